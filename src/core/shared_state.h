@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "console/range_check.h"
+
+constexpr int16_t MinArraySize = 100;
+constexpr int16_t MaxArraySize = 1000;
+
+// An array of MaxArraySize 16-bit values at positions 1..MaxArraySize;
+// every access is range-checked.
+class ElementArray {
+ public:
+  // An index that remembers where it was used, so that a failed check
+  // names the line that indexed, not this header.
+  struct Position {
+    Position(int value, std::source_location where = std::source_location::current())
+        : Value(value), Where(where) {}
+    int Value;
+    std::source_location Where;
+  };
+
+  int16_t& operator[](Position p) { return values_[CheckRange(p.Value, 1, MaxArraySize, p.Where) - 1]; }
+  int16_t operator[](Position p) const { return values_[CheckRange(p.Value, 1, MaxArraySize, p.Where) - 1]; }
+  void Clear() { values_.fill(0); }
+  const std::array<int16_t, MaxArraySize>& All() const { return values_; }
+  std::array<int16_t, MaxArraySize>& All() { return values_; }
+
+ private:
+  std::array<int16_t, MaxArraySize> values_{};
+};
+
+extern int32_t StartTime;
+extern int32_t StopTime;
+extern int32_t ElapsedTime;
+extern ElementArray Pattern;  // as the last fill produced it
+extern ElementArray Working;  // the copy that is listed
+extern int16_t ArraySize;
+
+// All of Pattern into Working, all 1000 positions whatever ArraySize is.
+void CopyPatternToWorking();
+
+// Every shared value back to zero, as at program start.
+void ResetSharedState();

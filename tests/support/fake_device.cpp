@@ -1,0 +1,90 @@
+#include "support/fake_device.h"
+
+#include "console/break_check.h"
+#include "console/cp437.h"
+#include "console/key_codes.h"
+
+void FakeClock::Set(int hour, int minute, int second, int hundredths) {
+  milliseconds_ = ((hour * 60ull + minute) * 60 + second) * 1000 + hundredths * 10;
+}
+
+void FakeClock::Advance(uint64_t milliseconds) { milliseconds_ = (milliseconds_ + milliseconds) % 86'400'000; }
+
+TimeOfDay FakeClock::Now() {
+  const uint64_t hundredths = milliseconds_ / 10;
+  return {static_cast<uint16_t>(hundredths / 360000), static_cast<uint16_t>(hundredths / 6000 % 60),
+          static_cast<uint16_t>(hundredths / 100 % 60), static_cast<uint16_t>(hundredths % 100)};
+}
+
+void FakeDevice::Type(std::string_view bytes) {
+  for (char c : bytes) Press(static_cast<uint8_t>(c));
+}
+
+void FakeDevice::Press(uint8_t code) { keys_.push_back({code, 0}); }
+
+void FakeDevice::PressExtended(uint8_t scan) { keys_.push_back({KeyCode::Extended, scan}); }
+
+void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
+
+void FakeDevice::Show(const Screen&) { ++Shows; }
+
+// The terminal sets the break mark as soon as it sees Ctrl+C in its input.
+void FakeDevice::NoteBreakKey() {
+  if (!keys_.empty() && keys_.front().Code == KeyCode::CtrlC) RaiseBreak();
+}
+
+bool FakeDevice::KeyReady() {
+  NoteBreakKey();
+  return !keys_.empty();
+}
+
+std::optional<DeviceKey> FakeDevice::ReadKey() {
+  if (keys_.empty()) throw ScriptEnded{};
+  NoteBreakKey();
+  const DeviceKey key = keys_.front();
+  keys_.pop_front();
+  idle_ = 0;
+  return key;
+}
+
+void FakeDevice::Sleep(uint16_t milliseconds) {
+  clock_.Advance(milliseconds);
+  SleptMilliseconds += milliseconds;
+  if (keys_.empty() && (idle_ += milliseconds) > MaxIdleMilliseconds) throw ScriptEnded{};
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string RowText(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= ScreenColumns; ++column) AppendUtf8(text, Cp437Glyph(screen.At(column, row).Char));
+  return text;
+}
+
+std::string ScreenText(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= ScreenRows; ++row) text += RowText(screen, row) + "\n";
+  return text;
+}
+
+std::string RowBytes(const Screen& screen, int row, int from_column, int to_column) {
+  std::string bytes;
+  for (int column = from_column; column <= to_column; ++column)
+    bytes += static_cast<char>(screen.At(column, row).Char);
+  return bytes;
+}
