@@ -1,12 +1,163 @@
 #include <gtest/gtest.h>
 
-#include "console/console.h"
-#include "support/fake_device.h"
+#include <string>
 
-TEST(ConsoleSmoke, WritesIntoTheWindow) {
-  FakeClock clock;
-  FakeDevice device(clock);
-  StartConsole(device);
-  PutText("Hi");
-  EXPECT_EQ(RowBytes(CurrentScreen(), 1, 1, 3), "Hi ");
+#include "console/break_check.h"
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "console/program_stop.h"
+#include "support/console_fixture.h"
+
+using ConsoleTest = ConsoleFixture;
+using Position = std::pair<int, int>;
+
+TEST_F(ConsoleTest, SetWindowAndMoveCursorIgnoreWhatDoesNotFit) {
+  SetWindow(2, 2, 78, 23);
+  MoveCursor(5, 5);
+  for (auto [l, t, r, b] : {std::array{0, 1, 80, 25}, {1, 1, 81, 25}, {5, 1, 4, 25}, {1, 26, 80, 26}, {1, 3, 80, 2}}) {
+    SetWindow(l, t, r, b);
+    EXPECT_EQ(screen().Active, (Window{2, 2, 78, 23})) << l << "," << t << "," << r << "," << b;
+  }
+  for (auto [column, row] : {Position{0, 1}, {78, 1}, {1, 0}, {1, 23}}) MoveCursor(column, row);
+  EXPECT_EQ(cursor(), Position(5, 5));
+  MoveCursor(77, 22);
+  EXPECT_EQ(cursor(), Position(77, 22));
+  SetWindow(1, 1, 80, 25);
+  EXPECT_EQ(cursor(), Position(1, 1)) << "a new window puts the cursor in its corner";
+}
+
+TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheCurrentAttribute) {
+  PutText(std::string(2000 - 1, 'x'));
+  SetWindow(3, 4, 5, 6);
+  BrightText();
+  ClearWindow();
+  EXPECT_EQ(screen().At(3, 4), (Cell{' ', 0x0F}));
+  EXPECT_EQ(screen().At(5, 6), (Cell{' ', 0x0F}));
+  EXPECT_EQ(screen().At(2, 4).Char, 'x');
+  EXPECT_EQ(screen().At(6, 6).Char, 'x');
+  EXPECT_EQ(screen().At(3, 7).Char, 'x');
+}
+
+TEST_F(ConsoleTest, AttributeOperationsTouchOnlyTheIntensityBit) {
+  TextAttribute = 0x70;
+  BrightText();
+  EXPECT_EQ(TextAttribute, 0x78);
+  DimText();
+  EXPECT_EQ(TextAttribute, 0x70);
+  NormalText();
+  EXPECT_EQ(TextAttribute, NormalAttribute);
+  EXPECT_EQ(NormalAttribute, 0x07);
+}
+
+TEST_F(ConsoleTest, ControlBytes) {
+  SetWindow(2, 2, 78, 23);
+  PutChar(8);
+  EXPECT_EQ(cursor(), Position(1, 1)) << "8 in the left column stays put";
+  PutText("abc");
+  PutChar(8);
+  EXPECT_EQ(cursor(), Position(3, 1));
+  EXPECT_EQ(screen().At(4, 2).Char, 'c') << "8 erases nothing";
+  PutChar(10);
+  EXPECT_EQ(cursor(), Position(3, 2)) << "a lone 10 keeps the column";
+  PutChar(13);
+  EXPECT_EQ(cursor(), Position(1, 2));
+  PutChar(7);
+  EXPECT_EQ(device.Bells, 1);
+  EXPECT_EQ(cursor(), Position(1, 2));
+  PutChar(1);
+  PutChar(27);
+  EXPECT_EQ(screen().At(2, 3).Char, 1) << "other control codes are glyphs";
+  EXPECT_EQ(screen().At(3, 3).Char, 27);
+}
+
+TEST_F(ConsoleTest, SevenEntriesFillAWindowRowAndMoveToTheNext) {
+  SetWindow(2, 2, 78, 23);
+  for (int i = 0; i < 7; ++i) PutText("12345:12345");
+  EXPECT_EQ(cursor(), Position(1, 2));
+  EXPECT_EQ(screen().At(78, 2).Char, '5');
+  EXPECT_EQ(screen().At(79, 2).Char, ' ') << "nothing leaks past the window's right edge";
+}
+
+TEST_F(ConsoleTest, WritingTheBottomRightCellScrollsTheWindowAtOnce) {
+  SetWindow(2, 2, 78, 23);
+  PutText("top");
+  MoveCursor(77, 22);
+  TextAttribute = 0x0F;
+  PutChar('Z');
+  EXPECT_EQ(cursor(), Position(1, 22));
+  EXPECT_EQ(screen().At(78, 23), (Cell{' ', 0x0F})) << "the new bottom row is blank in the current attribute";
+  EXPECT_EQ(screen().At(78, 22).Char, 'Z');
+  EXPECT_EQ(RowBytes(screen(), 2, 2, 4), "   ") << "the top row scrolled out";
+  EXPECT_EQ(screen().At(1, 1).Char, ' ') << "the screen outside the window does not scroll";
+}
+
+TEST_F(ConsoleTest, LineFeedOnTheBottomRowScrollsOnlyTheWindow) {
+  PutText("outside");
+  SetWindow(10, 5, 20, 7);
+  PutText("one");
+  NewLine();
+  PutText("two");
+  NewLine();
+  PutText("three");
+  NewLine();
+  EXPECT_EQ(RowBytes(screen(), 5, 10, 14), "two  ");
+  EXPECT_EQ(RowBytes(screen(), 6, 10, 14), "three");
+  EXPECT_EQ(RowBytes(screen(), 7, 10, 14), "     ");
+  EXPECT_EQ(cursor(), Position(1, 3));
+  EXPECT_EQ(RowBytes(screen(), 1, 1, 7), "outside");
+}
+
+TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
+  device.PressExtended(ScanCode::Down);
+  device.Press('x');
+  EXPECT_EQ(NextKey(), 0);
+  EXPECT_TRUE(KeyWaiting());
+  EXPECT_TRUE(KeyWaiting()) << "asking removes nothing";
+  EXPECT_EQ(NextKey(), 80);
+  EXPECT_EQ(NextKey(), 'x');
+  EXPECT_FALSE(KeyWaiting());
+}
+
+TEST_F(ConsoleTest, OutputReachesTheDeviceBeforeEveryWait) {
+  device.Press('a');
+  const int before = device.Shows;
+  KeyWaiting();
+  NextKey();
+  Pause(10);
+  Pause(0);
+  EXPECT_EQ(device.Shows, before + 3);
+  EXPECT_EQ(device.SleptMilliseconds, 10u);
+}
+
+TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
+  device.PressBreak();
+  device.Press('a');
+  try {
+    NextKey();
+    FAIL() << "the break key must stop the program";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 255);
+    EXPECT_EQ(stop.Message, "^C");
+  }
+  EXPECT_EQ(RowBytes(screen(), 1, 1, 3), "^C ");
+  EXPECT_EQ(cursor(), Position(1, 2));
+  EXPECT_EQ(device.KeysLeft(), 0u) << "waiting keys are discarded";
+  EXPECT_FALSE(BreakRaised());
+}
+
+TEST_F(ConsoleTest, BreakDuringAPauseStopsAtTheNextWrite) {
+  RaiseBreak();
+  Pause(100);
+  EXPECT_THROW(PutChar('x'), ProgramStop);
+}
+
+TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
+  RequestSignalStop(15);
+  try {
+    Pause(100);
+    FAIL() << "a pause must not outlast a terminating signal";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 128 + 15);
+    EXPECT_EQ(stop.Message, "");
+  }
 }

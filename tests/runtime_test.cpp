@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "console/number_io.h"
+#include "console/program_stop.h"
+#include "console/random.h"
+#include "console/range_check.h"
+#include "console/upper_case.h"
+#include "support/console_fixture.h"
+
+using RuntimeTest = ConsoleFixture;
+
+TEST(RandomTest, SequenceFromStateZero) {
+  RandomState = 0;
+  std::vector<int> drawn;
+  for (int i = 0; i < 4; ++i) drawn.push_back(RandomBelow(1000));
+  EXPECT_EQ(drawn, (std::vector<int>{0, 31, 861, 202}));
+}
+
+TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
+  RandomState = 12345;
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(RandomBelow(0), 0);
+    EXPECT_EQ(RandomBelow(1), 0);
+  }
+  EXPECT_LT(RandomBelow(65535), 65535);
+}
+
+TEST_F(RuntimeTest, SeedFromTheClock) {
+  clock.Set(13, 45, 30, 25);
+  SeedRandom();
+  EXPECT_EQ(RandomState, 504958253u);
+  EXPECT_EQ(RandomState, 0x1E190D2Du);
+}
+
+TEST_F(RuntimeTest, RandomBelowRejectsAnArgumentBeyond16Bits) {
+  EXPECT_THROW(RandomBelow(65536), ProgramStop);
+  EXPECT_THROW(RandomBelow(-1), ProgramStop);
+}
+
+TEST_F(RuntimeTest, PutNumberPadsButNeverCuts) {
+  struct Case {
+    int32_t value;
+    int16_t width;
+    const char* shown;
+  };
+  for (Case c : {Case{-5, 5, "   -5"}, {123456, 5, "123456"}, {0, 0, "0"}, {0, 5, "    0"}, {-1998, 5, "-1998"},
+                 {2997, 5, " 2997"}, {INT32_MIN, 0, "-2147483648"}, {42, -3, "42"}}) {
+    StartConsole(device);
+    PutNumber(c.value, c.width);
+    EXPECT_EQ(RowBytes(screen(), 1, 1, static_cast<int>(strlen(c.shown)) + 1), std::string(c.shown) + " ")
+        << c.value << " in width " << c.width;
+  }
+}
+
+TEST_F(RuntimeTest, CheckRangePassesValuesInsideAndStopsWith201Outside) {
+  EXPECT_EQ(CheckRange(1, 1, 1000), 1);
+  EXPECT_EQ(CheckRange(1000, 1, 1000), 1000);
+  try {
+    CheckRange(1001, 1, 1000);
+    FAIL() << "1001 is outside 1..1000";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 201);
+    EXPECT_TRUE(std::regex_match(stop.Message, std::regex("Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\\.")))
+        << stop.Message;
+  }
+}
+
+TEST(ErrorPlaceTest, NamesTheCheckSiteStably) {
+  const auto here = std::source_location::current();
+  const auto next_line = std::source_location::current();
+  EXPECT_EQ(ErrorPlace(here), ErrorPlace(here));
+  EXPECT_NE(ErrorPlace(here), ErrorPlace(next_line));
+}
+
+TEST(UpperCaseTest, OnlyAsciiLettersChange) {
+  EXPECT_EQ(UpperCaseChar('a'), 'A');
+  EXPECT_EQ(UpperCaseChar('z'), 'Z');
+  EXPECT_EQ(UpperCaseChar('M'), 'M');
+  EXPECT_EQ(UpperCaseChar('{'), '{');
+  EXPECT_EQ(UpperCaseChar('`'), '`');
+  EXPECT_EQ(UpperCaseChar(130), 130) << "é stays";
+  EXPECT_EQ(UpperCaseChar(148), 148) << "ö stays";
+}
+
+// ReadNumberLine over typed lines: what it gives and whether it flags an error.
+TEST_F(RuntimeTest, ReadNumberLineSyntax) {
+  struct Case {
+    const char* typed;
+    int32_t value;
+    bool error;
+  };
+  const Case cases[] = {
+      {"150 xyz", 150, false},        {"$64", 100, false},
+      {"-0", 0, false},               {"+500", 500, false},
+      {"   42", 42, false},           {"\t7", 7, false},
+      {"2147483647", INT32_MAX, false}, {"-2147483648", INT32_MIN, false},
+      {"2147483648", 0, true},        {"-2147483649", 0, true},
+      {"$FFFFFFFF", -1, false},       {"$ffffffff", -1, false},
+      {"-$10", -16, false},           {"$80000000", INT32_MIN, false},
+      {"$100000000", 0, true},        {"12x", 0, true},
+      {"abc", 0, true},               {"-", 0, true},
+      {"+", 0, true},                 {"$", 0, true},
+      {"$G", 0, true},                {"--5", 0, true},
+      {"+-5", 0, true},               {"$-5", 0, true},
+      {"5-", 0, true},                {"0x10", 0, true},
+      {"00000000000000000000000000000042", 42, false},
+      {"1,5", 0, true},
+  };
+  for (const Case& c : cases) {
+    PendingIoError = 0;
+    device.Type(c.typed);
+    device.Press(13);
+    EXPECT_EQ(ReadNumberLine(), c.value) << '"' << c.typed << '"';
+    EXPECT_EQ(PendingIoError, c.error ? 106 : 0) << '"' << c.typed << '"';
+    EXPECT_EQ(device.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
+  device.Type("\r\r  \r 12 34\r56\r");
+  EXPECT_EQ(ReadNumberLine(), 12);
+  EXPECT_EQ(ReadNumberLine(), 56) << "34 went with the rest of its line";
+}
+
+TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
+  device.Type(std::string(32, '1') + "x\r");
+  ReadNumberLine();
+  EXPECT_EQ(PendingIoError, 106) << "32 ones are beyond 32 bits";
+  device.Type("7\r");
+  EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "console/program_stop.h"
+#include "core/shared_state.h"
+
+TEST(SharedStateTest, PositionsOutside1To1000StopWithError201) {
+  ResetSharedState();
+  for (int position : {0, -1, 1001}) {
+    try {
+      Pattern[position] = 1;
+      FAIL() << position;
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.Status, 201) << position;
+    }
+  }
+  Pattern[1] = 5;
+  Pattern[1000] = 7;
+  EXPECT_EQ(Pattern[1], 5);
+  EXPECT_EQ(Pattern[1000], 7);
+}
+
+TEST(SharedStateTest, CopyMovesAllPositionsWhateverTheSize) {
+  ResetSharedState();
+  ArraySize = 100;
+  Pattern[100] = 1;
+  Pattern[1000] = -1998;
+  CopyPatternToWorking();
+  EXPECT_EQ(Working[100], 1);
+  EXPECT_EQ(Working[1000], -1998);
+  ResetSharedState();
+  EXPECT_EQ(Working[1000], 0);
+  EXPECT_EQ(ArraySize, 0);
+}

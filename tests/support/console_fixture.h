@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "support/fake_device.h"
+
+// A fresh console on a scripted device, with the fake clock in charge.
+class ConsoleFixture : public ::testing::Test {
+ protected:
+  ConsoleFixture() {
+    UseClock(clock);
+    StartConsole(device);
+  }
+  ~ConsoleFixture() override { UseClock(system_clock); }
+
+  const Screen& screen() const { return CurrentScreen(); }
+  // Window-relative cursor.
+  std::pair<int, int> cursor() const { return {screen().CursorColumn, screen().CursorRow}; }
+
+  FakeClock clock;
+  FakeDevice device{clock};
+  SystemClock system_clock;
+};
