@@ -2,9 +2,12 @@
 # `make test` builds everything with sanitizers and runs every test.
 BUILD_DIR := build
 TEST_DIR := build-test
+FUZZ_DIR := build-fuzz
+FUZZ_CXX ?= clang++-16
+FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps clean
+.PHONY: all run test fuzz deps clean
 
 all: $(BUILD_DIR)/sortbench
 
@@ -22,9 +25,18 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+
+# Every fuzz target over its checked-in corpus; `make test` gives each ten
+# seconds, a plain `make fuzz` five minutes.
+fuzz: deps
+	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSORTBENCH_TESTS=OFF -DSORTBENCH_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR)
 
 .PHONY: FORCE
 FORCE:

@@ -1,0 +1,225 @@
+#include "pty_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <utmp.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void ForwardOutput(const char* bytes, size_t length, void* user) {
+  // Answers to the program's queries (device attributes and the like).
+  const int master = *static_cast<int*>(user);
+  while (length > 0) {
+    const ssize_t written = write(master, bytes, length);
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+}  // namespace
+
+PtyTerminal::PtyTerminal(int columns, int rows) : columns_(columns), rows_(rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns_);
+  size.ws_row = static_cast<unsigned short>(rows_);
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  vterm_ = vterm_new(rows, columns);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  static const VTermScreenCallbacks callbacks = {
+      .damage = nullptr,
+      .moverect = nullptr,
+      .movecursor = nullptr,
+      .settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+        return OnTermProp(prop, value, user);
+      },
+      .bell = nullptr,
+      .resize = nullptr,
+      .sb_pushline = nullptr,
+      .sb_popline = nullptr,
+  };
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtyTerminal::~PtyTerminal() {
+  if (pid_ > 0 && !exit_status_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+  vterm_free(vterm_);
+}
+
+int PtyTerminal::OnTermProp(int prop, void* value, void* user) {
+  auto* self = static_cast<PtyTerminal*>(user);
+  const auto* v = static_cast<VTermValue*>(value);
+  if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = v->boolean;
+  if (prop == VTERM_PROP_ALTSCREEN) self->alt_screen_ = v->boolean;
+  return 1;
+}
+
+void PtyTerminal::Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment) {
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    close(master_);
+    login_tty(slave_);
+    std::map<std::string, std::string> env = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
+    for (const auto& [name, value] : environment) env[name] = value;
+    unsetenv("LC_ALL");
+    unsetenv("ESCDELAY");
+    for (const auto& [name, value] : env) {
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<char*> args;
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  vterm_output_set_callback(vterm_, ForwardOutput, &master_);
+}
+
+void PtyTerminal::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        Pump(std::chrono::milliseconds(1));
+        continue;
+      }
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+void PtyTerminal::Resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  vterm_set_size(vterm_, rows, columns);
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the program with SIGWINCH
+}
+
+void PtyTerminal::Signal(int signal_number) { kill(pid_, signal_number); }
+
+size_t PtyTerminal::Pump(std::chrono::milliseconds timeout) {
+  size_t total = 0;
+  pollfd fd{master_, POLLIN, 0};
+  int wait = static_cast<int>(timeout.count());
+  while (poll(&fd, 1, wait) > 0) {
+    char buffer[65536];
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the program has gone and the pty is closed
+    vterm_input_write(vterm_, buffer, static_cast<size_t>(got));
+    total += static_cast<size_t>(got);
+    wait = 0;
+  }
+  bytes_received_ += total;
+  return total;
+}
+
+bool PtyTerminal::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  while (!condition()) {
+    if (Clock::now() >= end) return false;
+    Pump(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+bool PtyTerminal::WaitForText(int row, int column, std::string_view utf8, std::chrono::milliseconds deadline) {
+  return WaitUntil([&] { return Text(row, column, static_cast<int>(utf8.size())).starts_with(utf8); }, deadline);
+}
+
+std::optional<int> PtyTerminal::WaitExit(std::chrono::milliseconds deadline) {
+  if (exit_status_) return exit_status_;
+  const auto end = Clock::now() + deadline;
+  for (;;) {
+    Pump(std::chrono::milliseconds(2));
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      Pump(std::chrono::milliseconds(20));
+      exit_status_ = status;
+      return status;
+    }
+    if (Clock::now() >= end) return std::nullopt;
+  }
+}
+
+char32_t PtyTerminal::Char(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+}
+
+bool PtyTerminal::Bold(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return cell.attrs.bold;
+}
+
+std::string PtyTerminal::Text(int row, int column, int length) const {
+  // Length counts cells, and a UTF-8 expectation is never shorter in cells than in bytes.
+  std::string text;
+  for (int c = column; c < column + length && c <= columns_; ++c) AppendUtf8(text, Char(c, row));
+  return text;
+}
+
+std::string PtyTerminal::Row(int row) const { return Text(row, 1, columns_); }
+
+std::string PtyTerminal::ScreenDump() const {
+  std::string dump;
+  for (int row = 1; row <= rows_; ++row) dump += Row(row) + "\n";
+  return dump;
+}
+
+std::pair<int, int> PtyTerminal::Cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.col + 1, position.row + 1};
+}
+
+termios PtyTerminal::Modes() const {
+  termios modes{};
+  tcgetattr(slave_, &modes);
+  return modes;
+}
