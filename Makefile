@@ -3,11 +3,12 @@
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
+BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test fuzz deps clean
+.PHONY: all run test fuzz bench deps clean
 
 all: $(BUILD_DIR)/sortbench
 
@@ -35,8 +36,14 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 
+# Measures the program beside a peer under a pseudo-terminal; prints one table.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF -DSORTBENCH_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR)
 
 .PHONY: FORCE
 FORCE:

@@ -26,7 +26,10 @@ void FakeDevice::PressExtended(uint8_t scan) { keys_.push_back({KeyCode::Extende
 
 void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
 
-void FakeDevice::Show(const Screen&) { ++Shows; }
+void FakeDevice::Show(const Screen& screen) {
+  ++Shows;
+  if (OnShow) OnShow(screen);
+}
 
 // The terminal sets the break mark as soon as it sees Ctrl+C in its input.
 void FakeDevice::NoteBreakKey() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class FakeDevice final : public ConsoleDevice {
   void PressBreak();  // Ctrl+C
   size_t KeysLeft() const { return keys_.size(); }
 
+  // Called with the screen each time the console flushes it.
+  std::function<void(const Screen&)> OnShow;
   int Shows = 0;
   int Bells = 0;
   uint64_t SleptMilliseconds = 0;

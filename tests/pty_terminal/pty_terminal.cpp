@@ -197,6 +197,18 @@ bool PtyTerminal::Bold(int column, int row) const {
   return cell.attrs.bold;
 }
 
+uint64_t PtyTerminal::Style(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  auto colour = [](const VTermColor& c) -> uint64_t {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return 0x1000000;
+    if (VTERM_COLOR_IS_INDEXED(&c)) return 0x2000000 | c.indexed.idx;
+    return (uint64_t{c.rgb.red} << 16) | (c.rgb.green << 8) | c.rgb.blue;
+  };
+  return (uint64_t{cell.attrs.bold} << 63) | (uint64_t{cell.attrs.reverse} << 62) |
+         (uint64_t{cell.attrs.blink} << 61) | (colour(cell.fg) << 30) | colour(cell.bg);
+}
+
 std::string PtyTerminal::Text(int row, int column, int length) const {
   // Length counts cells, and a UTF-8 expectation is never shorter in cells than in bytes.
   std::string text;

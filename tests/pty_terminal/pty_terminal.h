@@ -53,6 +53,9 @@ class PtyTerminal {
   std::string ScreenDump() const;  // the whole screen, one line per row
   char32_t Char(int column, int row) const;
   bool Bold(int column, int row) const;
+  // Everything that sets a cell's look apart from its character: bold,
+  // reverse, blink and both colours, packed so that two looks compare.
+  uint64_t Style(int column, int row) const;
   std::pair<int, int> Cursor() const;  // column, row
   bool CursorVisible() const { return cursor_visible_; }
   bool AltScreen() const { return alt_screen_; }
