@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// How a PC text attribute looks on a terminal. Colours are numbered as
+// terminals (and curses) number them: 0 black, 1 red, 2 green, 3 yellow,
+// 4 blue, 5 magenta, 6 cyan, 7 white; -1 is the terminal's own default.
+struct CellStyle {
+  short Foreground = -1;
+  short Background = -1;
+  bool Bold = false;
+  bool Blink = false;
+  bool operator==(const CellStyle&) const = default;
+};
+
+// Grey text and a black background are the PC's normal colours, so each
+// becomes the terminal's default: attribute 0x07 looks like any other
+// program's text, on dark and light terminals alike.
+CellStyle StyleOf(uint8_t attribute);
+
+// A colour pair number in 0..63 for the attribute's two colours, with 0,
+// the pair curses keeps for the default colours, for grey on black.
+short ColourPairOf(uint8_t attribute);

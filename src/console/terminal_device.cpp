@@ -1,0 +1,268 @@
+#include "console/terminal_device.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "console/break_check.h"
+#include "console/cell_style.h"
+#include "console/key_codes.h"
+#include "console/terminal_glyph.h"
+#include "console/terminal_signals.h"
+
+namespace {
+
+// A PC keyboard buffer holds 15 keys; a pasted novel should not fill memory either.
+constexpr size_t MaxQueuedKeys = 1024;
+
+bool HasString(const char* capability) {
+  const char* value = tigetstr(const_cast<char*>(capability));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+// What this terminal's terminfo entry says its keys send, on top of the
+// xterm and VT forms the decoder knows anyway.
+std::vector<KeySequence> TerminalKeyStrings() {
+  static constexpr struct {
+    const char* Capability;
+    uint8_t Scan;
+  } Keys[] = {{"kcuu1", ScanCode::Up},      {"kcud1", ScanCode::Down},       {"kcub1", ScanCode::Left},
+              {"kcuf1", ScanCode::Right},   {"khome", ScanCode::Home},       {"kend", ScanCode::End},
+              {"kpp", ScanCode::PageUp},    {"knp", ScanCode::PageDown},     {"kich1", ScanCode::Insert},
+              {"kdch1", ScanCode::Delete},  {"kf1", ScanCode::F1},           {"kf2", ScanCode::F1 + 1},
+              {"kf3", ScanCode::F1 + 2},    {"kf4", ScanCode::F1 + 3},       {"kf5", ScanCode::F1 + 4},
+              {"kf6", ScanCode::F1 + 5},    {"kf7", ScanCode::F1 + 6},       {"kf8", ScanCode::F1 + 7},
+              {"kf9", ScanCode::F1 + 8},    {"kf10", ScanCode::F1 + 9},      {"kf11", ScanCode::F11},
+              {"kf12", ScanCode::F12}};
+  std::vector<KeySequence> strings;
+  for (const auto& key : Keys)
+    if (HasString(key.Capability)) strings.push_back({tigetstr(const_cast<char*>(key.Capability)), key.Scan});
+  return strings;
+}
+
+// Colour pair n holds the colours of the attributes whose ColourPairOf is n.
+void DefineColourPairs(bool default_colours) {
+  for (short pair = 1; pair < 64; ++pair) {
+    const uint8_t attribute = static_cast<uint8_t>(((pair / 8) ^ 7) | (pair % 8) << 4);
+    CellStyle style = StyleOf(attribute);
+    if (!default_colours) {
+      if (style.Foreground < 0) style.Foreground = COLOR_WHITE;
+      if (style.Background < 0) style.Background = COLOR_BLACK;
+    }
+    init_pair(pair, style.Foreground, style.Background);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
+  const char* type = std::getenv("TERM");
+  const std::string name = type != nullptr ? type : "";
+  if (name.empty()) {
+    error = "sortbench: TERM is not set, so the terminal type is unknown";
+    return nullptr;
+  }
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    error = "sortbench: unknown terminal type '" + name + "'";
+    return nullptr;
+  }
+  set_term(terminal);
+  if (!HasString("cup")) {
+    endwin();
+    delscreen(terminal);
+    error = "sortbench: terminal type '" + name + "' cannot place the cursor";
+    return nullptr;
+  }
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(terminal, TerminalKeyStrings()));
+}
+
+TerminalDevice::TerminalDevice(SCREEN* terminal, std::vector<KeySequence> key_strings)
+    : terminal_(terminal),
+      decoder_(std::move(key_strings)),
+      escape_delay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))),
+      utf8_(IsUtf8Codeset(nl_langinfo(CODESET))) {
+  // Raw mode: Ctrl+C, Ctrl+S and Ctrl+Z come in as bytes, Enter as 13.
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  // Only for the keypad-transmit mode that the terminfo key strings assume;
+  // curses never reads the keys.
+  keypad(stdscr, TRUE);
+  // Curses would otherwise cut an update short whenever a key is waiting.
+  typeahead(-1);
+  if (has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS >= 64) {
+    colours_ = true;
+    DefineColourPairs(use_default_colors() == OK);
+  }
+}
+
+TerminalDevice::~TerminalDevice() {
+  endwin();
+  delscreen(terminal_);
+}
+
+void TerminalDevice::Show(const Screen& screen) {
+  TakeSignals();
+  Paint(screen);
+}
+
+bool TerminalDevice::KeyReady() {
+  HandleEvents();
+  WaitInput(0);
+  HandleEvents();
+  return !keys_.empty();
+}
+
+std::optional<DeviceKey> TerminalDevice::ReadKey() {
+  for (;;) {
+    HandleEvents();
+    if (SignalStopRequested()) return std::nullopt;
+    if (!keys_.empty()) {
+      const DeviceKey key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    // SIGINT from outside: the break key, as if Ctrl+C had been typed.
+    if (BreakRaised()) return DeviceKey{KeyCode::CtrlC, 0};
+    WaitInput(-1);
+  }
+}
+
+void TerminalDevice::Sleep(uint16_t milliseconds) {
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    HandleEvents();
+    if (SignalStopRequested()) return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    if (left <= 0) return;
+    WaitInput(static_cast<int>(left));
+  }
+}
+
+void TerminalDevice::WaitInput(int timeout_milliseconds) {
+  int timeout = timeout_milliseconds;
+  if (decoder_.Partial()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(escape_deadline_ - SteadyClock::now()).count();
+    const int escape_left = left > 0 ? static_cast<int>(left) : 0;
+    if (timeout < 0 || escape_left < timeout) timeout = escape_left;
+  }
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+  if (poll(fds, 2, timeout) > 0) {
+    if (fds[1].revents != 0) DrainSignalWake();
+    if (fds[0].revents != 0) ReadInput();
+  }
+  if (decoder_.Partial() && SteadyClock::now() >= escape_deadline_) {
+    decoder_.Timeout();
+    CollectKeys();
+  }
+}
+
+void TerminalDevice::ReadInput() {
+  uint8_t bytes[256];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count > 0) {
+    for (ssize_t i = 0; i < count; ++i) decoder_.Add(bytes[i]);
+    escape_deadline_ = SteadyClock::now() + std::chrono::milliseconds(escape_delay_);
+    CollectKeys();
+  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal has gone away; nobody is left to answer.
+    RequestSignalStop(SIGHUP);
+  }
+}
+
+void TerminalDevice::CollectKeys() {
+  while (auto key = decoder_.Take()) {
+    if (key->Code == KeyCode::CtrlZ) {
+      suspend_ = true;
+      continue;
+    }
+    // The break mark is set on sight, not when the key's turn comes: the
+    // program may be busy or pausing and not read keys for a while.
+    if (key->Code == KeyCode::CtrlC) RaiseBreak();
+    if (keys_.size() < MaxQueuedKeys) keys_.push_back(*key);
+  }
+}
+
+void TerminalDevice::TakeSignals() {
+  if (TakeSuspendRequest() || std::exchange(suspend_, false)) Suspend();
+  if (TakeContinued()) {
+    // Stopped by someone else: the shell may have changed the modes and the screen.
+    reset_prog_mode();
+    full_repaint_ = true;
+  }
+  if (TakeResizeRequest()) full_repaint_ = true;
+}
+
+void TerminalDevice::HandleEvents() {
+  TakeSignals();
+  if (full_repaint_ && has_shown_) Paint(shown_);
+}
+
+void TerminalDevice::Suspend() {
+  endwin();
+  StopForJobControl();
+  // Continued: the next update puts curses back in charge of the terminal.
+  TakeContinued();
+  full_repaint_ = true;
+}
+
+void TerminalDevice::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) resize_term(size.ws_row, size.ws_col);
+}
+
+void TerminalDevice::Paint(const Screen& screen) {
+  const bool full = full_repaint_ || too_small_ || !has_shown_;
+  if (full_repaint_) {
+    FollowTerminalSize();
+    clearok(curscr, TRUE);
+  }
+  if (LINES < ScreenRows || COLS < ScreenColumns) {
+    PaintSizeNotice();
+    too_small_ = true;
+  } else {
+    if (too_small_) werase(stdscr);
+    for (int row = 1; row <= ScreenRows; ++row)
+      for (int column = 1; column <= ScreenColumns; ++column)
+        if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
+    wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
+    too_small_ = false;
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (std::exchange(bell_, false)) beep();
+  shown_ = screen;
+  has_shown_ = true;
+  full_repaint_ = false;
+}
+
+void TerminalDevice::PaintSizeNotice() {
+  char notice[80];
+  std::snprintf(notice, sizeof notice, "sortbench needs an %dx%d terminal (now %dx%d)", ScreenColumns, ScreenRows, COLS,
+                LINES);
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, notice, COLS);
+}
+
+void TerminalDevice::PutCell(int column, int row, const Cell& cell) {
+  const CellStyle style = StyleOf(cell.Attr);
+  attr_t attributes = (style.Bold ? A_BOLD : 0) | (style.Blink ? A_BLINK : 0);
+  // Without colours, a coloured background can at least stand out.
+  if (!colours_ && style.Background >= 0) attributes |= A_REVERSE;
+  const wchar_t text[2] = {static_cast<wchar_t>(TerminalGlyph(cell.Char, utf8_)), L'\0'};
+  cchar_t glyph;
+  setcchar(&glyph, text, attributes, colours_ ? ColourPairOf(cell.Attr) : 0, nullptr);
+  mvwadd_wch(stdscr, row - 1, column - 1, &glyph);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/console_device.h"
+#include "console/key_decoder.h"
+#include "console/screen.h"
+
+struct screen;  // curses' SCREEN
+
+// The console shown on a real terminal through curses. Output goes through
+// curses, which knows the terminal's control strings; input is read as raw
+// bytes from the terminal and decoded here, so that waiting can sleep in
+// poll() on the terminal and on the signal pipe together.
+class TerminalDevice final : public ConsoleDevice {
+ public:
+  // Starts curses on standard input and output. Gives nothing, and a line
+  // saying why, when the terminal type is unknown or cannot do the job.
+  static std::unique_ptr<TerminalDevice> Open(std::string& error);
+  // Leaves curses mode: the terminal's own modes, screen and cursor return.
+  ~TerminalDevice() override;
+
+  void Show(const Screen& screen) override;
+  void Bell() override { bell_ = true; }
+  bool KeyReady() override;
+  std::optional<DeviceKey> ReadKey() override;
+  void Sleep(uint16_t milliseconds) override;
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+
+  TerminalDevice(struct screen* terminal, std::vector<KeySequence> key_strings);
+
+  void Paint(const Screen& screen);
+  void PaintSizeNotice();
+  void PutCell(int column, int row, const Cell& cell);
+  void FollowTerminalSize();
+
+  // Acts on Ctrl+Z, job control and resizes; repaints what is shown if needed.
+  void HandleEvents();
+  void TakeSignals();
+  void Suspend();
+
+  // Sleeps until input, a signal or the timeout (-1: none); reads the input.
+  void WaitInput(int timeout_milliseconds);
+  void ReadInput();
+  void CollectKeys();
+
+  struct screen* terminal_;
+  KeyDecoder decoder_;
+  std::deque<DeviceKey> keys_;
+  int escape_delay_;  // milliseconds
+  SteadyClock::time_point escape_deadline_{};
+  bool utf8_;
+  bool colours_ = false;
+
+  Screen shown_;
+  bool has_shown_ = false;
+  bool full_repaint_ = false;  // the terminal's picture can no longer be trusted
+  bool too_small_ = false;     // the size notice is up instead of the screen
+  bool bell_ = false;
+  bool suspend_ = false;  // Ctrl+Z read
+};

@@ -1,0 +1,57 @@
+#include "console/terminal_session.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/terminal_device.h"
+#include "console/terminal_signals.h"
+
+namespace {
+
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "%s\n", reason.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunInTerminal(ProgramStop (*program)(ConsoleDevice& device)) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return Refuse("sortbench: standard input and output must be a terminal");
+  std::setlocale(LC_ALL, "");
+  termios found{};
+  tcgetattr(STDIN_FILENO, &found);
+  // Ours must be in place before curses starts, or it installs its own,
+  // and its SIGINT handler would end the program with status 1.
+  if (!InstallTerminalSignals()) return Refuse("sortbench: cannot create the signal pipe");
+
+  std::string error;
+  std::unique_ptr<TerminalDevice> device = TerminalDevice::Open(error);
+  if (!device) {
+    RestoreTerminalSignals();
+    return Refuse(error);
+  }
+
+  const auto restore = [&] {
+    device.reset();
+    // Curses restores the modes it saw at start-up; make sure of every bit.
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &found);
+    RestoreTerminalSignals();
+  };
+  ProgramStop stop;
+  try {
+    stop = program(*device);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  if (!stop.Message.empty()) std::printf("%s\n", stop.Message.c_str());
+  std::fflush(stdout);
+  return stop.Status;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The signals a full-screen program has to answer. The handlers only set
+// flags (the console's break mark, its stop request, or the ones below)
+// and write a byte to a pipe, so that a poll() on the terminal and the
+// pipe wakes for them; everything else happens outside the handlers.
+
+// Installed before curses starts, so that curses leaves these signals to us.
+bool InstallTerminalSignals();
+void RestoreTerminalSignals();
+
+// The pipe's read end, and emptying it once woken.
+int SignalWakeFd();
+void DrainSignalWake();
+
+// Each gives whether the signal came since the last call, and forgets it.
+bool TakeSuspendRequest();  // SIGTSTP from outside
+bool TakeResizeRequest();   // SIGWINCH
+bool TakeContinued();       // SIGCONT
+
+// Stops the process group as a terminal's Ctrl+Z would; returns once the
+// shell continues it. The terminal must already be back in its own modes.
+void StopForJobControl();
