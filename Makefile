@@ -8,21 +8,20 @@ FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test fuzz bench deps clean
+.PHONY: all run test fuzz bench clean
 
 all: $(BUILD_DIR)/sortbench
 
-deps:
-	@bash scripts/install-deps
-
-$(BUILD_DIR)/sortbench: deps FORCE
+$(BUILD_DIR)/sortbench: FORCE
+	@bash scripts/install-deps build
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
 
 run: $(BUILD_DIR)/sortbench
 	./$(BUILD_DIR)/sortbench
 
-test: deps
+test:
+	@bash scripts/install-deps test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
@@ -30,14 +29,16 @@ test: deps
 
 # Every fuzz target over its checked-in corpus; `make test` gives each ten
 # seconds, a plain `make fuzz` five minutes.
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps test
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DSORTBENCH_TESTS=OFF -DSORTBENCH_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 
 # Measures the program beside a peer under a pseudo-terminal; prints one table.
-bench: deps
+bench:
+	@bash scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF -DSORTBENCH_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
