@@ -5,15 +5,9 @@
 #include "console/random.h"
 #include "core/shared_state.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
-
-bool ScreenIsBlank(const Screen& screen) {
-  for (int row = 1; row <= ScreenRows; ++row)
-    for (int column = 1; column <= ScreenColumns; ++column)
-      if (screen.At(column, row).Char != ' ') return false;
-  return true;
-}
 
 TEST(StartUp, ShowsTheMainMenuOnABlankScreenWithItsFirstItemHighlighted) {
   Scenario s;
