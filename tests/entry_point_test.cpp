@@ -40,6 +40,21 @@ TEST(StartUp, StartsFromZeroWhateverAnEarlierRunLeft) {
   EXPECT_EQ(PendingIoError, 0);
 }
 
+// The line editor recalls the previous line with Ctrl+F; a new run has none.
+TEST(StartUp, StartsWithAnEmptyInputLine) {
+  constexpr char CtrlF = 6;
+  {
+    Scenario earlier;
+    earlier.Type("P250\r");
+    earlier.Run();
+    ASSERT_EQ(ArraySize, 250);
+  }
+  Scenario s;
+  s.Type("P").Press(CtrlF).Enter().Type("300\r");
+  s.Run();
+  EXPECT_EQ(ArraySize, 300);
+}
+
 TEST(StartUp, SeedsTheGeneratorFromTheClock) {
   Scenario s;
   s.Clock.Set(13, 45, 30, 25);
@@ -51,6 +66,8 @@ struct LeavingCase {
   const char* name;
   std::function<void(Scenario&)> keys;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* out) { *out << c.name; }
 
 class LeavingTheMainMenu : public ::testing::TestWithParam<LeavingCase> {};
 

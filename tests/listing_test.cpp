@@ -60,10 +60,15 @@ TEST(ListArray, PutsSevenEntriesToARowAndScrollsOnceTheWindowIsFull) {
   }
 }
 
-TEST(ListArray, ShowsPositionAndColonPlainAndTheValueBright) {
+TEST(ListArray, ShowsPositionAndColonPlainAndTheValueBrightWhateverTheAttributeBefore) {
   Scenario s;
-  ListPage(s, 100);
+  s.StartConsoleOnly();
+  for (int i = 1; i <= MaxArraySize; ++i) Working[i] = ValueAt(i);
+  DrawFrame(1, 1, 24, 79);
+  TextAttribute = 0x70;
+  ListArray("Lista");
   const Screen& screen = s.Shown();
+  EXPECT_EQ(screen.At(39, 1).Attr, 0x78);  // the heading: the attribute before, brightened
   for (int column = 2; column <= 12; ++column) {
     SCOPED_TRACE(column);
     EXPECT_EQ(screen.At(column, 2).Attr, column <= 7 ? NormalAttribute : (NormalAttribute | 0x08));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/number_io.h"
@@ -23,6 +24,8 @@ struct SizeCase {
   const char* line;
   int accepted;  // the size it sets, 0 when the prompt asks again
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << '"' << c.line << '"'; }
 
 class SizeLine : public ::testing::TestWithParam<SizeCase> {};
 

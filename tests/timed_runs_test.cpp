@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct MethodCase {
   std::string name;
   int name_column;
 };
+
+void PrintTo(const MethodCase& c, std::ostream* out) { *out << c.name; }
 
 class TimedRun : public ::testing::TestWithParam<MethodCase> {};
 
