@@ -92,15 +92,15 @@ TEST_P(LeavingTheMainMenu, ShowsVegeForOneSecondAndEndsWithStatusZeroOnABlankScr
   EXPECT_EQ(s.Clock.Milliseconds(), 12u * 3600 * 1000 + 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LeavingTheMainMenu,
-    ::testing::Values(LeavingCase{"Esc", [](Scenario& s) { s.Esc(); }},
-                      LeavingCase{"LowerV", [](Scenario& s) { s.Type("v"); }},
-                      LeavingCase{"UpperV", [](Scenario& s) { s.Type("V"); }},
-                      LeavingCase{"EnterOnVege", [](Scenario& s) { s.Down(3).Enter(); }},
-                      LeavingCase{"UpWrapsToVege", [](Scenario& s) { s.Up().Enter(); }},
-                      LeavingCase{"EscWhileAnotherItemIsHighlighted", [](Scenario& s) { s.Down().Esc(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheMainMenu,
+                         ::testing::Values(LeavingCase{"Esc", [](Scenario& s) { s.Esc(); }},
+                                           LeavingCase{"LowerV", [](Scenario& s) { s.Type("v"); }},
+                                           LeavingCase{"UpperV", [](Scenario& s) { s.Type("V"); }},
+                                           LeavingCase{"EnterOnVege", [](Scenario& s) { s.Down(3).Enter(); }},
+                                           LeavingCase{"UpWrapsToVege", [](Scenario& s) { s.Up().Enter(); }},
+                                           LeavingCase{"EscWhileAnotherItemIsHighlighted",
+                                                       [](Scenario& s) { s.Down().Esc(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stops, TheBreakKeyInAMenuEndsWithStatus255) {
   Scenario s;

@@ -1,3 +1,5 @@
+#include "workbench/fill_generators.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "core/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
-#include "workbench/fill_generators.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ TEST(Fills, FromAKnownStateGiveKnownArraysWithTheDrawsInTheirOrder) {
 
 TEST(Fills, NearlySortedIsTheAscendingFillAfterTenExchanges) {
   const std::vector<int> expected = {
-      32,  33,  34,  34, 36,  37,  37,  39,  39,  39,  41,  43,  45,  47,  53,  50,  51,  48,  53,  55,
-      56,  56,  56,  86, 57,  58,  59,  59,  60,  62,  63,  63,  65,  67,  68,  70,  72,  128, 73,  129,
-      75,  76,  99,  78, 79,  128, 82,  83,  83,  84,  84,  85,  86,  57,  87,  87,  89,  91,  91,  92,
-      93,  95,  97,  97, 77,  100, 102, 119, 103, 105, 106, 106, 107, 115, 109, 109, 109, 109, 111, 112,
+      32,  33,  34,  34,  36,  37,  37,  39,  39,  39,  41,  43,  45,  47,  53,  50,  51,  48,  53,  55,
+      56,  56,  56,  86,  57,  58,  59,  59,  60,  62,  63,  63,  65,  67,  68,  70,  72,  128, 73,  129,
+      75,  76,  99,  78,  79,  128, 82,  83,  83,  84,  84,  85,  86,  57,  87,  87,  89,  91,  91,  92,
+      93,  95,  97,  97,  77,  100, 102, 119, 103, 105, 106, 106, 107, 115, 109, 109, 109, 109, 111, 112,
       113, 114, 107, 116, 118, 102, 119, 119, 120, 120, 122, 122, 123, 124, 124, 126, 81,  72,  129, 75};
   Scenario s;
   RunFill(s, FillNearlySorted, Seed, 100);
@@ -81,9 +82,9 @@ TEST(Fills, NearlySortedMakesArraySizeDivTenExchanges) {
     int16_t size;
     uint32_t state_after;
   };
-  for (const Case& c : {Case{Seed, 109, 1255637346}, Case{Seed, 1000, 3964775613}, Case{7, 109, 3896812452},
-                        Case{7, 1000, 2060920855}, Case{0xDEADBEEF, 109, 1983770156},
-                        Case{0xDEADBEEF, 1000, 3915999487}}) {
+  for (const Case& c :
+       {Case{Seed, 109, 1255637346}, Case{Seed, 1000, 3964775613}, Case{7, 109, 3896812452}, Case{7, 1000, 2060920855},
+        Case{0xDEADBEEF, 109, 1983770156}, Case{0xDEADBEEF, 1000, 3915999487}}) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", size " << c.size);
     Scenario s;
     RunFill(s, FillNearlySorted, c.seed, c.size);

@@ -1,6 +1,7 @@
+#include "workbench/listing.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
@@ -8,18 +9,11 @@
 #include "menu/screen_helpers.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
-#include "workbench/listing.h"
 
 namespace {
 
 // Values over the whole range the fills can make, -1998..2997.
 int16_t ValueAt(int i) { return static_cast<int16_t>((i * 37) % 4996 - 1998); }
-
-std::string Entry(int position, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%5d:%5d", position, value);
-  return text;
-}
 
 void ListPage(Scenario& s, int16_t size, const char* heading = "Lista") {
   s.StartConsoleOnly();
@@ -31,7 +25,7 @@ void ListPage(Scenario& s, int16_t size, const char* heading = "Lista") {
 
 struct LayoutCase {
   int16_t size;
-  int first_shown;  // the entry on the first row of the window, after scrolling
+  int first_shown;                // the entry on the first row of the window, after scrolling
   int cursor_column, cursor_row;  // in the window
 };
 
@@ -45,7 +39,7 @@ TEST(ListArray, PutsSevenEntriesToARowAndScrollsOnceTheWindowIsFull) {
     for (int row = 1; row <= 22; ++row) {
       for (int slot = 0; slot < 7; ++slot) {
         const int entry = c.first_shown + (row - 1) * 7 + slot;
-        const std::string expected = entry <= c.size ? Entry(entry, ValueAt(entry)) : std::string(11, ' ');
+        const std::string expected = entry <= c.size ? ListingEntry(entry, ValueAt(entry)) : std::string(11, ' ');
         ASSERT_EQ(CellsText(screen, row + 1, 2 + 11 * slot, 12 + 11 * slot), expected)
             << "window row " << row << ", slot " << slot;
       }

@@ -1,9 +1,10 @@
+#include "menu/menu_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "console/console.h"
-#include "menu/menu_engine.h"
 #include "menu/menu_tables.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"

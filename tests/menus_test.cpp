@@ -70,28 +70,29 @@ class KeyInMenu : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyInMenu, LeadsToItsScreen) { EXPECT_EQ(AfterKeys(GetParam().open, {GetParam().key}), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(
-    HotLetters, KeyInMenu,
-    ::testing::Values(
-        KeyCase{"MainP", InMain, Char('P'), "size prompt"}, KeyCase{"Mainp", InMain, Char('p'), "size prompt"},
-        KeyCase{"Mainf", InMain, Char('f'), "menu Föltöltések"}, KeyCase{"Mainr", InMain, Char('r'), "menu Rendezések"},
-        KeyCase{"MainMChoosesNothing", InMain, Char('M'), "menu Fômenü"},
-        KeyCase{"SortE", InSort, Char('E'), "page Egyszerü cserés at 34"},
-        KeyCase{"Sortm", InSort, Char('m'), "page Minimumkiválasztásos at 32"},
-        KeyCase{"Sortb", InSort, Char('b'), "page Buborék at 38"},
-        KeyCase{"SortJ", InSort, Char('J'), "page Javított buborék at 34"},
-        KeyCase{"Sorti", InSort, Char('i'), "page Beillesztéses at 35"},
-        KeyCase{"SortI", InSort, Char('I'), "page Beillesztéses at 35"},
-        KeyCase{"Sortv", InSort, Char('v'), "menu Fômenü"},
-        KeyCase{"FillN", InFill, Char('N'), "page Föltöltés növekedve at 32"},
-        KeyCase{"Fillc", InFill, Char('c'), "page Föltöltés csökkenve at 32"},
-        KeyCase{"Filla", InFill, Char('a'), "page Föltöltés azonosakkal at 31"},
-        KeyCase{"Filll", InFill, Char('l'), "page Föltöltés véletlenekkel at 30"},
-        KeyCase{"FillL", InFill, Char('L'), "page Föltöltés véletlenekkel at 30"},
-        KeyCase{"FillM", InFill, Char('M'), "page Föltöltés majdnem rendezve at 29"},
-        KeyCase{"FillVChoosesNotTheAccentedLetter", InFill, Char('e'), "menu Föltöltések"},
-        KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Fômenü"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
+                         ::testing::Values(KeyCase{"MainP", InMain, Char('P'), "size prompt"},
+                                           KeyCase{"Mainp", InMain, Char('p'), "size prompt"},
+                                           KeyCase{"Mainf", InMain, Char('f'), "menu Föltöltések"},
+                                           KeyCase{"Mainr", InMain, Char('r'), "menu Rendezések"},
+                                           KeyCase{"MainMChoosesNothing", InMain, Char('M'), "menu Fômenü"},
+                                           KeyCase{"SortE", InSort, Char('E'), "page Egyszerü cserés at 34"},
+                                           KeyCase{"Sortm", InSort, Char('m'), "page Minimumkiválasztásos at 32"},
+                                           KeyCase{"Sortb", InSort, Char('b'), "page Buborék at 38"},
+                                           KeyCase{"SortJ", InSort, Char('J'), "page Javított buborék at 34"},
+                                           KeyCase{"Sorti", InSort, Char('i'), "page Beillesztéses at 35"},
+                                           KeyCase{"SortI", InSort, Char('I'), "page Beillesztéses at 35"},
+                                           KeyCase{"Sortv", InSort, Char('v'), "menu Fômenü"},
+                                           KeyCase{"FillN", InFill, Char('N'), "page Föltöltés növekedve at 32"},
+                                           KeyCase{"Fillc", InFill, Char('c'), "page Föltöltés csökkenve at 32"},
+                                           KeyCase{"Filla", InFill, Char('a'), "page Föltöltés azonosakkal at 31"},
+                                           KeyCase{"Filll", InFill, Char('l'), "page Föltöltés véletlenekkel at 30"},
+                                           KeyCase{"FillL", InFill, Char('L'), "page Föltöltés véletlenekkel at 30"},
+                                           KeyCase{"FillM", InFill, Char('M'), "page Föltöltés majdnem rendezve at 29"},
+                                           KeyCase{"FillVChoosesNotTheAccentedLetter", InFill, Char('e'),
+                                                   "menu Föltöltések"},
+                                           KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Fômenü"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An extended key goes on as its second code, which a hot letter may match.
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +115,8 @@ TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
     const char* open;
     std::vector<int> numbers;  // item 1 first
   };
-  for (const Case& c : {Case{InMain, {1, 3, 2, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}},
-                        Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
+  for (const Case& c :
+       {Case{InMain, {1, 3, 2, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
     for (size_t item = 0; item < c.numbers.size(); ++item) {
       SCOPED_TRACE(std::string("menu opened with '") + c.open + "', item " + std::to_string(item + 1));
       Scenario s;

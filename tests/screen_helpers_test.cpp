@@ -1,8 +1,9 @@
+#include "menu/screen_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include "console/console.h"
 #include "console/key_codes.h"
-#include "menu/screen_helpers.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -14,8 +15,8 @@ TEST(DrawFrame, DrawsOnlyTheFrameAndLeavesTheWindowsLastColumnAndRowBlank) {
   struct Case {
     int x, y, h, w;
   };
-  for (const Case& c : {Case{1, 1, 24, 79}, Case{30, 10, 13, 50}, Case{10, 5, 6, 20}, Case{5, 3, 2, 3},
-                        Case{5, 3, 1, 1}}) {
+  for (const Case& c :
+       {Case{1, 1, 24, 79}, Case{30, 10, 13, 50}, Case{10, 5, 6, 20}, Case{5, 3, 2, 3}, Case{5, 3, 1, 1}}) {
     SCOPED_TRACE(::testing::Message() << "frame " << c.x << "," << c.y << "," << c.h << "," << c.w);
     Scenario s;
     s.StartConsoleOnly();

@@ -58,16 +58,16 @@ TEST_P(SizeLine, IsAcceptedOnlyWithinTheBoundsAndOtherwiseAskedAgainWithoutAMess
   EXPECT_EQ(Describe(again.Shown()), "menu Fômenü");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SizeLine,
-    ::testing::Values(SizeCase{"100", 100}, SizeCase{"1000", 1000}, SizeCase{"99", 0}, SizeCase{"1001", 0},
-                      SizeCase{"0", 0}, SizeCase{"-5", 0}, SizeCase{"+500", 500}, SizeCase{"$64", 100},
-                      SizeCase{"$3e8", 1000}, SizeCase{"500 abc", 500}, SizeCase{"   321   x", 321},
-                      SizeCase{"abc", 0}, SizeCase{"12x", 0}, SizeCase{"-", 0}, SizeCase{"+", 0}, SizeCase{"$", 0},
-                      SizeCase{"$G", 0}, SizeCase{"40000", 0}, SizeCase{"-40000", 0},
-                      // 65636 is 100 once cut to 16 bits
-                      SizeCase{"65636", 0}, SizeCase{"$FFFF0064", 0}, SizeCase{"4294967296", 0},
-                      SizeCase{"99999999999", 0}, SizeCase{"1e3", 0}));
+INSTANTIATE_TEST_SUITE_P(Lines, SizeLine,
+                         ::testing::Values(SizeCase{"100", 100}, SizeCase{"1000", 1000}, SizeCase{"99", 0},
+                                           SizeCase{"1001", 0}, SizeCase{"0", 0}, SizeCase{"-5", 0},
+                                           SizeCase{"+500", 500}, SizeCase{"$64", 100}, SizeCase{"$3e8", 1000},
+                                           SizeCase{"500 abc", 500}, SizeCase{"   321   x", 321}, SizeCase{"abc", 0},
+                                           SizeCase{"12x", 0}, SizeCase{"-", 0}, SizeCase{"+", 0}, SizeCase{"$", 0},
+                                           SizeCase{"$G", 0}, SizeCase{"40000", 0}, SizeCase{"-40000", 0},
+                                           // 65636 is 100 once cut to 16 bits
+                                           SizeCase{"65636", 0}, SizeCase{"$FFFF0064", 0}, SizeCase{"4294967296", 0},
+                                           SizeCase{"99999999999", 0}, SizeCase{"1e3", 0}));
 
 TEST(SizeEntry, AnEmptyLineWaitsForTheNextWhichIsEchoedOnTheRowBelow) {
   Scenario s;

@@ -1,3 +1,5 @@
+#include "workbench/sort_methods.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/shared_state.h"
 #include "support/scenario.h"
 #include "workbench/fill_generators.h"
-#include "workbench/sort_methods.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ struct Method {
 };
 
 const Method Methods[] = {
-    {"simple exchange", SimpleExchangeSort}, {"minimum selection", MinimumSelectionSort},
-    {"bubble", BubbleSort},                  {"improved bubble", ImprovedBubbleSort},
+    {"simple exchange", SimpleExchangeSort},
+    {"minimum selection", MinimumSelectionSort},
+    {"bubble", BubbleSort},
+    {"improved bubble", ImprovedBubbleSort},
     {"insertion", InsertionSort},
 };
 

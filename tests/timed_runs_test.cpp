@@ -1,3 +1,5 @@
+#include "workbench/timed_runs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "workbench/fill_generators.h"
-#include "workbench/timed_runs.h"
 
 namespace {
 
@@ -44,15 +45,7 @@ class WatchingClock final : public Clock {
   int step_;
 };
 
-std::string Entry(int position, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%5d:%5d", position, value);
-  return text;
-}
-
-std::string Padded(std::string text, int width) {
-  return text + std::string(width - Utf8Length(text), ' ');
-}
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
 struct MethodCase {
   void (*entry)();
@@ -86,8 +79,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   // nothing but the sort happened between the two readings.
   ASSERT_EQ(clock.Readings.size(), 2u);
   const Screen& at_start = clock.Readings[0].Shown;
-  EXPECT_EQ(CellsText(at_start, 12, c.title_column - 1, c.title_column + Utf8Length(c.title)),
-            " " + c.title + " ");
+  EXPECT_EQ(CellsText(at_start, 12, c.title_column - 1, c.title_column + Utf8Length(c.title)), " " + c.title + " ");
   EXPECT_EQ(Describe(at_start), "framed page");
   EXPECT_EQ(clock.Readings[1].Shown.Cells, at_start.Cells);
   EXPECT_EQ(clock.Readings[0].Array, unsorted);
@@ -98,7 +90,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   EXPECT_EQ(Describe(page), "page " + c.name + " at " + std::to_string(c.name_column));
   for (int i = 1; i <= 100; ++i) {
     const int row = (i - 1) / 7 + 2, column = 11 * ((i - 1) % 7) + 2;
-    ASSERT_EQ(CellsText(page, row, column, column + 10), Entry(i, sorted[i - 1])) << "entry " << i;
+    ASSERT_EQ(CellsText(page, row, column, column + 10), ListingEntry(i, sorted[i - 1])) << "entry " << i;
   }
   EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idô:7 századmásodperc.", 77));
   EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
@@ -129,9 +121,9 @@ struct PlacementCase {
 };
 
 TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
-  for (const PlacementCase& c : {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18},
-                                 PlacementCase{153, 20, 21, 22}, PlacementCase{154, 19, 21, 22},
-                                 PlacementCase{1000, 20, 21, 22}}) {
+  for (const PlacementCase& c :
+       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{153, 20, 21, 22},
+        PlacementCase{154, 19, 21, 22}, PlacementCase{1000, 20, 21, 22}}) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
     Scenario s;
     s.StartConsoleOnly();
@@ -139,7 +131,8 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     s.Call(SortEntry<3>);  // before any fill: all zeros
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
-    EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot), Entry(c.size, 0));
+    EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
+              ListingEntry(c.size, 0));
     for (int row = c.last_entries_row + 1; row <= 22; ++row) {
       const std::string expected = row == c.report_row ? "Eltelt idô:0 századmásodperc." : "";
       EXPECT_EQ(CellsText(page, row + 1, 2, 78), Padded(expected, 77)) << "window row " << row;
@@ -148,8 +141,8 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
 }
 
 TEST(ReportRun, LeavesTheCursorAtTheStartOfTheRowAfterTheReport) {
-  for (const PlacementCase& c : {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18},
-                                 PlacementCase{1000, 20, 21, 22}}) {
+  for (const PlacementCase& c :
+       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{1000, 20, 21, 22}}) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
     Scenario s;
     s.StartConsoleOnly();
@@ -168,13 +161,12 @@ struct ClockCase {
 };
 
 TEST(MarkStartAndStop, GiveTheHundredthsBetweenTheReadingsAlsoAcrossMidnight) {
-  for (const ClockCase& c : {ClockCase{12, 0, 0, 0, 0, 4320000, 4320000, 0},
-                             ClockCase{13, 45, 30, 25, 12, 4953025, 4953037, 12},
-                             ClockCase{23, 59, 59, 99, 1, 8639999, 0, 1},
-                             ClockCase{23, 59, 59, 50, 275, 8639950, 225, 275},
-                             ClockCase{0, 0, 0, 0, 8639999, 0, 8639999, 8639999}}) {
-    SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths
-                                      << " + " << c.step);
+  for (const ClockCase& c :
+       {ClockCase{12, 0, 0, 0, 0, 4320000, 4320000, 0}, ClockCase{13, 45, 30, 25, 12, 4953025, 4953037, 12},
+        ClockCase{23, 59, 59, 99, 1, 8639999, 0, 1}, ClockCase{23, 59, 59, 50, 275, 8639950, 225, 275},
+        ClockCase{0, 0, 0, 0, 8639999, 0, 8639999, 8639999}}) {
+    SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths << " + "
+                                      << c.step);
     Scenario s;
     WatchingClock clock(c.hour, c.minute, c.second, c.hundredths, c.step);
     UseClock(clock);
@@ -193,8 +185,7 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
     WatchingClock clock(23, 59, 0, 0, step);
     UseClock(clock);
     s.Call(SortEntry<1>);
-    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78),
-              Padded("Eltelt idô:" + std::to_string(step) + " századmásodperc.", 77));
+    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idô:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }
 

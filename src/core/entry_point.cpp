@@ -27,7 +27,7 @@ ProgramStop RunProgram(ConsoleDevice& device) {
     StartConsole(device);
     ClearWindow();
     SeedRandom();
-    ArraySize = MinArraySize;
+    ArraySize = 100;
     RunMenu(MainMenu);
     StopProgram(0);
   } catch (const ProgramStop& stop) {

@@ -18,8 +18,7 @@ uint8_t Byte(int value, std::source_location where = std::source_location::curre
   return static_cast<uint8_t>(CheckRange(value, 0, 255, where));
 }
 
-const MenuItem& Item(const MenuRecord& menu, int number,
-                     std::source_location where = std::source_location::current()) {
+const MenuItem& Item(const MenuRecord& menu, int number, std::source_location where = std::source_location::current()) {
   return menu.Items[CheckRange(number, 1, MenuCapacity, where) - 1];
 }
 

@@ -24,25 +24,24 @@ struct ShortText {
 namespace short_text_detail {
 
 // The accented letters the program's texts use, and the frame's shade.
+struct Cp437Letter {
+  char32_t Unicode;
+  uint8_t Byte;
+};
+constexpr Cp437Letter Cp437Letters[] = {{U'é', 130}, {U'á', 160}, {U'í', 161}, {U'ó', 162},
+                                        {U'ö', 148}, {U'ô', 147}, {U'ü', 129}, {U'▒', 177}};
+
 consteval uint8_t Cp437Byte(char32_t c) {
-  switch (c) {
-    case U'é': return 130;
-    case U'á': return 160;
-    case U'í': return 161;
-    case U'ó': return 162;
-    case U'ö': return 148;
-    case U'ô': return 147;
-    case U'ü': return 129;
-    case U'▒': return 177;
-    default: throw "no code page 437 byte for this character";
-  }
+  for (const Cp437Letter& letter : Cp437Letters)
+    if (letter.Unicode == c) return letter.Byte;
+  throw "no code page 437 byte for this character";
 }
 
 }  // namespace short_text_detail
 
-// The texts are written here as they read and stored as the screen's bytes,
-// so a table of Hungarian labels needs no hand-made escapes. A character
-// without a byte, or a text over 255 bytes, does not compile.
+// Texts are written in the source as they read, in UTF-8, and kept as the
+// screen's bytes, so a table of Hungarian labels needs no hand-made escapes.
+// A character without a byte, or a text over 255 bytes, does not compile.
 consteval ShortText Cp437Text(std::string_view utf8) {
   ShortText text;
   for (size_t i = 0; i < utf8.size();) {

@@ -1,5 +1,7 @@
 #include "support/screen_text.h"
 
+#include <cstdio>
+
 #include "support/fake_device.h"
 
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
@@ -32,6 +34,12 @@ std::string TopRowWithHeading(std::string_view heading, int column) {
   row += heading;
   for (int c = column + Utf8Length(heading); c <= 79; ++c) row += "▒";
   return row + " ";
+}
+
+std::string ListingEntry(int position, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%5d:%5d", position, value);
+  return text;
 }
 
 bool ScreenIsBlank(const Screen& screen) {

@@ -15,6 +15,9 @@ std::string TopRowWithHeading(std::string_view heading, int column);
 // Characters, not bytes, of a UTF-8 text.
 int Utf8Length(std::string_view text);
 
+// One entry of the array listing: position and value, five columns each.
+std::string ListingEntry(int position, int value);
+
 bool ScreenIsBlank(const Screen& screen);
 
 // Names what the screen shows, by the cells that set the program's screens
