@@ -1,0 +1,36 @@
+#include "core/entry_point.h"
+
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "console/number_io.h"
+#include "console/random.h"
+#include "core/shared_state.h"
+#include "menu/menu_engine.h"
+#include "menu/menu_tables.h"
+
+namespace {
+
+// Every module-level value starts at zero, also when a process runs the
+// program more than once, as the tests do.
+void StartRunTime() {
+  ResetSharedState();
+  RandomState = 0;
+  PendingIoError = 0;
+  StandardInput = InputLine{};
+}
+
+}  // namespace
+
+ProgramStop RunProgram(ConsoleDevice& device) {
+  try {
+    StartRunTime();
+    StartConsole(device);
+    ClearWindow();
+    SeedRandom();
+    ArraySize = 100;
+    RunMenu(MainMenu);
+    StopProgram(0);
+  } catch (const ProgramStop& stop) {
+    return stop;
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/console_device.h"
+#include "console/program_stop.h"
+
+// Runs the program on the device from start-up to its stop, and returns
+// how it stopped: status 0 after the main menu's "Vége", 255 after the
+// break key, 201 after a failed range check.
+ProgramStop RunProgram(ConsoleDevice& device);

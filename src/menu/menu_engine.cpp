@@ -1,0 +1,128 @@
+#include "menu/menu_engine.h"
+
+#include <source_location>
+
+#include "console/byte_set.h"
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "console/number_io.h"
+#include "console/range_check.h"
+#include "console/upper_case.h"
+#include "menu/screen_helpers.h"
+
+namespace {
+
+// Screen coordinates and item numbers are bytes; a value that does not fit
+// one is a fault in a menu record.
+uint8_t Byte(int value, std::source_location where = std::source_location::current()) {
+  return static_cast<uint8_t>(CheckRange(value, 0, 255, where));
+}
+
+const MenuItem& Item(const MenuRecord& menu, int number, std::source_location where = std::source_location::current()) {
+  return menu.Items[CheckRange(number, 1, MenuCapacity, where) - 1];
+}
+
+uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
+
+// The item as the menu shows it at rest: dim, with its hot letter bright.
+void ShowItemPlain(const MenuRecord& menu, int number) {
+  const MenuItem& item = Item(menu, number);
+  MoveCursor(2, Byte(number + 1));
+  PutText(item.Text.View());
+  MoveCursor(Byte(item.HotPos + 1), Byte(number + 1));
+  BrightText();
+  PutChar(HotLetter(item));
+  DimText();
+}
+
+void ShowItemHighlighted(const MenuRecord& menu, int number) {
+  BrightText();
+  MoveCursor(2, Byte(number + 1));
+  PutText(Item(menu, number).Text.View());
+  DimText();
+}
+
+}  // namespace
+
+void RunMenu(const MenuRecord& menu) {
+  MenuRun run{menu};
+  ClearWindow();
+  do {
+    DrawMenu(run);
+    run.Chosen = SelectItem(run);
+    Item(run.Menu, run.Chosen).Action();
+  } while (run.Chosen != run.Menu.ItemCount);
+}
+
+uint8_t MenuWidth(const MenuRecord& menu) {
+  uint8_t width = menu.Title.Length;
+  for (int i = 1; i <= menu.ItemCount; ++i)
+    if (Item(menu, i).Text.Length > width) width = Item(menu, i).Text.Length;
+  return width;
+}
+
+void DrawMenu(MenuRun& run) {
+  const MenuRecord& menu = run.Menu;
+  run.InnerWidth = Byte(MenuWidth(menu) + 1);
+  DrawFrame(menu.BoxColumn, menu.BoxRow, Byte(menu.ItemCount + 2), Byte(run.InnerWidth + 2));
+  MoveCursor(Byte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
+  BrightText();
+  PutText(menu.Title.View());
+  DimText();
+  for (int i = 1; i <= menu.ItemCount; ++i) ShowItemPlain(menu, i);
+}
+
+uint8_t SelectItem(MenuRun& run) {
+  const MenuRecord& menu = run.Menu;
+  ByteSet hot_keys;
+  for (int i = 1; i <= menu.ItemCount; ++i) hot_keys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
+
+  int16_t current = 1;
+  ShowItemHighlighted(menu, current);
+  bool done = false;
+  while (!done) {
+    MoveCursor(1, 1);
+    uint8_t key = NextKey();
+    if (key == KeyCode::Extended) {
+      // Any extended key goes on as its second code, so one whose code is
+      // a hot letter chooses that item like the letter itself.
+      key = NextKey();
+      if (key == ScanCode::Down) {
+        ShowItemPlain(menu, current);
+        if (++current > menu.ItemCount) current = 1;
+        ShowItemHighlighted(menu, current);
+        key = 0;
+      } else if (key == ScanCode::Up) {
+        ShowItemPlain(menu, current);
+        if (--current == 0) current = menu.ItemCount;
+        ShowItemHighlighted(menu, current);
+        key = 0;
+      } else if (key == ScanCode::F1) {
+        ShowHelpNumber(run, Item(menu, current).HelpNumber);
+      }
+    } else if (key == KeyCode::Enter) {
+      done = true;
+    } else if (key == KeyCode::Esc) {
+      current = menu.ItemCount;
+      done = true;
+    }
+    if (!done && hot_keys.Contains(UpperCaseChar(key))) {
+      current = 1;
+      while (UpperCaseChar(HotLetter(Item(menu, current))) != UpperCaseChar(key)) ++current;
+      done = true;
+    }
+  }
+  return Byte(current);
+}
+
+void ShowHelpNumber(const MenuRun& run, uint16_t help) {
+  const MenuRecord& menu = run.Menu;
+  DrawFrame(30, 10, 13, 50);
+  MoveCursor(5, 5);
+  PutNumber(help, 0);
+  WaitWithSpinner();
+  // The menu's window comes back, but not its box: that is drawn again
+  // only after the next chosen action.
+  SetWindow(menu.BoxColumn, menu.BoxRow, Byte(menu.BoxColumn + run.InnerWidth + 2),
+            Byte(menu.BoxRow + menu.ItemCount + 2));
+}

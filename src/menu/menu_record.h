@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "menu/short_text.h"
+
+using MenuAction = void (*)();
+
+struct MenuItem {
+  ShortText Text;
+  uint8_t HotPos = 0;  // 1-based position of the hot letter in Text
+  MenuAction Action = nullptr;
+  uint16_t HelpNumber = 0;
+};
+
+constexpr int MenuCapacity = 6;
+
+// Items 1..ItemCount are in use; the slots after them are never read.
+struct MenuRecord {
+  ShortText Title;
+  uint8_t ItemCount = 0;
+  std::array<MenuItem, MenuCapacity> Items{};
+  uint8_t BoxColumn = 0;  // screen position of the box's top-left corner
+  uint8_t BoxRow = 0;
+};

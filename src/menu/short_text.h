@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <source_location>
+#include <string_view>
+
+#include "console/range_check.h"
+
+// A text of at most 255 code page 437 bytes and its length: the form in
+// which menu labels, titles and page headings are kept.
+struct ShortText {
+  uint8_t Length = 0;
+  std::array<char, 255> Bytes{};
+
+  constexpr std::string_view View() const { return {Bytes.data(), Length}; }
+
+  // The byte at a 1-based position.
+  uint8_t At(int position, std::source_location where = std::source_location::current()) const {
+    return static_cast<uint8_t>(Bytes[CheckRange(position, 1, 255, where) - 1]);
+  }
+};
+
+namespace short_text_detail {
+
+// The accented letters the program's texts use, and the frame's shade.
+struct Cp437Letter {
+  char32_t Unicode;
+  uint8_t Byte;
+};
+constexpr Cp437Letter Cp437Letters[] = {{U'é', 130}, {U'á', 160}, {U'í', 161}, {U'ó', 162},
+                                        {U'ö', 148}, {U'ô', 147}, {U'ü', 129}, {U'▒', 177}};
+
+consteval uint8_t Cp437Byte(char32_t c) {
+  for (const Cp437Letter& letter : Cp437Letters)
+    if (letter.Unicode == c) return letter.Byte;
+  throw "no code page 437 byte for this character";
+}
+
+}  // namespace short_text_detail
+
+// Texts are written in the source as they read, in UTF-8, and kept as the
+// screen's bytes, so a table of Hungarian labels needs no hand-made escapes.
+// A character without a byte, or a text over 255 bytes, does not compile.
+consteval ShortText Cp437Text(std::string_view utf8) {
+  ShortText text;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[i]);
+    char32_t c;
+    int length;
+    if (lead < 0x80) {
+      c = lead, length = 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      c = lead & 0x1F, length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      c = lead & 0x0F, length = 3;
+    } else {
+      throw "not UTF-8";
+    }
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+    i += length;
+    if (text.Length == 255) throw "longer than 255 bytes";
+    text.Bytes[text.Length++] = static_cast<char>(c < 0x80 ? static_cast<uint8_t>(c) : short_text_detail::Cp437Byte(c));
+  }
+  return text;
+}

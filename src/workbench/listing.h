@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// Writes the heading over the top edge of the full-screen frame and the
+// working array, positions 1..ArraySize, seven entries to a row, in the
+// frame's interior, which it leaves as the active window.
+void ListArray(std::string_view heading);

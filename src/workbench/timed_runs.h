@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+// The actions of the sorting menu, Method 1..5: simple exchange, minimum
+// selection, bubble, improved bubble and insertion. Each shows its title,
+// sorts the working array between two clock readings, lists the result
+// with the time it took and waits for a key.
+template <int Method>
+void SortEntry();
+
+template <int Method>
+void TimedStep();
+
+extern template void SortEntry<1>();
+extern template void SortEntry<2>();
+extern template void SortEntry<3>();
+extern template void SortEntry<4>();
+extern template void SortEntry<5>();
+extern template void TimedStep<1>();
+extern template void TimedStep<2>();
+extern template void TimedStep<3>();
+extern template void TimedStep<4>();
+extern template void TimedStep<5>();
+
+// The clock readings around a sort, in hundredths of a second since midnight.
+void MarkStart();
+void MarkStop();
+
+// Lists the working array under the method's name and reports the time.
+void ReportRun(std::string_view name);

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/key_codes.h"
+#include "core/shared_state.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace {
+
+// A key as the keyboard gives it: a character, or an extended key's scan code.
+struct Key {
+  uint8_t Code;
+  uint8_t Scan = 0;
+};
+Key Char(char c) { return {static_cast<uint8_t>(c)}; }
+Key Extended(uint8_t scan) { return {KeyCode::Extended, scan}; }
+
+void PressKey(Scenario& s, Key key) {
+  if (key.Code == KeyCode::Extended)
+    s.PressExtended(key.Scan);
+  else
+    s.Press(key.Code);
+}
+
+// Main-menu keys that open each menu.
+const char* const InMain = "";
+const char* const InSort = "R";
+const char* const InFill = "F";
+
+std::string AfterKeys(const char* open, std::vector<Key> keys) {
+  Scenario s;
+  s.Type(open);
+  for (Key key : keys) PressKey(s, key);
+  s.Run();
+  EXPECT_TRUE(s.ScriptRanOut);
+  return Describe(s.Shown());
+}
+
+TEST(MenuBoxes, StandAtTheirCellsWithTitleAndHotLettersBright) {
+  struct Case {
+    const char* open;
+    const char* fixture;
+    Window box;
+  };
+  for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 11}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
+                        Case{InFill, "fill_menu", {10, 5, 29, 13}}}) {
+    SCOPED_TRACE(c.fixture);
+    Scenario s;
+    s.Type(c.open);
+    s.Run();
+    EXPECT_TRUE(MatchesFixture(s.Shown(), c.fixture));
+    EXPECT_EQ(s.Shown().Active, c.box);
+  }
+}
+
+struct KeyCase {
+  const char* name;
+  const char* open;
+  Key key;
+  std::string shown;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyInMenu : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyInMenu, LeadsToItsScreen) { EXPECT_EQ(AfterKeys(GetParam().open, {GetParam().key}), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
+                         ::testing::Values(KeyCase{"MainP", InMain, Char('P'), "size prompt"},
+                                           KeyCase{"Mainp", InMain, Char('p'), "size prompt"},
+                                           KeyCase{"Mainf", InMain, Char('f'), "menu Föltöltések"},
+                                           KeyCase{"Mainr", InMain, Char('r'), "menu Rendezések"},
+                                           KeyCase{"MainMChoosesNothing", InMain, Char('M'), "menu Fômenü"},
+                                           KeyCase{"SortE", InSort, Char('E'), "page Egyszerü cserés at 34"},
+                                           KeyCase{"Sortm", InSort, Char('m'), "page Minimumkiválasztásos at 32"},
+                                           KeyCase{"Sortb", InSort, Char('b'), "page Buborék at 38"},
+                                           KeyCase{"SortJ", InSort, Char('J'), "page Javított buborék at 34"},
+                                           KeyCase{"Sorti", InSort, Char('i'), "page Beillesztéses at 35"},
+                                           KeyCase{"SortI", InSort, Char('I'), "page Beillesztéses at 35"},
+                                           KeyCase{"Sortv", InSort, Char('v'), "menu Fômenü"},
+                                           KeyCase{"FillN", InFill, Char('N'), "page Föltöltés növekedve at 32"},
+                                           KeyCase{"Fillc", InFill, Char('c'), "page Föltöltés csökkenve at 32"},
+                                           KeyCase{"Filla", InFill, Char('a'), "page Föltöltés azonosakkal at 31"},
+                                           KeyCase{"Filll", InFill, Char('l'), "page Föltöltés véletlenekkel at 30"},
+                                           KeyCase{"FillL", InFill, Char('L'), "page Föltöltés véletlenekkel at 30"},
+                                           KeyCase{"FillM", InFill, Char('M'), "page Föltöltés majdnem rendezve at 29"},
+                                           KeyCase{"FillVChoosesNotTheAccentedLetter", InFill, Char('e'),
+                                                   "menu Föltöltések"},
+                                           KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Fômenü"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An extended key goes on as its second code, which a hot letter may match.
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedKeys, KeyInMenu,
+    ::testing::Values(KeyCase{"RightIsMInSort", InSort, Extended(ScanCode::Right), "page Minimumkiválasztásos at 32"},
+                      KeyCase{"RightIsMInFill", InFill, Extended(ScanCode::Right),
+                              "page Föltöltés majdnem rendezve at 29"},
+                      KeyCase{"RightIsNothingInMain", InMain, Extended(ScanCode::Right), "menu Fômenü"},
+                      KeyCase{"InsertIsRInMain", InMain, Extended(ScanCode::Insert), "menu Rendezések"},
+                      KeyCase{"F7IsAInFill", InFill, Extended(65), "page Föltöltés azonosakkal at 31"},
+                      KeyCase{"F8IsBInSort", InSort, Extended(66), "page Buborék at 38"},
+                      KeyCase{"LeftIsNothingInMain", InMain, Extended(ScanCode::Left), "menu Fômenü"},
+                      KeyCase{"LeftIsNothingInSort", InSort, Extended(ScanCode::Left), "menu Rendezések"},
+                      KeyCase{"LeftIsNothingInFill", InFill, Extended(ScanCode::Left), "menu Föltöltések"},
+                      KeyCase{"F1OnlyShowsHelp", InMain, Extended(ScanCode::F1), "help 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
+  struct Case {
+    const char* open;
+    std::vector<int> numbers;  // item 1 first
+  };
+  for (const Case& c :
+       {Case{InMain, {1, 3, 2, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
+    for (size_t item = 0; item < c.numbers.size(); ++item) {
+      SCOPED_TRACE(std::string("menu opened with '") + c.open + "', item " + std::to_string(item + 1));
+      Scenario s;
+      s.Type(c.open).Down(static_cast<int>(item)).F1();
+      s.Run();
+      EXPECT_EQ(Describe(s.Shown()), "help " + std::to_string(c.numbers[item]));
+    }
+  }
+}
+
+TEST(HelpNumbers, BoxStandsOverTheMenuWithTheNumberInItsFifthColumn) {
+  Scenario s;
+  s.Down().F1();
+  s.Run();
+  EXPECT_TRUE(MatchesFixture(s.Shown(), "help_box"));
+}
+
+TEST(HelpNumbers, ClosingTheBoxLeavesTheScreenBlankAndEnterStillChoosesTheHighlightedItem) {
+  Scenario s;
+  s.Down().F1().Enter();
+  s.Run();
+  EXPECT_EQ(Describe(s.Shown()), "blank");
+  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 11}));
+
+  Scenario chosen;
+  chosen.Down().F1().Enter().Enter();
+  chosen.Run();
+  EXPECT_EQ(Describe(chosen.Shown()), "menu Föltöltések");
+}
+
+TEST(HelpNumbers, DownAndUpOnTheBlankScreenRewriteOnlyTheTwoItemsTheyTouch) {
+  Scenario s;
+  s.F1().Enter().Down();
+  s.Run();
+  const Screen& screen = s.Shown();
+  for (int row = 1; row <= ScreenRows; ++row) {
+    SCOPED_TRACE(row);
+    const std::string expected = row == 6 ? "Paramétermegadás" : row == 7 ? "Feltöltés" : "";
+    EXPECT_EQ(CellsText(screen, row, 11, 10 + Utf8Length(expected)), expected);
+    if (row != 6 && row != 7) {
+      EXPECT_EQ(RowText(screen, row), std::string(80, ' '));
+    }
+  }
+  EXPECT_TRUE(IsBright(screen, 11, 6));  // the hot letter of the item left
+  EXPECT_FALSE(IsBright(screen, 12, 6));
+  EXPECT_TRUE(IsBright(screen, 19, 7));  // the whole new highlight
+}
+
+TEST(PendingSecondCodes, DownClosingTheHelpBoxChoosesTheItemWithHotLetterP) {
+  EXPECT_EQ(AfterKeys(InMain, {Extended(ScanCode::F1), Extended(ScanCode::Down)}), "size prompt");
+}
+
+TEST(PendingSecondCodes, RightEndingAFillPageChoosesMajdnemRendezveAsSoonAsTheMenuIsBack) {
+  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Extended(ScanCode::Right)}), "page Föltöltés majdnem rendezve at 29");
+}
+
+TEST(PendingSecondCodes, EnterOrEscEndingAPageLeaveNothingPending) {
+  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Char(KeyCode::Enter)}), "menu Föltöltések");
+  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Char(KeyCode::Esc)}), "menu Föltöltések");
+}
+
+TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
+  struct Case {
+    int downs, ups;
+    std::string shown;
+  };
+  for (const Case& c : {Case{1, 0, "menu Föltöltések"}, Case{2, 0, "menu Rendezések"}, Case{4, 0, "size prompt"},
+                        Case{5, 0, "menu Föltöltések"}, Case{0, 2, "menu Rendezések"}, Case{2, 1, "menu Föltöltések"},
+                        Case{0, 4, "size prompt"}}) {
+    SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
+    Scenario s;
+    s.Down(c.downs).Up(c.ups).Enter();
+    s.Run();
+    EXPECT_EQ(Describe(s.Shown()), c.shown);
+  }
+}
+
+TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
+  Scenario s;
+  s.Down(2);
+  s.Run();
+  const Screen& screen = s.Shown();
+  for (int row = 6; row <= 9; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(IsBright(screen, 12, row), row == 8);  // second letter: bright only when highlighted
+    EXPECT_TRUE(IsBright(screen, 11, row));          // hot letters always bright
+  }
+}
+
+TEST(SubmenuEnd, EscShowsVegeThenTheMainMenuAloneOnTheScreen) {
+  Scenario s;
+  s.Type("R").Down(2).Esc();
+  s.Run();
+  ASSERT_EQ(s.Device.LongPauses.size(), 1u);
+  EXPECT_TRUE(MatchesFixture(s.Device.LongPauses[0].Shown, "closing_page"));
+  EXPECT_TRUE(MatchesFixture(s.Shown(), "main_menu"));
+  EXPECT_FALSE(s.Stop.has_value());
+}
+
+TEST(FrameAttribute, CarriesOverFromTheLastOutput) {
+  struct Case {
+    const char* keys;
+    bool bright_frame;
+  };
+  // A fill page ends its listing bright; the size entry and a submenu leave
+  // the dim text a menu leaves.
+  for (const Case& c : {Case{"FN\r", true}, Case{"RB\r", true}, Case{"P500\r", false}, Case{"Fv", false}}) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.Type(c.keys);
+    s.Run();
+    const Screen& screen = s.Shown();
+    EXPECT_EQ(IsBright(screen, 10, 5), c.bright_frame);
+    EXPECT_EQ(IsBright(screen, 10, 8), c.bright_frame);
+    EXPECT_FALSE(IsBright(screen, 12, 7));  // an item that is not highlighted
+  }
+}
+
+}  // namespace

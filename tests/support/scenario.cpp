@@ -1,0 +1,144 @@
+#include "support/scenario.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/key_codes.h"
+#include "console/line_editor.h"
+#include "console/number_io.h"
+#include "console/random.h"
+#include "core/entry_point.h"
+#include "core/shared_state.h"
+
+namespace {
+
+SystemClock RealClock;
+
+std::string RightTrimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+std::string IntensityRow(const Screen& screen, int row) {
+  std::string marks;
+  for (int column = 1; column <= ScreenColumns; ++column) marks += IsBright(screen, column, row) ? '#' : ' ';
+  return marks;
+}
+
+std::string Framed(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += "|" + row + "\n";
+  return text;
+}
+
+}  // namespace
+
+void ScenarioDevice::Sleep(uint16_t milliseconds) {
+  if (milliseconds >= 1000)
+    LongPauses.push_back({milliseconds, CurrentScreen()});
+  else
+    SpinnerTrail += static_cast<char>(CurrentScreen().At(40, 24).Char);
+  keys_.Sleep(milliseconds);
+}
+
+Scenario::Scenario() {
+  Clock.Set(12, 0, 0, 0);
+  UseClock(Clock);
+}
+
+Scenario::~Scenario() { UseClock(RealClock); }
+
+Scenario& Scenario::Type(std::string_view bytes) {
+  Keys.Type(bytes);
+  return *this;
+}
+
+Scenario& Scenario::Press(uint8_t code) {
+  Keys.Press(code);
+  return *this;
+}
+
+Scenario& Scenario::PressExtended(uint8_t scan) {
+  Keys.PressExtended(scan);
+  return *this;
+}
+
+Scenario& Scenario::Enter() { return Press(KeyCode::Enter); }
+Scenario& Scenario::Esc() { return Press(KeyCode::Esc); }
+Scenario& Scenario::F1() { return PressExtended(ScanCode::F1); }
+
+Scenario& Scenario::Down(int times) {
+  while (times-- > 0) PressExtended(ScanCode::Down);
+  return *this;
+}
+
+Scenario& Scenario::Up(int times) {
+  while (times-- > 0) PressExtended(ScanCode::Up);
+  return *this;
+}
+
+void Scenario::Run() {
+  Call([this] { Stop = RunProgram(Device); });
+}
+
+void Scenario::StartConsoleOnly() {
+  StartConsole(Device);
+  ResetSharedState();
+  RandomState = 0;
+  PendingIoError = 0;
+  StandardInput = InputLine{};
+  ArraySize = 100;
+}
+
+void Scenario::Call(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ScriptEnded&) {
+    ScriptRanOut = true;
+  } catch (const ProgramStop& stop) {
+    Stop = stop;
+  }
+}
+
+const Screen& Scenario::Shown() const { return CurrentScreen(); }
+
+bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }
+
+::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name) {
+  const std::string path = std::string(FIXTURE_DIR) + "/" + name + ".txt";
+  std::ifstream file(path);
+  if (!file) return ::testing::AssertionFailure() << "cannot read " << path;
+
+  std::vector<std::string> expected_text, expected_bright;
+  bool in_intensity = false;
+  for (std::string line; std::getline(file, line);) {
+    if (line == "~~~ bright ~~~") {
+      in_intensity = true;
+      continue;
+    }
+    (in_intensity ? expected_bright : expected_text).push_back(RightTrimmed(line));
+  }
+  expected_text.resize(ScreenRows);
+  if (in_intensity) expected_bright.resize(ScreenRows);
+
+  std::vector<std::string> actual_text, actual_bright;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    actual_text.push_back(RightTrimmed(RowText(screen, row)));
+    actual_bright.push_back(RightTrimmed(IntensityRow(screen, row)));
+  }
+
+  std::ostringstream report;
+  if (actual_text != expected_text)
+    report << "text differs from " << path << "\nexpected:\n"
+           << Framed(expected_text) << "actual:\n"
+           << Framed(actual_text);
+  if (in_intensity && actual_bright != expected_bright)
+    report << "intensity differs from " << path << "\nexpected:\n"
+           << Framed(expected_bright) << "actual:\n"
+           << Framed(actual_bright) << "on the screen:\n"
+           << Framed(actual_text);
+  if (report.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << report.str();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console_device.h"
+#include "console/program_stop.h"
+#include "console/screen.h"
+#include "support/fake_device.h"
+
+// What the screen showed during a pause of a second or more; only the
+// closing page pauses that long.
+struct LongPause {
+  uint16_t Milliseconds;
+  Screen Shown;
+};
+
+// A FakeDevice that also notes what each pause shows, since a page that is
+// gone when the scenario ends can only be seen while the program waits.
+class ScenarioDevice final : public ConsoleDevice {
+ public:
+  explicit ScenarioDevice(FakeDevice& keys) : keys_(keys) {}
+
+  void Show(const Screen& screen) override { keys_.Show(screen); }
+  void Bell() override { keys_.Bell(); }
+  bool KeyReady() override { return keys_.KeyReady(); }
+  std::optional<DeviceKey> ReadKey() override { return keys_.ReadKey(); }
+  void Sleep(uint16_t milliseconds) override;
+
+  std::string SpinnerTrail;  // the byte at column 40, row 24 at each shorter pause
+  std::vector<LongPause> LongPauses;
+
+ private:
+  FakeDevice& keys_;
+};
+
+// The real program, or one of its actions, on a scripted keyboard and a
+// fake clock that starts at noon.
+class Scenario {
+ public:
+  Scenario();
+  ~Scenario();
+
+  // The script. Text is typed byte by byte, so it must be code page 437.
+  Scenario& Type(std::string_view bytes);
+  Scenario& Press(uint8_t code);
+  Scenario& PressExtended(uint8_t scan);
+  Scenario& Enter();
+  Scenario& Esc();
+  Scenario& Down(int times = 1);
+  Scenario& Up(int times = 1);
+  Scenario& F1();
+
+  // RunProgram from start-up until it stops or the script runs out.
+  void Run();
+
+  // For calling one action on its own: the console, the clock and the
+  // shared state as start-up leaves them, with RandomState 0.
+  void StartConsoleOnly();
+  // Calls the action; its stop, if it makes one, lands in Stop.
+  void Call(const std::function<void()>& action);
+
+  const Screen& Shown() const;
+  bool ScriptRanOut = false;
+  std::optional<ProgramStop> Stop;
+
+  FakeClock Clock;
+  FakeDevice Keys{Clock};
+  ScenarioDevice Device{Keys};
+};
+
+// Compares the screen with tests/fixtures/<name>.txt: 25 rows of text as
+// the screen shows it (trailing blanks may be left off), optionally
+// followed by a line "~~~ bright ~~~" and 25 rows with '#' for every cell
+// whose intensity bit is set. A mismatch prints both screens whole.
+::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name);
+
+// The cell's intensity bit.
+bool IsBright(const Screen& screen, int column, int row);

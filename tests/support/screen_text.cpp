@@ -1,0 +1,87 @@
+#include "support/screen_text.h"
+
+#include <cstdio>
+
+#include "support/fake_device.h"
+
+std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
+  const std::string whole = RowText(screen, row);
+  // Skip to the byte where the from_column-th character starts.
+  size_t begin = 0, end = 0;
+  int column = 0;
+  for (size_t i = 0; i <= whole.size(); ++i) {
+    if (i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) {
+      ++column;
+      if (column == from_column) begin = i;
+      if (column == to_column + 1) {
+        end = i;
+        break;
+      }
+    }
+  }
+  return whole.substr(begin, end - begin);
+}
+
+int Utf8Length(std::string_view text) {
+  int length = 0;
+  for (char c : text) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return length;
+}
+
+std::string TopRowWithHeading(std::string_view heading, int column) {
+  std::string row;
+  for (int c = 1; c < column; ++c) row += "▒";
+  row += heading;
+  for (int c = column + Utf8Length(heading); c <= 79; ++c) row += "▒";
+  return row + " ";
+}
+
+std::string ListingEntry(int position, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%5d:%5d", position, value);
+  return text;
+}
+
+bool ScreenIsBlank(const Screen& screen) {
+  for (int row = 1; row <= ScreenRows; ++row)
+    for (int column = 1; column <= ScreenColumns; ++column)
+      if (screen.At(column, row).Char != ' ') return false;
+  return true;
+}
+
+namespace {
+
+constexpr uint8_t Shade = 177;
+
+bool ShadeAt(const Screen& screen, int column, int row) { return screen.At(column, row).Char == Shade; }
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+std::string Describe(const Screen& screen) {
+  if (ScreenIsBlank(screen)) return "blank";
+  if (ShadeAt(screen, 30, 10) && ShadeAt(screen, 79, 22) && ShadeAt(screen, 30, 22))
+    return "help " + Trimmed(CellsText(screen, 14, 31, 78));
+  if (ShadeAt(screen, 1, 24) && ShadeAt(screen, 79, 24)) {
+    if (CellsText(screen, 12, 20, 41) == "Tömbméret (100..1000):") return "size prompt";
+    int from = 1;
+    while (from <= 79 && ShadeAt(screen, from, 1)) ++from;
+    if (from > 79) return "framed page";
+    int to = from;
+    while (to < 79 && !ShadeAt(screen, to + 1, 1)) ++to;
+    return "page " + CellsText(screen, 1, from, to) + " at " + std::to_string(from);
+  }
+  if (ShadeAt(screen, 10, 5)) {
+    int from = 10;
+    while (from < 80 && ShadeAt(screen, from, 5)) ++from;
+    int to = from;
+    while (to < 80 && !ShadeAt(screen, to + 1, 5)) ++to;
+    return "menu " + CellsText(screen, 5, from, to);
+  }
+  return "unknown";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/screen.h"
+
+// The cells from..to of a row as UTF-8 text.
+std::string CellsText(const Screen& screen, int row, int from_column, int to_column);
+
+// The top row of a full-screen page: the frame's edge over columns 1..79
+// with the heading written over it from the given column.
+std::string TopRowWithHeading(std::string_view heading, int column);
+
+// Characters, not bytes, of a UTF-8 text.
+int Utf8Length(std::string_view text);
+
+// One entry of the array listing: position and value, five columns each.
+std::string ListingEntry(int position, int value);
+
+bool ScreenIsBlank(const Screen& screen);
+
+// Names what the screen shows, by the cells that set the program's screens
+// apart: "blank", "menu <title>", "help <number>", "size prompt",
+// "page <heading> at <column>", "framed page" or "unknown".
+std::string Describe(const Screen& screen);

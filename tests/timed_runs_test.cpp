@@ -1,0 +1,192 @@
+#include "workbench/timed_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/random.h"
+#include "core/shared_state.h"
+#include "menu/screen_helpers.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+#include "workbench/fill_generators.h"
+
+namespace {
+
+// A clock that moves on by a fixed step at every reading and notes what the
+// screen and the working array held when it was read.
+class WatchingClock final : public Clock {
+ public:
+  WatchingClock(int hour, int minute, int second, int hundredths, int step)
+      : now_(((hour * 60 + minute) * 60 + second) * 100 + hundredths), step_(step) {}
+
+  TimeOfDay Now() override {
+    Readings.push_back({CurrentScreen(), Working.All()});
+    const int reading = now_;
+    now_ = (now_ + step_) % 8640000;
+    return {static_cast<uint16_t>(reading / 360000), static_cast<uint16_t>(reading / 6000 % 60),
+            static_cast<uint16_t>(reading / 100 % 60), static_cast<uint16_t>(reading % 100)};
+  }
+
+  struct Reading {
+    Screen Shown;
+    std::array<int16_t, MaxArraySize> Array;
+  };
+  std::vector<Reading> Readings;
+
+ private:
+  int now_;
+  int step_;
+};
+
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
+
+struct MethodCase {
+  void (*entry)();
+  std::string title;
+  int title_column;
+  std::string name;
+  int name_column;
+};
+
+void PrintTo(const MethodCase& c, std::ostream* out) { *out << c.name; }
+
+class TimedRun : public ::testing::TestWithParam<MethodCase> {};
+
+TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
+  const MethodCase& c = GetParam();
+  Scenario s;
+  s.StartConsoleOnly();
+  RandomState = 504958253;
+  s.Enter();
+  s.Call(FillRandom);
+  const std::array<int16_t, MaxArraySize> unsorted = Pattern.All();
+  std::vector<int> sorted(unsorted.begin(), unsorted.begin() + 100);
+  std::sort(sorted.begin(), sorted.end());
+
+  WatchingClock clock(10, 0, 0, 0, 7);
+  UseClock(clock);
+  s.Call(c.entry);
+  ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
+
+  // The title stood alone on the framed page while the clock was read, and
+  // nothing but the sort happened between the two readings.
+  ASSERT_EQ(clock.Readings.size(), 2u);
+  const Screen& at_start = clock.Readings[0].Shown;
+  EXPECT_EQ(CellsText(at_start, 12, c.title_column - 1, c.title_column + Utf8Length(c.title)), " " + c.title + " ");
+  EXPECT_EQ(Describe(at_start), "framed page");
+  EXPECT_EQ(clock.Readings[1].Shown.Cells, at_start.Cells);
+  EXPECT_EQ(clock.Readings[0].Array, unsorted);
+  EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), clock.Readings[1].Array.begin()));
+  EXPECT_TRUE(std::equal(unsorted.begin() + 100, unsorted.end(), clock.Readings[1].Array.begin() + 100));
+
+  const Screen& page = s.Shown();
+  EXPECT_EQ(Describe(page), "page " + c.name + " at " + std::to_string(c.name_column));
+  for (int i = 1; i <= 100; ++i) {
+    const int row = (i - 1) / 7 + 2, column = 11 * ((i - 1) % 7) + 2;
+    ASSERT_EQ(CellsText(page, row, column, column + 10), ListingEntry(i, sorted[i - 1])) << "entry " << i;
+  }
+  EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idô:7 századmásodperc.", 77));
+  EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
+  EXPECT_EQ(Pattern.All(), unsorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, TimedRun,
+    ::testing::Values(MethodCase{SortEntry<1>, "Egyszerü cserés rendezés", 28, "Egyszerü cserés", 34},
+                      MethodCase{SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
+                      MethodCase{SortEntry<3>, "Buborék", 36, "Buborék", 38},
+                      MethodCase{SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
+                      MethodCase{SortEntry<5>, "Beillesztéses", 36, "Beillesztéses", 35}));
+
+TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
+  Scenario s;
+  s.Clock.Set(13, 45, 30, 25);
+  s.Type("Fl\r").Esc().Type("RB");
+  s.Run();
+  EXPECT_TRUE(MatchesFixture(s.Shown(), "sort_page_bubble"));
+}
+
+struct PlacementCase {
+  int16_t size;
+  int last_entries_row;  // window rows, after the report's line ends
+  int report_row;
+  int cursor_row;
+};
+
+TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
+  for (const PlacementCase& c :
+       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{153, 20, 21, 22},
+        PlacementCase{154, 19, 21, 22}, PlacementCase{1000, 20, 21, 22}}) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    s.Call(SortEntry<3>);  // before any fill: all zeros
+    const Screen& page = s.Shown();
+    const int last_slot = (c.size - 1) % 7;
+    EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
+              ListingEntry(c.size, 0));
+    for (int row = c.last_entries_row + 1; row <= 22; ++row) {
+      const std::string expected = row == c.report_row ? "Eltelt idô:0 századmásodperc." : "";
+      EXPECT_EQ(CellsText(page, row + 1, 2, 78), Padded(expected, 77)) << "window row " << row;
+    }
+  }
+}
+
+TEST(ReportRun, LeavesTheCursorAtTheStartOfTheRowAfterTheReport) {
+  for (const PlacementCase& c :
+       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{1000, 20, 21, 22}}) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    DrawFrame(1, 1, 24, 79);
+    SetWindow(2, 2, 78, 23);
+    ReportRun("Buborék");
+    EXPECT_EQ(s.Shown().CursorColumn, 1);
+    EXPECT_EQ(s.Shown().CursorRow, c.cursor_row);
+  }
+}
+
+struct ClockCase {
+  int hour, minute, second, hundredths, step;
+  int start, stop, elapsed;
+};
+
+TEST(MarkStartAndStop, GiveTheHundredthsBetweenTheReadingsAlsoAcrossMidnight) {
+  for (const ClockCase& c :
+       {ClockCase{12, 0, 0, 0, 0, 4320000, 4320000, 0}, ClockCase{13, 45, 30, 25, 12, 4953025, 4953037, 12},
+        ClockCase{23, 59, 59, 99, 1, 8639999, 0, 1}, ClockCase{23, 59, 59, 50, 275, 8639950, 225, 275},
+        ClockCase{0, 0, 0, 0, 8639999, 0, 8639999, 8639999}}) {
+    SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths << " + "
+                                      << c.step);
+    Scenario s;
+    WatchingClock clock(c.hour, c.minute, c.second, c.hundredths, c.step);
+    UseClock(clock);
+    MarkStart();
+    MarkStop();
+    EXPECT_EQ(StartTime, c.start);
+    EXPECT_EQ(StopTime, c.stop);
+    EXPECT_EQ(ElapsedTime, c.elapsed);
+  }
+}
+
+TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
+  for (int step : {0, 5, 100, 12345}) {
+    Scenario s;
+    s.StartConsoleOnly();
+    WatchingClock clock(23, 59, 0, 0, step);
+    UseClock(clock);
+    s.Call(SortEntry<1>);
+    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idô:" + std::to_string(step) + " századmásodperc.", 77));
+  }
+}
+
+}  // namespace
