@@ -1,0 +1,139 @@
+// What a user sees in a real terminal: the bytes the program writes,
+// read back through a terminal emulator.
+#include "sortbench_session.h"
+
+namespace {
+
+using Screens = SortbenchSession;
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Screens, StartUpShowsTheMainMenuBoxAtItsCells) {
+  Start();
+  ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(5, 10, 20), "▒▒▒▒▒▒▒Fômenü▒▒▒▒▒▒▒");
+  EXPECT_EQ(terminal.Text(6, 10, 21), "▒Paramétermegadás  ▒ ");
+  EXPECT_EQ(terminal.Text(7, 10, 21), "▒Feltöltés         ▒ ");
+  EXPECT_EQ(terminal.Text(8, 10, 21), "▒Rendezési módszer ▒ ");
+  EXPECT_EQ(terminal.Text(9, 10, 21), "▒Vége              ▒ ");
+  EXPECT_EQ(terminal.Text(10, 10, 21), Repeat("▒", 20) + " ");
+  EXPECT_EQ(terminal.Text(11, 10, 21), std::string(21, ' '));
+  for (int column = 17; column < 23; ++column) EXPECT_TRUE(terminal.Bold(column, 5)) << "title column " << column;
+  for (int column = 11; column < 27; ++column) EXPECT_TRUE(terminal.Bold(column, 6)) << "highlighted item " << column;
+  for (int row = 7; row <= 9; ++row) {
+    EXPECT_TRUE(terminal.Bold(11, row)) << "hot letter on row " << row;
+    EXPECT_FALSE(terminal.Bold(12, row)) << "rest of the item on row " << row;
+  }
+  EXPECT_FALSE(terminal.Bold(10, 5)) << "the frame takes the start-up attribute";
+  EXPECT_EQ(terminal.Cursor(), (std::pair{10, 5})) << "the cursor waits on the box's corner";
+}
+
+TEST_F(Screens, FillAndSortPagesOf100Entries) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("F");
+  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu");
+  terminal.Send("n");
+  Expect([&] { return terminal.Text(1, 32, 19) == "Föltöltés növekedve" && SpinnerTurning(); }, "the fill page");
+
+  EXPECT_EQ(terminal.Text(1, 1, 31), Repeat("▒", 31));
+  EXPECT_EQ(terminal.Text(1, 51, 29), Repeat("▒", 29));
+  EXPECT_EQ(terminal.Text(24, 1, 39), Repeat("▒", 39));
+  for (int row = 2; row <= 23; ++row) {
+    EXPECT_EQ(terminal.Text(row, 1, 1), "▒") << row;
+    EXPECT_EQ(terminal.Text(row, 79, 2), "▒ ") << row;
+  }
+  // Entries 1..100, seven to a row, each "ppppp:vvvvv", values never decreasing.
+  int previous = -1;
+  for (int i = 1; i <= 100; ++i) {
+    const int row = (i - 1) / 7 + 2;
+    const int column = 11 * ((i - 1) % 7) + 2;
+    const std::string entry = terminal.Text(row, column, 11);
+    char expected_position[8];
+    std::snprintf(expected_position, sizeof expected_position, "%5d:", i);
+    ASSERT_EQ(entry.substr(0, 6), expected_position) << terminal.ScreenDump();
+    const int value = std::stoi(entry.substr(6));
+    EXPECT_GE(value, previous) << "entry " << i;
+    previous = value;
+    EXPECT_FALSE(terminal.Bold(column, row)) << "positions are in the normal attribute";
+    EXPECT_TRUE(terminal.Bold(column + 10, row)) << "values are bright";
+  }
+  EXPECT_EQ(terminal.Text(16, 24, 55), std::string(55, ' ')) << "nothing after entry 100";
+
+  // The spinner turns in place until a key.
+  const char32_t first = terminal.Char(40, 24);
+  Expect([&] { return terminal.Char(40, 24) != first && SpinnerTurning(); }, "the spinner turning");
+
+  terminal.Send("\r");
+  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
+  terminal.Send("\x1b");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("r");
+  Expect([&] { return terminal.Text(5, 16, 10) == "Rendezések"; }, "the sorting menu");
+  terminal.Send("B");
+  Expect([&] { return terminal.Text(1, 38, 7) == "Buborék" && SpinnerTurning(); }, "the sort page");
+  previous = -1;
+  for (int i = 1; i <= 100; ++i) {
+    const int value = std::stoi(terminal.Text((i - 1) / 7 + 2, 11 * ((i - 1) % 7) + 8, 5));
+    EXPECT_GE(value, previous) << "entry " << i;
+    previous = value;
+  }
+  const std::string report = terminal.Text(17, 2, 40);
+  EXPECT_TRUE(report.starts_with("Eltelt idô:")) << report;
+  EXPECT_NE(report.find(" századmásodperc."), std::string::npos) << report;
+}
+
+TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("p");
+  Expect([&] { return terminal.Text(12, 20, 22) == "Tömbméret (100..1000):" && terminal.Cursor() == std::pair{42, 12}; },
+         "the size prompt with the cursor after it");
+  for (const std::string rejected : {"abc", "99", "40000", "-5", "12x"}) {
+    terminal.Send(rejected);
+    Expect([&] { return terminal.Text(12, 42, 6) == (rejected + "      ").substr(0, 6); }, "the typed line's echo");
+    terminal.Send("\r");
+    Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 22) == std::string(22, ' '); },
+           "the prompt again");
+  }
+  terminal.Send("1000\r");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("FN");
+  Expect([&] { return terminal.Text(23, 57, 5) == " 1000" && SpinnerTurning(); }, "the 1000-entry listing");
+  EXPECT_EQ(terminal.Text(2, 2, 6), "  848:") << "entries before 848 scrolled away";
+  EXPECT_EQ(terminal.Text(23, 2, 6), "  995:");
+  EXPECT_EQ(terminal.Text(23, 68, 11), std::string(11, ' '));
+}
+
+TEST_F(Screens, NonUtf8LocaleShowsAsciiStandIns) {
+  Start({{"LANG", "C"}, {"LC_ALL", "C"}});
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(9, 11, 4) == "Vege"; })) << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(5, 10, 20), "#######Fomenu#######");
+  EXPECT_EQ(terminal.Text(6, 11, 16), "Parametermegadas");
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) ASSERT_LT(terminal.Char(column, row), 128u) << column << "," << row;
+}
+
+TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("P");
+  Expect([&] { return terminal.Cursor() == std::pair{42, 12}; }, "the size prompt");
+  terminal.Send(std::string(10000, '7'));
+  // 126 characters at the most: 39 after the prompt, 80 on the next row, 7 on the one after.
+  Expect([&] { return terminal.Cursor() == std::pair{8, 14}; }, "the line editor's limit");
+  EXPECT_EQ(terminal.Text(14, 1, 8), "7777777 ");
+  const auto start = std::chrono::steady_clock::now();
+  terminal.Send("\r");
+  Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; },
+         "the prompt again for a number beyond 32 bits");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  terminal.Send("500\r");
+  ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <cstring>
+#include <string>
+
+#include "pty_terminal.h"
+
+// The program under an 80x25 pseudo-terminal, with the screens it shows.
+class SortbenchSession : public ::testing::Test {
+ protected:
+  void Start(const std::map<std::string, std::string>& environment = {}) {
+    modes_before_ = terminal.Modes();
+    terminal.Start({SORTBENCH_BINARY}, environment);
+  }
+
+  // The whole box is there once the cursor has come to rest on its corner,
+  // the last thing an update does.
+  bool MainMenuShown() {
+    return terminal.WaitUntil([&] {
+      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(9, 11, 4) == "Vége" &&
+             terminal.Cursor() == std::pair{10, 5};
+    });
+  }
+
+  bool SpinnerTurning() {
+    const char32_t c = terminal.Char(40, 24);
+    return c == U'|' || c == U'/' || c == U'-' || c == U'\\';
+  }
+
+  // Fails with the screen when the condition does not come about in time.
+  void Expect(const std::function<bool()>& condition, const char* what) {
+    ASSERT_TRUE(terminal.WaitUntil(condition)) << what << "; the screen:\n" << terminal.ScreenDump();
+  }
+
+  // The exit status, or -(signal) when the program was killed by one.
+  int ExitStatus() {
+    const auto status = terminal.WaitExit(std::chrono::milliseconds(5000));
+    if (!status) return -1000;
+    return WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
+  }
+
+  // After any end the terminal must be as it was found.
+  void ExpectTerminalRestored() {
+    const termios after = terminal.Modes();
+    EXPECT_EQ(after.c_iflag, modes_before_.c_iflag);
+    EXPECT_EQ(after.c_oflag, modes_before_.c_oflag);
+    EXPECT_EQ(after.c_cflag, modes_before_.c_cflag);
+    EXPECT_EQ(after.c_lflag, modes_before_.c_lflag);
+    EXPECT_EQ(0, std::memcmp(after.c_cc, modes_before_.c_cc, sizeof after.c_cc));
+    EXPECT_TRUE(terminal.CursorVisible());
+    EXPECT_FALSE(terminal.AltScreen()) << "curses mode left";
+  }
+
+  PtyTerminal terminal;
+
+ private:
+  termios modes_before_{};
+};

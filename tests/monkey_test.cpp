@@ -1,0 +1,98 @@
+// The whole program fed a long random stream of keys: it must never stop
+// through a run-time error, and every screen it shows keeps its invariants.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
+#include "console/key_codes.h"
+#include "console/program_stop.h"
+#include "core/entry_point.h"
+#include "core/shared_state.h"
+#include "support/fake_device.h"
+
+namespace {
+
+// The main menu's title on its box, "Fômenü", as code page 437 bytes.
+const std::string MainMenuTitle = "F\x93men\x81";
+
+void PushRandomKey(FakeDevice& device, std::mt19937& random) {
+  static const uint8_t scans[] = {ScanCode::Up, ScanCode::Down, ScanCode::Left, ScanCode::Right,  ScanCode::Home,
+                                  ScanCode::End, ScanCode::Insert, ScanCode::Delete, ScanCode::F1, 60, 65, 66, 68,
+                                  ScanCode::F11, 30, 50};
+  static const std::string hot = "PFRVECBJMIiNAlLpfrvecbjmna";
+  static const std::string number_chars = "0123456789 +-$abcdefx";
+  switch (random() % 11) {
+    case 0:
+      device.PressExtended(scans[random() % std::size(scans)]);
+      break;
+    case 1:
+      device.Press(KeyCode::Enter);
+      break;
+    case 2:
+      device.Press(random() % 8 == 0 ? KeyCode::Esc : static_cast<uint8_t>(hot[random() % hot.size()]));
+      break;
+    case 3:
+    case 4:
+    case 5:
+      device.Press(static_cast<uint8_t>(number_chars[random() % number_chars.size()]));
+      break;
+    case 6:
+      for (int n = random() % 200; n > 0; --n) device.Press('9');  // a long line
+      break;
+    case 7:
+      // A whole number line, so that the size prompt is left now and then.
+      device.Type(std::to_string(static_cast<int>(random() % 1200) - 50) + "\r");
+      break;
+    default: {
+      // Any code at all but the break key.
+      uint8_t code;
+      do code = static_cast<uint8_t>(random()); while (code == KeyCode::CtrlC || code == KeyCode::Extended);
+      device.Press(code);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
+  // MONKEY_SEED replays a failed run.
+  const char* replay = std::getenv("MONKEY_SEED");
+  const uint32_t seed = replay ? static_cast<uint32_t>(std::strtoul(replay, nullptr, 10)) : std::random_device{}();
+  SCOPED_TRACE("monkey seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  FakeClock clock;
+  int runs = 0;
+  int keys_fed = 0;
+  constexpr int TotalKeys = 20000;
+
+  while (keys_fed < TotalKeys) {
+    FakeDevice device(clock);
+    UseClock(clock);
+    for (int i = 0; i < 2000; ++i) PushRandomKey(device, random);
+    keys_fed += 2000;
+    int bad_screens = 0;
+    device.OnShow = [&](const Screen& screen) {
+      const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
+                                 screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
+      std::string title;
+      for (int column = 17; column < 23; ++column) title += static_cast<char>(screen.At(column, 5).Char);
+      const bool main_menu_up = title == MainMenuTitle;
+      if (!cursor_inside || (main_menu_up && (ArraySize < MinArraySize || ArraySize > MaxArraySize))) ++bad_screens;
+    };
+    // Whenever the program ends through "Vége", it starts again on the keys left.
+    while (device.KeysLeft() > 0) {
+      ProgramStop stop{-1, ""};
+      try {
+        stop = RunProgram(device);
+        ++runs;
+      } catch (const ScriptEnded&) {
+        break;
+      }
+      ASSERT_EQ(stop.Status, 0) << stop.Message;
+    }
+    ASSERT_EQ(bad_screens, 0);
+  }
+  RecordProperty("program runs", runs);
+}
