@@ -129,6 +129,16 @@ void PtyTerminal::Send(std::string_view bytes) {
   }
 }
 
+void PtyTerminal::Press(Key key) {
+  switch (key) {
+    case Key::Up: vterm_keyboard_key(vterm_, VTERM_KEY_UP, VTERM_MOD_NONE); break;
+    case Key::Down: vterm_keyboard_key(vterm_, VTERM_KEY_DOWN, VTERM_MOD_NONE); break;
+    case Key::Left: vterm_keyboard_key(vterm_, VTERM_KEY_LEFT, VTERM_MOD_NONE); break;
+    case Key::Right: vterm_keyboard_key(vterm_, VTERM_KEY_RIGHT, VTERM_MOD_NONE); break;
+    case Key::F1: vterm_keyboard_key(vterm_, static_cast<VTermKey>(VTERM_KEY_FUNCTION(1)), VTERM_MOD_NONE); break;
+  }
+}
+
 void PtyTerminal::Resize(int columns, int rows) {
   columns_ = columns;
   rows_ = rows;

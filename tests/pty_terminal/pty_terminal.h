@@ -31,6 +31,10 @@ class PtyTerminal {
   void Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
 
   void Send(std::string_view bytes);
+  // A key as the emulated terminal encodes it in its current mode (a program
+  // that turned on keypad mode gets ESC O B for Down, others ESC [ B).
+  enum class Key { Up, Down, Left, Right, F1 };
+  void Press(Key key);
   void Resize(int columns, int rows);
   void Signal(int signal_number);
 

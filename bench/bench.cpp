@@ -1,0 +1,254 @@
+// Runs sortbench and a peer full-screen program (dialog --menu) under an
+// 80x25 pseudo-terminal read by a terminal emulator, alternating the two,
+// and prints one table: bytes to the terminal, keystroke latency, idle
+// cost and start-up time, each a median with min and max.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "paint_limit.h"
+#include "process_usage.h"
+#include "pty_terminal.h"
+#include "stats.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Down = PtyTerminal::Key::Down;
+constexpr auto Up = PtyTerminal::Key::Up;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Reads output until the program has been quiet for a while.
+void Settle(PtyTerminal& terminal, std::chrono::milliseconds quiet = 150ms) {
+  while (terminal.Pump(quiet) > 0) {
+  }
+}
+
+void Require(bool condition, const char* what, const PtyTerminal& terminal) {
+  if (condition) return;
+  std::fprintf(stderr, "bench: %s did not happen; the screen:\n%s", what, terminal.ScreenDump().c_str());
+  std::exit(1);
+}
+
+struct Figures {
+  std::map<std::string, Series> Values;
+  Series& operator[](const std::string& name) { return Values[name]; }
+};
+
+// Idle cost over a stretch of time while the program waits.
+void MeasureIdle(PtyTerminal& terminal, Figures& figures, const std::string& name, int seconds) {
+  Settle(terminal);
+  const ProcessUsage before = ReadProcessUsage(terminal.Pid());
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < end) terminal.Pump(100ms);
+  const ProcessUsage after = ReadProcessUsage(terminal.Pid());
+  figures[name + " CPU ms"].Add((after.CpuSeconds - before.CpuSeconds) * 1000.0);
+  figures[name + " wake-ups"].Add(static_cast<double>(after.ContextSwitches - before.ContextSwitches));
+}
+
+// Alternate Down and Up; each press is timed until the highlight has moved.
+void MeasureLatency(PtyTerminal& terminal, Figures& figures, int presses,
+                    const std::function<bool(int)>& highlighted_item_is) {
+  for (int press = 0; press < presses; ++press) {
+    const int target = press % 2 == 0 ? 2 : 1;
+    const auto start = Clock::now();
+    terminal.Press(target == 2 ? Down : Up);
+    Require(terminal.WaitUntil([&] { return highlighted_item_is(target); }, 2000ms), "the highlight move", terminal);
+    figures["latency ms"].Add(MillisecondsSince(start));
+  }
+}
+
+// ---------------------------------------------------------------- sortbench
+
+class Sortbench {
+ public:
+  explicit Sortbench(PtyTerminal& terminal) : t_(terminal) {}
+
+  bool MainMenuComplete() const { return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(9, 11, 4) == "Vége"; }
+  // The second letter of an item is bright only while the item is highlighted.
+  bool Highlighted(int item) const {
+    for (int i = 1; i <= 4; ++i)
+      if (t_.Bold(12, 5 + i) != (i == item)) return false;
+    return true;
+  }
+  bool SpinnerTurning() const {
+    const char32_t c = t_.Char(40, 24);
+    return c == U'|' || c == U'/' || c == U'-' || c == U'\\';
+  }
+  bool Contains(int row, const std::string& text) const { return t_.Row(row).find(text) != std::string::npos; }
+
+ private:
+  PtyTerminal& t_;
+};
+
+void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses, int idle_seconds) {
+  PtyTerminal terminal;
+  Sortbench program(terminal);
+  const auto start = Clock::now();
+  terminal.Start({SORTBENCH_BINARY});
+  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu", terminal);
+  figures["start-up ms"].Add(MillisecondsSince(start));
+  Settle(terminal);
+  figures["bytes: start-up to main menu"].Add(static_cast<double>(terminal.BytesReceived()));
+  limits.Note("bytes: start-up to main menu", terminal);
+
+  size_t before = terminal.BytesReceived();
+  terminal.Press(Down);
+  Require(terminal.WaitUntil([&] { return program.Highlighted(2); }), "Down in the main menu", terminal);
+  Settle(terminal);
+  figures["bytes: one Down"].Add(static_cast<double>(terminal.BytesReceived() - before));
+  limits.Note("bytes: one Down", terminal);
+  terminal.Press(Up);
+  Require(terminal.WaitUntil([&] { return program.Highlighted(1); }), "Up in the main menu", terminal);
+
+  MeasureLatency(terminal, figures, latency_presses, [&](int item) { return program.Highlighted(item); });
+  MeasureIdle(terminal, figures, "idle in menu", idle_seconds);
+
+  terminal.Send("P");
+  Require(terminal.WaitForText(12, 20, "Tömbméret"), "the size prompt", terminal);
+  terminal.Send("1000\r");
+  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after the size", terminal);
+  terminal.Send("F");
+  Require(terminal.WaitForText(5, 14, "Föltöltések"), "the filling menu", terminal);
+  Settle(terminal);
+
+  before = terminal.BytesReceived();
+  terminal.Send("N");
+  Require(terminal.WaitUntil([&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); }),
+          "the 1000-entry fill page", terminal);
+  figures["bytes: 1000-entry fill page"].Add(static_cast<double>(terminal.BytesReceived() - before));
+  limits.Note("bytes: 1000-entry fill page", terminal);
+  MeasureIdle(terminal, figures, "spinner", idle_seconds);
+
+  terminal.Send("\x1b");  // ends the page; the filling menu comes back
+  Require(terminal.WaitForText(5, 14, "Föltöltések"), "the filling menu again", terminal);
+  Settle(terminal, 100ms);
+  terminal.Send("\x1b");  // "Vége" for a second, then the main menu
+  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }, 5000ms), "the main menu again", terminal);
+  terminal.Send("R");
+  Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu", terminal);
+  Settle(terminal);
+
+  before = terminal.BytesReceived();
+  terminal.Send("E");
+  Require(terminal.WaitUntil([&] { return program.Contains(22, "Eltelt id") && program.SpinnerTurning(); }),
+          "the 1000-entry sort page", terminal);
+  figures["bytes: 1000-entry sort page"].Add(static_cast<double>(terminal.BytesReceived() - before));
+  limits.Note("bytes: 1000-entry sort page", terminal);
+
+  terminal.Send("\x1b");
+  Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu again", terminal);
+  Settle(terminal, 100ms);
+  terminal.Send("\x1b");
+  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }, 5000ms), "the main menu at the end", terminal);
+  Settle(terminal, 100ms);
+  terminal.Send("\x1b");
+  const auto status = terminal.WaitExit(5000ms);
+  Require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, "the end with status 0", terminal);
+}
+
+// ---------------------------------------------------------------- the peer
+
+const std::vector<std::string> PeerCommand = {"/usr/bin/dialog", "--menu", "Fômenü", "12", "40", "4",
+                                              "1", "Paramétermegadás", "2", "Feltöltés",
+                                              "3", "Rendezési módszer", "4", "Vége"};
+
+int FindRow(const PtyTerminal& terminal, const std::string& text) {
+  for (int row = 1; row <= terminal.Rows(); ++row)
+    if (terminal.Row(row).find(text) != std::string::npos) return row;
+  return 0;
+}
+
+void MeasurePeer(Figures& figures, int latency_presses, int idle_seconds) {
+  PtyTerminal terminal;
+  const auto start = Clock::now();
+  terminal.Start(PeerCommand);
+  Require(terminal.WaitUntil([&] { return FindRow(terminal, "Vége") > 0 && FindRow(terminal, "Cancel") > 0; }),
+          "the peer's menu", terminal);
+  figures["start-up ms"].Add(MillisecondsSince(start));
+  Settle(terminal);
+  figures["bytes: start-up to main menu"].Add(static_cast<double>(terminal.BytesReceived()));
+
+  // The peer shows its highlight in colour: the looks of the first two
+  // items' texts at start are the highlighted and the plain look.
+  const int row = FindRow(terminal, "Paramétermegadás");
+  int column = 1;
+  while (column < terminal.Columns() && !(terminal.Char(column, row) == U'P' && terminal.Char(column + 1, row) == U'a'))
+    ++column;
+  const uint64_t highlight = terminal.Style(column + 1, row);
+  const uint64_t plain = terminal.Style(column + 1, row + 1);
+  auto highlighted = [&](int item) {
+    const int other = item == 1 ? 2 : 1;
+    return terminal.Style(column + 1, row + item - 1) == highlight &&
+           terminal.Style(column + 1, row + other - 1) == plain;
+  };
+
+  size_t before = terminal.BytesReceived();
+  terminal.Press(Down);
+  Require(terminal.WaitUntil([&] { return highlighted(2); }), "Down in the peer's menu", terminal);
+  Settle(terminal);
+  figures["bytes: one Down"].Add(static_cast<double>(terminal.BytesReceived() - before));
+  terminal.Press(Up);
+  Require(terminal.WaitUntil([&] { return highlighted(1); }), "Up in the peer's menu", terminal);
+
+  MeasureLatency(terminal, figures, latency_presses, highlighted);
+  MeasureIdle(terminal, figures, "idle in menu", idle_seconds);
+
+  terminal.Send("\x1b");
+  terminal.WaitExit(5000ms);
+}
+
+void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& limits, bool percentile99 = false) {
+  auto cell = [&](Figures& f) -> std::string {
+    if (!f.Values.count(figure) || f[figure].Empty()) return "-";
+    char text[96];
+    Series& s = f[figure];
+    if (percentile99)
+      std::snprintf(text, sizeof text, "%.2f (p99 %.2f)", s.Median(), s.Percentile(99));
+    else
+      std::snprintf(text, sizeof text, "%.1f [%.1f..%.1f]", s.Median(), s.Min(), s.Max());
+    return text;
+  };
+  std::string ratio = "-";
+  if (const double limit = limits.Limit(figure); limit > 0) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f (%.2fx)", limit, ours[figure].Median() / limit);
+    ratio = text;
+  }
+  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+  const int latency_presses = argc > 2 ? std::atoi(argv[2]) : 200;
+  const int idle_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+  Figures ours, peer;
+  PaintLimits limits(PAINTER_BINARY);
+  for (int run = 1; run <= runs; ++run) {
+    std::fprintf(stderr, "run %d of %d: sortbench\n", run, runs);
+    MeasureSortbench(ours, limits, latency_presses, idle_seconds);
+    std::fprintf(stderr, "run %d of %d: dialog\n", run, runs);
+    MeasurePeer(peer, latency_presses, idle_seconds);
+  }
+  std::printf("%d runs alternating; median [min..max]; latency over %d presses a run.\n\n", runs, latency_presses);
+  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
+  std::printf("|%s|%s|%s|%s|\n", std::string(32, '-').c_str(), std::string(28, '-').c_str(),
+              std::string(20, '-').c_str(), std::string(28, '-').c_str());
+  for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
+                             "bytes: 1000-entry sort page"})
+    PrintRow(figure, ours, peer, limits);
+  PrintRow("latency ms", ours, peer, limits, true);
+  for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms", "spinner wake-ups",
+                             "start-up ms"})
+    PrintRow(figure, ours, peer, limits);
+  return 0;
+}

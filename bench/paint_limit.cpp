@@ -1,0 +1,64 @@
+#include "paint_limit.h"
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+#include "console/cp437.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Columns = 80, Rows = 25;
+
+// The screen as the painter reads it: a code page 437 byte and a PC
+// attribute for each cell, row by row.
+std::string CellsOf(const PtyTerminal& terminal) {
+  std::string cells;
+  for (int row = 1; row <= Rows; ++row)
+    for (int column = 1; column <= Columns; ++column) {
+      cells += static_cast<char>(Cp437FromUnicode(terminal.Char(column, row)).value_or('?'));
+      cells += static_cast<char>(terminal.Bold(column, row) ? 0x0F : 0x07);
+    }
+  return cells;
+}
+
+std::string BlankCells() {
+  std::string cells;
+  for (int i = 0; i < Columns * Rows; ++i) cells += " \x07";
+  return cells;
+}
+
+}  // namespace
+
+void PaintLimits::Note(const std::string& figure, const PtyTerminal& terminal) {
+  screens_[figure] = CellsOf(terminal);
+}
+
+double PaintLimits::Limit(const std::string& figure) {
+  if (!screens_.count(figure)) return 0;
+  if (!limits_.count(figure)) {
+    // The painter's own start and end cost the same for every screen.
+    const size_t blank = PaintBytes(BlankCells());
+    limits_[figure] = static_cast<double>(PaintBytes(screens_[figure])) - static_cast<double>(blank);
+  }
+  return limits_[figure];
+}
+
+size_t PaintLimits::PaintBytes(const std::string& cells) {
+  char path[] = "/tmp/sortbench-paint-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0 || write(fd, cells.data(), cells.size()) != static_cast<ssize_t>(cells.size())) return 0;
+  close(fd);
+  PtyTerminal terminal;
+  terminal.Start({painter_, path});
+  // The painter shows the screen once and waits for a key.
+  while (terminal.Pump(300ms) > 0) {
+  }
+  const size_t bytes = terminal.BytesReceived();
+  terminal.Send("q");
+  terminal.WaitExit(5000ms);
+  unlink(path);
+  return bytes;
+}
