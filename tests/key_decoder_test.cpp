@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VT220 editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~", "0:71 0:82 0:83 0:79 0:73 0:81"},
         Case{"rxvt Home End", "\x1b[7~\x1b[8~", "0:71 0:79"},
         Case{"SS3 F1..F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", "0:59 0:60 0:61 0:62"},
+        Case{"application keypad digits, operators and Enter", "\x1bOp\x1bOy\x1bOj\x1bOk\x1bOm\x1bOn\x1bOo\x1bOM",
+             "48 57 42 43 45 46 47 13"},
         Case{"VT220 F1..F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", "0:59 0:60 0:61 0:62 0:63"},
         Case{"VT220 F6..F10", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", "0:64 0:65 0:66 0:67 0:68"},
         Case{"F11 F12", "\x1b[23~\x1b[24~", "0:133 0:134"},

@@ -198,6 +198,14 @@ void KeyDecoder::FinishControlSequence() {
   if (parameters.size() > 3 || parameters.find_first_not_of("0123456789") != std::string::npos) return;
   const int number = parameters.empty() ? 0 : std::atoi(parameters.c_str());
 
+  // The numeric keypad in application mode, which the keypad-transmit
+  // string turns on in some terminals: its keys are still characters.
+  if (ss3 && parameters.empty()) {
+    if (final == 'M') return Emit(KeyCode::Enter);
+    if (final >= 'j' && final <= 'y') return Emit(static_cast<uint8_t>("*+,-./0123456789"[final - 'j']));
+    if (final == 'X') return Emit('=');
+  }
+
   uint8_t scan = 0;
   if (final == '~') {
     if (!ss3) scan = TildeScan(number);

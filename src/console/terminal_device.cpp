@@ -190,6 +190,9 @@ void TerminalDevice::CollectKeys() {
     // The break mark is set on sight, not when the key's turn comes: the
     // program may be busy or pausing and not read keys for a while.
     if (key->Code == KeyCode::CtrlC) RaiseBreak();
+    // Keys typed while only the size notice shows would act on a screen
+    // nobody can see; only the break key keeps working then.
+    else if (too_small_) continue;
     if (keys_.size() < MaxQueuedKeys) keys_.push_back(*key);
   }
 }

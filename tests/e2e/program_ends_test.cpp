@@ -105,8 +105,12 @@ TEST_F(ProgramEnds, ResizeBelow80x25ShowsANoticeAndBackRestoresTheScreen) {
   Expect([&] { return terminal.ScreenDump().find("80") != std::string::npos &&
                       terminal.ScreenDump().find("25") != std::string::npos; },
          "a notice of the size needed");
+  terminal.Send("\x1b[B\x1b");  // typed blind: neither may act on the hidden menu
+  terminal.Pump(std::chrono::milliseconds(100));
   terminal.Resize(80, 25);
   Expect([&] { return terminal.ScreenDump() == before && terminal.Bold(12, 7); }, "the very screen from before");
+  terminal.Pump(std::chrono::milliseconds(100));
+  EXPECT_TRUE(terminal.Bold(12, 7) && !terminal.Bold(12, 8)) << "the highlight stayed where it was";
   terminal.Send("\x1b");
   EXPECT_EQ(ExitStatus(), 0);
 }
