@@ -42,15 +42,15 @@ struct Figures {
   Series& operator[](const std::string& name) { return Values[name]; }
 };
 
-// Idle cost over a stretch of time while the program waits.
+// Idle cost over a stretch of time while the program waits; the caller
+// lets the screen settle first where the program should fall silent.
 void MeasureIdle(PtyTerminal& terminal, Figures& figures, const std::string& name, int seconds) {
-  Settle(terminal);
   const ProcessUsage before = ReadProcessUsage(terminal.Pid());
   const auto end = Clock::now() + std::chrono::seconds(seconds);
   while (Clock::now() < end) terminal.Pump(100ms);
   const ProcessUsage after = ReadProcessUsage(terminal.Pid());
   figures[name + " CPU ms"].Add((after.CpuSeconds - before.CpuSeconds) * 1000.0);
-  figures[name + " wake-ups"].Add(static_cast<double>(after.ContextSwitches - before.ContextSwitches));
+  figures[name + " wake-ups"].Add(static_cast<double>(after.Wakeups - before.Wakeups));
 }
 
 // Alternate Down and Up; each press is timed until the highlight has moved.
@@ -109,6 +109,7 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   Require(terminal.WaitUntil([&] { return program.Highlighted(1); }), "Up in the main menu", terminal);
 
   MeasureLatency(terminal, figures, latency_presses, [&](int item) { return program.Highlighted(item); });
+  Settle(terminal);
   MeasureIdle(terminal, figures, "idle in menu", idle_seconds);
 
   terminal.Send("P");
@@ -199,6 +200,7 @@ void MeasurePeer(Figures& figures, int latency_presses, int idle_seconds) {
   Require(terminal.WaitUntil([&] { return highlighted(1); }), "Up in the peer's menu", terminal);
 
   MeasureLatency(terminal, figures, latency_presses, highlighted);
+  Settle(terminal);
   MeasureIdle(terminal, figures, "idle in menu", idle_seconds);
 
   terminal.Send("\x1b");
