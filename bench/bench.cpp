@@ -65,13 +65,29 @@ void MeasureLatency(PtyTerminal& terminal, Figures& figures, int presses,
   }
 }
 
+// Bytes from a key until the screen it leads to is complete; the rest of
+// that update (the cursor's last move) is read before counting, well before
+// a spinner's next step 100 ms later.
+void MeasureKeyBytes(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, const std::string& figure,
+                     const std::function<void()>& press, const std::function<bool()>& complete) {
+  const size_t before = terminal.BytesReceived();
+  press();
+  Require(terminal.WaitUntil(complete), figure.c_str(), terminal);
+  terminal.Pump(20ms);
+  figures[figure].Add(static_cast<double>(terminal.BytesReceived() - before));
+  limits.Note(figure, terminal);
+}
+
 // ---------------------------------------------------------------- sortbench
 
 class Sortbench {
  public:
   explicit Sortbench(PtyTerminal& terminal) : t_(terminal) {}
 
-  bool MainMenuComplete() const { return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(9, 11, 4) == "Vége"; }
+  // Complete once the cursor has come to rest on the box corner, the last thing an update does.
+  bool MainMenuComplete() const {
+    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(9, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
+  }
   // The second letter of an item is bright only while the item is highlighted.
   bool Highlighted(int item) const {
     for (int i = 1; i <= 4; ++i)
@@ -99,12 +115,9 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   figures["bytes: start-up to main menu"].Add(static_cast<double>(terminal.BytesReceived()));
   limits.Note("bytes: start-up to main menu", terminal);
 
-  size_t before = terminal.BytesReceived();
-  terminal.Press(Down);
-  Require(terminal.WaitUntil([&] { return program.Highlighted(2); }), "Down in the main menu", terminal);
-  Settle(terminal);
-  figures["bytes: one Down"].Add(static_cast<double>(terminal.BytesReceived() - before));
-  limits.Note("bytes: one Down", terminal);
+  MeasureKeyBytes(
+      terminal, figures, limits, "bytes: one Down", [&] { terminal.Press(Down); },
+      [&] { return program.Highlighted(2); });
   terminal.Press(Up);
   Require(terminal.WaitUntil([&] { return program.Highlighted(1); }), "Up in the main menu", terminal);
 
@@ -120,12 +133,9 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   Require(terminal.WaitForText(5, 14, "Föltöltések"), "the filling menu", terminal);
   Settle(terminal);
 
-  before = terminal.BytesReceived();
-  terminal.Send("N");
-  Require(terminal.WaitUntil([&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); }),
-          "the 1000-entry fill page", terminal);
-  figures["bytes: 1000-entry fill page"].Add(static_cast<double>(terminal.BytesReceived() - before));
-  limits.Note("bytes: 1000-entry fill page", terminal);
+  MeasureKeyBytes(
+      terminal, figures, limits, "bytes: 1000-entry fill page", [&] { terminal.Send("N"); },
+      [&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); });
   MeasureIdle(terminal, figures, "spinner", idle_seconds);
 
   terminal.Send("\x1b");  // ends the page; the filling menu comes back
@@ -137,12 +147,9 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu", terminal);
   Settle(terminal);
 
-  before = terminal.BytesReceived();
-  terminal.Send("E");
-  Require(terminal.WaitUntil([&] { return program.Contains(22, "Eltelt id") && program.SpinnerTurning(); }),
-          "the 1000-entry sort page", terminal);
-  figures["bytes: 1000-entry sort page"].Add(static_cast<double>(terminal.BytesReceived() - before));
-  limits.Note("bytes: 1000-entry sort page", terminal);
+  MeasureKeyBytes(
+      terminal, figures, limits, "bytes: 1000-entry sort page", [&] { terminal.Send("E"); },
+      [&] { return program.Contains(22, "Eltelt id") && program.SpinnerTurning(); });
 
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu again", terminal);

@@ -3,6 +3,7 @@
 #include "console/break_check.h"
 #include "console/cp437.h"
 #include "console/key_codes.h"
+#include "console/utf8.h"
 
 void FakeClock::Set(int hour, int minute, int second, int hundredths) {
   milliseconds_ = ((hour * 60ull + minute) * 60 + second) * 1000 + hundredths * 10;
@@ -55,23 +56,6 @@ void FakeDevice::Sleep(uint16_t milliseconds) {
   SleptMilliseconds += milliseconds;
   if (keys_.empty() && (idle_ += milliseconds) > MaxIdleMilliseconds) throw ScriptEnded{};
 }
-
-namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
 
 std::string RowText(const Screen& screen, int row) {
   std::string text;
