@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <ostream>
 
 #include "sortbench_session.h"
 
@@ -15,6 +17,9 @@ using ProgramEnds = SortbenchSession;
 struct SignalCase {
   int signal_number;
   int status;
+  friend void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << strsignal(c.signal_number) << " gives " << c.status;
+  }
 };
 
 class SignalEnds : public SortbenchSession, public ::testing::WithParamInterface<SignalCase> {};
