@@ -100,6 +100,16 @@ class Sortbench {
   }
   bool Contains(int row, const std::string& text) const { return t_.Row(row).find(text) != std::string::npos; }
 
+  // Esc ends a listing page, and Esc again leaves the submenu through its
+  // one-second "Vége" page, back to the main menu.
+  void BackToMainMenu(int title_column, const std::string& title) {
+    t_.Send("\x1b");
+    Require(t_.WaitForText(5, title_column, title), "the submenu after its page", t_);
+    Settle(t_, 100ms);
+    t_.Send("\x1b");
+    Require(t_.WaitUntil([&] { return MainMenuComplete(); }, 5000ms), "the main menu after the submenu", t_);
+  }
+
  private:
   PtyTerminal& t_;
 };
@@ -138,11 +148,7 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
       [&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); });
   MeasureIdle(terminal, figures, "spinner", idle_seconds);
 
-  terminal.Send("\x1b");  // ends the page; the filling menu comes back
-  Require(terminal.WaitForText(5, 14, "Föltöltések"), "the filling menu again", terminal);
-  Settle(terminal, 100ms);
-  terminal.Send("\x1b");  // "Vége" for a second, then the main menu
-  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }, 5000ms), "the main menu again", terminal);
+  program.BackToMainMenu(14, "Föltöltések");
   terminal.Send("R");
   Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu", terminal);
   Settle(terminal);
@@ -151,11 +157,7 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
       terminal, figures, limits, "bytes: 1000-entry sort page", [&] { terminal.Send("E"); },
       [&] { return program.Contains(22, "Eltelt id") && program.SpinnerTurning(); });
 
-  terminal.Send("\x1b");
-  Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu again", terminal);
-  Settle(terminal, 100ms);
-  terminal.Send("\x1b");
-  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }, 5000ms), "the main menu at the end", terminal);
+  program.BackToMainMenu(16, "Rendezések");
   Settle(terminal, 100ms);
   terminal.Send("\x1b");
   const auto status = terminal.WaitExit(5000ms);
