@@ -112,6 +112,13 @@ TerminalDevice::~TerminalDevice() {
   delscreen(terminal_);
 }
 
+std::string TerminalDevice::LeaveSequence() const {
+  std::string sequence;
+  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"})
+    if (HasString(capability)) sequence += tigetstr(const_cast<char*>(capability));
+  return sequence;
+}
+
 void TerminalDevice::Show(const Screen& screen) {
   TakeSignals();
   Paint(screen);

@@ -25,6 +25,10 @@ class TerminalDevice final : public ConsoleDevice {
   // Leaves curses mode: the terminal's own modes, screen and cursor return.
   ~TerminalDevice() override;
 
+  // What this terminal needs to hear to leave curses mode (keypad, attributes,
+  // cursor, alternate screen), for a last-ditch restore where curses cannot run.
+  std::string LeaveSequence() const;
+
   void Show(const Screen& screen) override;
   void Bell() override { bell_ = true; }
   bool KeyReady() override;

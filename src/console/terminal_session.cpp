@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "console/crash_restore.h"
 #include "console/terminal_device.h"
 #include "console/terminal_signals.h"
 
@@ -37,7 +38,9 @@ int RunInTerminal(ProgramStop (*program)(ConsoleDevice& device)) {
     return Refuse(error);
   }
 
+  ArmCrashRestore(found, device->LeaveSequence());
   const auto restore = [&] {
+    DisarmCrashRestore();
     device.reset();
     // Curses restores the modes it saw at start-up; make sure of every bit.
     tcsetattr(STDIN_FILENO, TCSADRAIN, &found);

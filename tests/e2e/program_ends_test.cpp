@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEnds,
                          [](const auto& info) { return std::string(strsignal(info.param.signal_number)).substr(0, 4) +
                                                        std::to_string(info.param.signal_number); });
 
+TEST_F(ProgramEnds, AFaultStillRestoresTheTerminal) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Signal(SIGSEGV);
+  EXPECT_NE(ExitStatus(), 0);
+  ExpectTerminalRestored();
+}
+
 TEST_F(ProgramEnds, SignalDuringTheSpinnerRestoresTheTerminal) {
   Start();
   ASSERT_TRUE(MainMenuShown());

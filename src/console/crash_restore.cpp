@@ -1,0 +1,43 @@
+#include "console/crash_restore.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <iterator>
+
+namespace {
+
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction PreviousActions[std::size(CrashSignals)];
+
+// Filled before the handlers are installed; the handler only reads them.
+termios FoundModes;
+char LeaveSequence[256];
+size_t LeaveLength = 0;
+
+void OnCrash(int signal_number) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &FoundModes);
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, LeaveSequence, LeaveLength);
+  // The signal goes on to whoever had it before (a sanitizer's report, or
+  // the default death), once this handler returns.
+  for (size_t i = 0; i < std::size(CrashSignals); ++i)
+    if (CrashSignals[i] == signal_number) sigaction(signal_number, &PreviousActions[i], nullptr);
+  raise(signal_number);
+}
+
+}  // namespace
+
+void ArmCrashRestore(const termios& found, std::string_view leave_sequence) {
+  FoundModes = found;
+  LeaveLength = std::min(leave_sequence.size(), sizeof LeaveSequence);
+  std::copy_n(leave_sequence.begin(), LeaveLength, LeaveSequence);
+  struct sigaction action {};
+  action.sa_handler = OnCrash;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(CrashSignals); ++i) sigaction(CrashSignals[i], &action, &PreviousActions[i]);
+}
+
+void DisarmCrashRestore() {
+  for (size_t i = 0; i < std::size(CrashSignals); ++i) sigaction(CrashSignals[i], &PreviousActions[i], nullptr);
+}
