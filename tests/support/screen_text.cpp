@@ -2,24 +2,14 @@
 
 #include <cstdio>
 
-#include "support/fake_device.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
-  const std::string whole = RowText(screen, row);
-  // Skip to the byte where the from_column-th character starts.
-  size_t begin = 0, end = 0;
-  int column = 0;
-  for (size_t i = 0; i <= whole.size(); ++i) {
-    if (i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) {
-      ++column;
-      if (column == from_column) begin = i;
-      if (column == to_column + 1) {
-        end = i;
-        break;
-      }
-    }
-  }
-  return whole.substr(begin, end - begin);
+  std::string text;
+  for (int column = from_column; column <= to_column; ++column)
+    AppendUtf8(text, Cp437Glyph(screen.At(column, row).Char));
+  return text;
 }
 
 int Utf8Length(std::string_view text) {
