@@ -22,4 +22,6 @@ TimeOfDay SystemClock::Now() {
 
 void UseClock(Clock& clock) { CurrentClock = &clock; }
 
+void UseSystemClock() { CurrentClock = &DefaultClock; }
+
 TimeOfDay ClockNow() { return CurrentClock->Now(); }

@@ -13,7 +13,7 @@ class ConsoleFixture : public ::testing::Test {
     UseClock(clock);
     StartConsole(device);
   }
-  ~ConsoleFixture() override { UseClock(system_clock); }
+  ~ConsoleFixture() override { UseSystemClock(); }
 
   const Screen& screen() const { return CurrentScreen(); }
   // Window-relative cursor.
@@ -21,5 +21,4 @@ class ConsoleFixture : public ::testing::Test {
 
   FakeClock clock;
   FakeDevice device{clock};
-  SystemClock system_clock;
 };

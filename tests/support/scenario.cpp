@@ -14,8 +14,6 @@
 
 namespace {
 
-SystemClock RealClock;
-
 std::string RightTrimmed(std::string line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line;
@@ -48,7 +46,7 @@ Scenario::Scenario() {
   UseClock(Clock);
 }
 
-Scenario::~Scenario() { UseClock(RealClock); }
+Scenario::~Scenario() { UseSystemClock(); }
 
 Scenario& Scenario::Type(std::string_view bytes) {
   Keys.Type(bytes);
