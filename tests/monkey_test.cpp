@@ -11,11 +11,9 @@
 #include "core/entry_point.h"
 #include "core/shared_state.h"
 #include "support/fake_device.h"
+#include "support/screen_text.h"
 
 namespace {
-
-// The main menu's title on its box, "Fômenü", as code page 437 bytes.
-const std::string MainMenuTitle = "F\x93men\x81";
 
 void PushRandomKey(FakeDevice& device, std::mt19937& random) {
   static const uint8_t scans[] = {ScanCode::Up, ScanCode::Down, ScanCode::Left, ScanCode::Right,  ScanCode::Home,
@@ -76,9 +74,7 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
     device.OnShow = [&](const Screen& screen) {
       const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
                                  screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
-      std::string title;
-      for (int column = 17; column < 23; ++column) title += static_cast<char>(screen.At(column, 5).Char);
-      const bool main_menu_up = title == MainMenuTitle;
+      const bool main_menu_up = Describe(screen) == "menu Fômenü";
       if (!cursor_inside || (main_menu_up && (ArraySize < MinArraySize || ArraySize > MaxArraySize))) ++bad_screens;
     };
     // Whenever the program ends through "Vége", it starts again on the keys left.

@@ -5,6 +5,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "support/fake_device.h"
+#include "support/screen_text.h"
 
 // A fresh console on a scripted device, with the fake clock in charge.
 class ConsoleFixture : public ::testing::Test {

@@ -1,9 +1,7 @@
 #include "support/fake_device.h"
 
 #include "console/break_check.h"
-#include "console/cp437.h"
 #include "console/key_codes.h"
-#include "console/utf8.h"
 
 void FakeClock::Set(int hour, int minute, int second, int hundredths) {
   milliseconds_ = ((hour * 60ull + minute) * 60 + second) * 1000 + hundredths * 10;
@@ -55,23 +53,4 @@ void FakeDevice::Sleep(uint16_t milliseconds) {
   clock_.Advance(milliseconds);
   SleptMilliseconds += milliseconds;
   if (keys_.empty() && (idle_ += milliseconds) > MaxIdleMilliseconds) throw ScriptEnded{};
-}
-
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= ScreenColumns; ++column) AppendUtf8(text, Cp437Glyph(screen.At(column, row).Char));
-  return text;
-}
-
-std::string ScreenText(const Screen& screen) {
-  std::string text;
-  for (int row = 1; row <= ScreenRows; ++row) text += RowText(screen, row) + "\n";
-  return text;
-}
-
-std::string RowBytes(const Screen& screen, int row, int from_column, int to_column) {
-  std::string bytes;
-  for (int column = from_column; column <= to_column; ++column)
-    bytes += static_cast<char>(screen.At(column, row).Char);
-  return bytes;
 }

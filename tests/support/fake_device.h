@@ -58,9 +58,3 @@ class FakeDevice final : public ConsoleDevice {
   std::deque<DeviceKey> keys_;
   uint64_t idle_ = 0;
 };
-
-// Screen rows as UTF-8 text, trailing blanks kept, for whole-screen comparisons.
-std::string ScreenText(const Screen& screen);
-std::string RowText(const Screen& screen, int row);
-// Row bytes as stored, code page 437.
-std::string RowBytes(const Screen& screen, int row, int from_column = 1, int to_column = 80);

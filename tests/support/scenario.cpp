@@ -11,6 +11,7 @@
 #include "console/random.h"
 #include "core/entry_point.h"
 #include "core/shared_state.h"
+#include "support/screen_text.h"
 
 namespace {
 

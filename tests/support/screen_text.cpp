@@ -12,6 +12,21 @@ std::string CellsText(const Screen& screen, int row, int from_column, int to_col
   return text;
 }
 
+std::string RowText(const Screen& screen, int row) { return CellsText(screen, row, 1, ScreenColumns); }
+
+std::string ScreenText(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= ScreenRows; ++row) text += RowText(screen, row) + "\n";
+  return text;
+}
+
+std::string RowBytes(const Screen& screen, int row, int from_column, int to_column) {
+  std::string bytes;
+  for (int column = from_column; column <= to_column; ++column)
+    bytes += static_cast<char>(screen.At(column, row).Char);
+  return bytes;
+}
+
 int Utf8Length(std::string_view text) {
   int length = 0;
   for (char c : text) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -8,6 +8,12 @@
 // The cells from..to of a row as UTF-8 text.
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column);
 
+// Screen rows as UTF-8 text, trailing blanks kept, for whole-screen comparisons.
+std::string ScreenText(const Screen& screen);
+std::string RowText(const Screen& screen, int row);
+// Row bytes as stored, code page 437.
+std::string RowBytes(const Screen& screen, int row, int from_column = 1, int to_column = 80);
+
 // The top row of a full-screen page: the frame's edge over columns 1..79
 // with the heading written over it from the given column.
 std::string TopRowWithHeading(std::string_view heading, int column);
