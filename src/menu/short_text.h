@@ -5,6 +5,7 @@
 #include <source_location>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "console/range_check.h"
 
 // A text of at most 255 code page 437 bytes and its length: the form in
@@ -20,24 +21,6 @@ struct ShortText {
     return static_cast<uint8_t>(Bytes[CheckRange(position, 1, 255, where) - 1]);
   }
 };
-
-namespace short_text_detail {
-
-// The accented letters the program's texts use, and the frame's shade.
-struct Cp437Letter {
-  char32_t Unicode;
-  uint8_t Byte;
-};
-constexpr Cp437Letter Cp437Letters[] = {{U'é', 130}, {U'á', 160}, {U'í', 161}, {U'ó', 162},
-                                        {U'ö', 148}, {U'ô', 147}, {U'ü', 129}, {U'▒', 177}};
-
-consteval uint8_t Cp437Byte(char32_t c) {
-  for (const Cp437Letter& letter : Cp437Letters)
-    if (letter.Unicode == c) return letter.Byte;
-  throw "no code page 437 byte for this character";
-}
-
-}  // namespace short_text_detail
 
 // Texts are written in the source as they read, in UTF-8, and kept as the
 // screen's bytes, so a table of Hungarian labels needs no hand-made escapes.
@@ -60,7 +43,8 @@ consteval ShortText Cp437Text(std::string_view utf8) {
     for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
     i += length;
     if (text.Length == 255) throw "longer than 255 bytes";
-    text.Bytes[text.Length++] = static_cast<char>(c < 0x80 ? static_cast<uint8_t>(c) : short_text_detail::Cp437Byte(c));
+    // value() throws for a character code page 437 lacks, which stops the compilation.
+    text.Bytes[text.Length++] = static_cast<char>(c < 0x80 ? static_cast<uint8_t>(c) : Cp437FromUnicode(c).value());
   }
   return text;
 }
