@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint8_t Esc = 0x1B;
+constexpr uint8_t Esc = KeyCode::Esc;
 
 // Longer sequences than any key sends are still read to their end, so that
 // none of their bytes leak out as keys, but their contents are not kept.

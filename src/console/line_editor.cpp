@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "console/console.h"
+#include "console/key_codes.h"
 
 InputLine StandardInput;
 
 namespace {
 
-constexpr uint8_t CtrlA = 1, CtrlD = 4, CtrlF = 6, Backspace = 8, Enter = 13, CtrlS = 19, Esc = 27;
+// Ctrl keys that edit the line, besides Backspace, Esc and Enter.
+constexpr uint8_t CtrlA = 1, CtrlD = 4, CtrlF = 6, CtrlS = 19;
 
 struct LineEditor {
   InputLine& line;
@@ -57,9 +59,9 @@ void ReadLine() {
     const uint8_t key = NextKey();
     if (key >= 32) {
       editor.Store(key);
-    } else if (key == Backspace || key == CtrlS) {
+    } else if (key == KeyCode::Backspace || key == CtrlS) {
       editor.EraseOne();
-    } else if (key == Esc || key == CtrlA) {
+    } else if (key == KeyCode::Esc || key == CtrlA) {
       while (editor.EraseOne()) {
       }
     } else if (key == CtrlD) {
@@ -67,7 +69,7 @@ void ReadLine() {
     } else if (key == CtrlF) {
       while (editor.RecallOne()) {
       }
-    } else if (key == Enter) {
+    } else if (key == KeyCode::Enter) {
       editor.Finish();
       return;
     }
