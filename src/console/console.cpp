@@ -1,6 +1,5 @@
 #include "console/console.h"
 
-#include <algorithm>
 
 #include "console/break_check.h"
 
