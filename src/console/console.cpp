@@ -1,6 +1,5 @@
 #include "console/console.h"
 
-
 #include "console/break_check.h"
 
 uint8_t TextAttribute = 0x07;
