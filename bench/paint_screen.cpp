@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/program_stop.h"
-#include "console/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

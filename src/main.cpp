@@ -1,4 +1,4 @@
-#include "console/terminal_session.h"
+#include "terminal/terminal_session.h"
 #include "core/entry_point.h"
 
 int main() { return RunInTerminal(RunProgram); }

@@ -8,10 +8,6 @@ class ByteSet {
  public:
   void Add(uint8_t member) { members_.set(member); }
   bool Contains(uint8_t member) const { return members_.test(member); }
-  ByteSet& operator|=(const ByteSet& other) {
-    members_ |= other.members_;
-    return *this;
-  }
 
  private:
   std::bitset<256> members_;

@@ -9,6 +9,18 @@ struct TimeOfDay {
   uint16_t Hundredths = 0;
 };
 
+constexpr int32_t HundredthsPerDay = 24 * 60 * 60 * 100;
+
+// A time of day as hundredths of a second since midnight, 0..8639999,
+// computed in 32-bit signed arithmetic hour first; and back.
+constexpr int32_t HundredthsSinceMidnight(const TimeOfDay& time) {
+  return ((static_cast<int32_t>(time.Hour) * 60 + time.Minute) * 60 + time.Second) * 100 + time.Hundredths;
+}
+constexpr TimeOfDay TimeOfDayAt(int32_t hundredths) {
+  return {static_cast<uint16_t>(hundredths / 360000), static_cast<uint16_t>(hundredths / 6000 % 60),
+          static_cast<uint16_t>(hundredths / 100 % 60), static_cast<uint16_t>(hundredths % 100)};
+}
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -1,6 +1,7 @@
 #include "console/console.h"
 
-#include "console/break_check.h"
+#include "console/break_flags.h"
+#include "console/program_stop.h"
 
 uint8_t TextAttribute = 0x07;
 uint8_t NormalAttribute = 0x07;
@@ -152,6 +153,16 @@ void FlushConsole() {
 }
 
 void DiscardPendingSecondCode() { PendingSecondCode = 0; }
+
+void BreakCheck() {
+  if (const int signal_number = TakeSignalStop()) StopProgram(128 + signal_number);
+  if (!TakeBreak()) return;
+  DiscardWaitingKeys();
+  PutChar('^');
+  PutChar('C');
+  NewLine();
+  StopWithMessage(255, "^C");
+}
 
 void DiscardWaitingKeys() {
   DiscardPendingSecondCode();

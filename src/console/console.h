@@ -37,6 +37,10 @@ void FlushConsole();
 // Forgets the scan code left by an extended key whose 0 has been read.
 void DiscardPendingSecondCode();
 
+// Run at the end of every key read and every write: acts on a break mark
+// ("^C", a line end, status 255) or on a terminating signal (128 + signal).
+void BreakCheck();
+
 // Drops the pending second code and every key the device holds.
 void DiscardWaitingKeys();
 

@@ -4,14 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "console/console.h"
-
 void StopProgram(int status) { StopWithMessage(status, ""); }
 
-void StopWithMessage(int status, std::string message) {
-  FlushConsole();
-  throw ProgramStop{status, std::move(message)};
-}
+void StopWithMessage(int status, std::string message) { throw ProgramStop{status, std::move(message)}; }
 
 std::string ErrorPlace(const std::source_location& where) {
   // Segment from the file's name (FNV-1a folded to 16 bits), offset from the line.

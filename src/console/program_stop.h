@@ -4,14 +4,15 @@
 #include <string>
 
 // Every end of the program is this exception, thrown where the stop is
-// decided and caught at the entry point, which restores the terminal
-// before anything is printed and the process ends.
+// decided and caught at the entry point, which shows the last screen; the
+// terminal session then restores the terminal before anything is printed
+// and the process ends.
 struct ProgramStop {
   int Status;
   std::string Message;  // printed after the terminal is restored; may be empty
 };
 
-// The normal stop: flushes the console and ends with the status, silently.
+// The normal stop: ends with the status, silently.
 [[noreturn]] void StopProgram(int status);
 
 // A stop with a line for the user, such as the break key's "^C".

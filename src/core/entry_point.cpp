@@ -8,18 +8,12 @@
 #include "menu/menu_engine.h"
 #include "menu/menu_tables.h"
 
-namespace {
-
-// Every module-level value starts at zero, also when a process runs the
-// program more than once, as the tests do.
 void StartRunTime() {
   ResetSharedState();
   RandomState = 0;
   PendingIoError = 0;
   StandardInput = InputLine{};
 }
-
-}  // namespace
 
 ProgramStop RunProgram(ConsoleDevice& device) {
   try {
@@ -31,6 +25,9 @@ ProgramStop RunProgram(ConsoleDevice& device) {
     RunMenu(MainMenu);
     StopProgram(0);
   } catch (const ProgramStop& stop) {
+    // Whatever the stop, the last screen (the break key's "^C" included)
+    // reaches the display before the terminal is given back.
+    FlushConsole();
     return stop;
   }
 }

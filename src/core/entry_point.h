@@ -7,3 +7,7 @@
 // how it stopped: status 0 after the main menu's "Vége", 255 after the
 // break key, 201 after a failed range check.
 ProgramStop RunProgram(ConsoleDevice& device);
+
+// Every module-level value back to zero, as at program start, also when a
+// process runs the program more than once, as the tests do.
+void StartRunTime();

@@ -1,7 +1,6 @@
 #pragma once
 
-// The actions that belong to the menus themselves.
-void OpenSortMenu();
-void OpenFillMenu();
+// The actions that belong to the menus themselves rather than to the
+// workbench.
 void ShowEnd();   // the closing page behind every menu's "Vége"
 void NoAction();  // bound to the slots a menu does not use

@@ -42,6 +42,22 @@ void ShowItemHighlighted(const MenuRecord& menu, int number) {
   DimText();
 }
 
+// Moves the highlight one item down (+1) or up (-1), round the ends.
+void StepHighlight(const MenuRecord& menu, int16_t& current, int step) {
+  ShowItemPlain(menu, current);
+  current += step;
+  if (current > menu.ItemCount) current = 1;
+  if (current < 1) current = menu.ItemCount;
+  ShowItemHighlighted(menu, current);
+}
+
+// The item whose hot letter the key is, in either case: the first such.
+int16_t ItemWithHotLetter(const MenuRecord& menu, uint8_t key) {
+  int16_t number = 1;
+  while (UpperCaseChar(HotLetter(Item(menu, number))) != UpperCaseChar(key)) ++number;
+  return number;
+}
+
 }  // namespace
 
 void RunMenu(const MenuRecord& menu) {
@@ -74,8 +90,8 @@ void DrawMenu(MenuRun& run) {
 
 uint8_t SelectItem(MenuRun& run) {
   const MenuRecord& menu = run.Menu;
-  ByteSet hot_keys;
-  for (int i = 1; i <= menu.ItemCount; ++i) hot_keys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
+  ByteSet HotKeys;
+  for (int i = 1; i <= menu.ItemCount; ++i) HotKeys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
 
   int16_t current = 1;
   ShowItemHighlighted(menu, current);
@@ -87,15 +103,8 @@ uint8_t SelectItem(MenuRun& run) {
       // Any extended key goes on as its second code, so one whose code is
       // a hot letter chooses that item like the letter itself.
       key = NextKey();
-      if (key == ScanCode::Down) {
-        ShowItemPlain(menu, current);
-        if (++current > menu.ItemCount) current = 1;
-        ShowItemHighlighted(menu, current);
-        key = 0;
-      } else if (key == ScanCode::Up) {
-        ShowItemPlain(menu, current);
-        if (--current == 0) current = menu.ItemCount;
-        ShowItemHighlighted(menu, current);
+      if (key == ScanCode::Down || key == ScanCode::Up) {
+        StepHighlight(menu, current, key == ScanCode::Down ? +1 : -1);
         key = 0;
       } else if (key == ScanCode::F1) {
         ShowHelpNumber(run, Item(menu, current).HelpNumber);
@@ -106,9 +115,8 @@ uint8_t SelectItem(MenuRun& run) {
       current = menu.ItemCount;
       done = true;
     }
-    if (!done && hot_keys.Contains(UpperCaseChar(key))) {
-      current = 1;
-      while (UpperCaseChar(HotLetter(Item(menu, current))) != UpperCaseChar(key)) ++current;
+    if (!done && HotKeys.Contains(UpperCaseChar(key))) {
+      current = ItemWithHotLetter(menu, key);
       done = true;
     }
   }

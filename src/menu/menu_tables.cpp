@@ -1,6 +1,8 @@
 #include "menu/menu_tables.h"
 
 #include "menu/menu_actions.h"
+#include "menu/menu_engine.h"
+#include "menu/screen_helpers.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
 #include "workbench/timed_runs.h"
@@ -56,3 +58,15 @@ constinit const MenuRecord FillMenu{
     10,
     5,
 };
+
+// The frame only sets the whole screen as the window: the submenu clears
+// it at once, so its box stands alone.
+void OpenSortMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(SortMenu);
+}
+
+void OpenFillMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(FillMenu);
+}

@@ -6,3 +6,7 @@
 extern const MenuRecord MainMenu;
 extern const MenuRecord SortMenu;
 extern const MenuRecord FillMenu;
+
+// The main menu's actions that open the other two.
+void OpenSortMenu();
+void OpenFillMenu();

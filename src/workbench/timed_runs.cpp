@@ -35,13 +35,6 @@ constexpr const SortMethod& MethodNumber() {
   return Methods[Method - 1];
 }
 
-constexpr int32_t HundredthsPerDay = 24 * 60 * 60 * 100;
-
-int32_t HundredthsSinceMidnight() {
-  const TimeOfDay now = ClockNow();
-  return ((static_cast<int32_t>(now.Hour) * 60 + now.Minute) * 60 + now.Second) * 100 + now.Hundredths;
-}
-
 constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idô:");
 constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
 
@@ -81,10 +74,10 @@ template void TimedStep<3>();
 template void TimedStep<4>();
 template void TimedStep<5>();
 
-void MarkStart() { StartTime = HundredthsSinceMidnight(); }
+void MarkStart() { StartTime = HundredthsSinceMidnight(ClockNow()); }
 
 void MarkStop() {
-  StopTime = HundredthsSinceMidnight();
+  StopTime = HundredthsSinceMidnight(ClockNow());
   ElapsedTime = StopTime - StartTime;
   // A sort that runs past midnight finishes on the next day's clock.
   if (ElapsedTime < 0) ElapsedTime += HundredthsPerDay;

@@ -1,19 +1,17 @@
 #include "support/fake_device.h"
 
-#include "console/break_check.h"
+#include "console/break_flags.h"
 #include "console/key_codes.h"
 
 void FakeClock::Set(int hour, int minute, int second, int hundredths) {
-  milliseconds_ = ((hour * 60ull + minute) * 60 + second) * 1000 + hundredths * 10;
+  const TimeOfDay time{static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
+                       static_cast<uint16_t>(hundredths)};
+  milliseconds_ = HundredthsSinceMidnight(time) * 10ull;
 }
 
 void FakeClock::Advance(uint64_t milliseconds) { milliseconds_ = (milliseconds_ + milliseconds) % 86'400'000; }
 
-TimeOfDay FakeClock::Now() {
-  const uint64_t hundredths = milliseconds_ / 10;
-  return {static_cast<uint16_t>(hundredths / 360000), static_cast<uint16_t>(hundredths / 6000 % 60),
-          static_cast<uint16_t>(hundredths / 100 % 60), static_cast<uint16_t>(hundredths % 100)};
-}
+TimeOfDay FakeClock::Now() { return TimeOfDayAt(static_cast<int32_t>(milliseconds_ / 10)); }
 
 void FakeDevice::Type(std::string_view bytes) {
   for (char c : bytes) Press(static_cast<uint8_t>(c));

@@ -83,11 +83,8 @@ void Scenario::Run() {
 }
 
 void Scenario::StartConsoleOnly() {
+  StartRunTime();
   StartConsole(Device);
-  ResetSharedState();
-  RandomState = 0;
-  PendingIoError = 0;
-  StandardInput = InputLine{};
   ArraySize = 100;
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "menu/screen_helpers.h"
 
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
   std::string text;
@@ -56,9 +57,7 @@ bool ScreenIsBlank(const Screen& screen) {
 
 namespace {
 
-constexpr uint8_t Shade = 177;
-
-bool ShadeAt(const Screen& screen, int column, int row) { return screen.At(column, row).Char == Shade; }
+bool ShadeAt(const Screen& screen, int column, int row) { return screen.At(column, row).Char == FrameChar; }
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();

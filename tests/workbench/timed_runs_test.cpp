@@ -24,14 +24,15 @@ namespace {
 class WatchingClock final : public Clock {
  public:
   WatchingClock(int hour, int minute, int second, int hundredths, int step)
-      : now_(((hour * 60 + minute) * 60 + second) * 100 + hundredths), step_(step) {}
+      : now_(HundredthsSinceMidnight({static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
+                                      static_cast<uint16_t>(second), static_cast<uint16_t>(hundredths)})),
+        step_(step) {}
 
   TimeOfDay Now() override {
     Readings.push_back({CurrentScreen(), Working.All()});
     const int reading = now_;
-    now_ = (now_ + step_) % 8640000;
-    return {static_cast<uint16_t>(reading / 360000), static_cast<uint16_t>(reading / 6000 % 60),
-            static_cast<uint16_t>(reading / 100 % 60), static_cast<uint16_t>(reading % 100)};
+    now_ = (now_ + step_) % HundredthsPerDay;
+    return TimeOfDayAt(reading);
   }
 
   struct Reading {

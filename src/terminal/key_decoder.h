@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console_device.h"
+#include "console/utf8.h"
 
 // A byte string a terminal sends for one key, and the key's PC scan code.
 struct KeySequence {
@@ -43,7 +44,7 @@ class KeyDecoder {
   void ControlSequence(uint8_t byte);
   void LinuxFunction(uint8_t byte);
   void StartUtf8(uint8_t lead, bool keep);
-  void FinishUtf8();
+  void EmitText(char32_t c);
   void FinishControlSequence();
   bool MatchExtra();
   void Abandon(uint8_t byte);
@@ -59,9 +60,7 @@ class KeyDecoder {
   bool overlong_ = false;  // the sequence outgrew sequence_ and means nothing
   int mouse_bytes_left_ = 0;
 
-  int utf8_left_ = 0;  // continuation bytes still to come
-  int utf8_length_ = 0;
-  char32_t utf8_value_ = 0;
+  Utf8Decoder utf8_;
   bool utf8_keep_ = true;  // false for Alt with a non-ASCII letter
 };
 

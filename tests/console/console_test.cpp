@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/break_check.h"
+#include "console/break_flags.h"
 #include "console/console.h"
 #include "console/key_codes.h"
 #include "console/program_stop.h"

@@ -1,4 +1,4 @@
-#include "console/crash_restore.h"
+#include "terminal/crash_restore.h"
 
 #include <unistd.h>
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t Shade = 177;
-
 TEST(DrawFrame, DrawsOnlyTheFrameAndLeavesTheWindowsLastColumnAndRowBlank) {
   struct Case {
     int x, y, h, w;
@@ -35,7 +33,7 @@ TEST(DrawFrame, DrawsOnlyTheFrameAndLeavesTheWindowsLastColumnAndRowBlank) {
         }
         const bool on_edge = row < c.y + c.h && column < c.x + c.w &&
                              (row == c.y || row == c.y + c.h - 1 || column == c.x || column == c.x + c.w - 1);
-        ASSERT_EQ(screen.At(column, row).Char, on_edge ? Shade : ' ') << "column " << column << ", row " << row;
+        ASSERT_EQ(screen.At(column, row).Char, on_edge ? FrameChar : ' ') << "column " << column << ", row " << row;
       }
     }
   }

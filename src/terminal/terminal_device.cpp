@@ -1,4 +1,4 @@
-#include "console/terminal_device.h"
+#include "terminal/terminal_device.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "console/break_check.h"
-#include "console/cell_style.h"
+#include "console/break_flags.h"
+#include "terminal/cell_style.h"
 #include "console/key_codes.h"
-#include "console/terminal_glyph.h"
-#include "console/terminal_signals.h"
+#include "terminal/terminal_glyph.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +76,7 @@ std::optional<DeviceKey> KeyDecoder::Take() {
   return key;
 }
 
-bool KeyDecoder::Partial() const { return state_ != State::Ground || utf8_left_ > 0; }
+bool KeyDecoder::Partial() const { return state_ != State::Ground || utf8_.Partial(); }
 
 void KeyDecoder::Emit(uint8_t code, uint8_t scan) { keys_.push_back({code, scan}); }
 
@@ -85,7 +85,7 @@ void KeyDecoder::Reset() {
   sequence_.clear();
   overlong_ = false;
   mouse_bytes_left_ = 0;
-  utf8_left_ = 0;
+  utf8_.Reset();
 }
 
 void KeyDecoder::Timeout() {
@@ -94,14 +94,13 @@ void KeyDecoder::Timeout() {
 }
 
 void KeyDecoder::Add(uint8_t byte) {
-  if (utf8_left_ > 0) {
-    if ((byte & 0xC0) == 0x80) {
-      utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
-      if (--utf8_left_ == 0) FinishUtf8();
+  if (utf8_.Partial()) {
+    if (Utf8Decoder::IsContinuation(byte)) {
+      if (const auto c = utf8_.Add(byte); c && utf8_keep_) EmitText(*c);
       return;
     }
     // A character cut short: drop it and read this byte afresh.
-    utf8_left_ = 0;
+    utf8_.Reset();
   }
   switch (state_) {
     case State::Ground: Ground(byte); return;
@@ -245,27 +244,12 @@ bool KeyDecoder::MatchExtra() {
 }
 
 void KeyDecoder::StartUtf8(uint8_t lead, bool keep) {
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    utf8_length_ = 2;
-    utf8_value_ = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    utf8_length_ = 3;
-    utf8_value_ = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    utf8_length_ = 4;
-    utf8_value_ = lead & 0x07;
-  } else {
-    return;  // a stray continuation byte or a lead no UTF-8 text has
-  }
-  utf8_left_ = utf8_length_ - 1;
+  // A stray continuation byte, or a lead no UTF-8 text has, starts nothing.
+  utf8_.Add(lead);
   utf8_keep_ = keep;
 }
 
-void KeyDecoder::FinishUtf8() {
-  static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const char32_t c = utf8_value_;
-  // Overlong forms and surrogates are not text; they could smuggle in an ASCII byte.
-  if (c < Smallest[utf8_length_] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || !utf8_keep_) return;
+void KeyDecoder::EmitText(char32_t c) {
   if (auto byte = Cp437FromUnicode(c)) Emit(*byte);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console_device.h"
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "console/screen.h"
 
 struct screen;  // curses' SCREEN

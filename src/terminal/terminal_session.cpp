@@ -1,4 +1,4 @@
-#include "console/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "console/crash_restore.h"
-#include "console/terminal_device.h"
-#include "console/terminal_signals.h"
+#include "terminal/crash_restore.h"
+#include "terminal/terminal_device.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

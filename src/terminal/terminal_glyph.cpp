@@ -1,4 +1,4 @@
-#include "console/terminal_glyph.h"
+#include "terminal/terminal_glyph.h"
 
 #include <strings.h>
 

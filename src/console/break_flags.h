@@ -1,0 +1,19 @@
+#pragma once
+
+// The two marks that reach the program from outside: the break mark, set
+// by the break key (Ctrl+C) or by SIGINT, and a request to end for a
+// terminating signal (SIGTERM, SIGHUP, ...). Signal handlers and the
+// terminal set them; only the console's break check acts on them, away
+// from any handler.
+void RaiseBreak();
+bool BreakRaised();
+
+void RequestSignalStop(int signal_number);
+bool SignalStopRequested();
+
+// Gives the signal whose stop was requested, 0 for none, and forgets it.
+int TakeSignalStop();
+// Gives whether the break mark was set, and clears it.
+bool TakeBreak();
+
+void ClearBreakState();
