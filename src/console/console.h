@@ -37,7 +37,7 @@ void FlushConsole();
 // Forgets the scan code left by an extended key whose 0 has been read.
 void DiscardPendingSecondCode();
 
-// Drops the pending second code and every key the device holds.
+// Drops the pending second code and every key the device still gives.
 void DiscardWaitingKeys();
 
 // What the screen shows now, for the display and for tests.
