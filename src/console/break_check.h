@@ -7,8 +7,9 @@
 void RaiseBreak();
 bool BreakRaised();
 
-// A request to end the program for a terminating signal (SIGTERM, SIGHUP,
-// SIGQUIT): the stop happens at the next break check, away from the handler.
+// A request to end the program for a terminating signal (SIGTERM, SIGHUP
+// and every other one that would end the process): the stop happens at the
+// next break check, away from the handler.
 void RequestSignalStop(int signal_number);
 bool SignalStopRequested();
 
