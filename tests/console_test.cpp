@@ -187,7 +187,9 @@ class KeysQueuedButWithheld final : public ConsoleDevice {
 };
 
 TEST(BreakCheck, DiscardingKeysEndsWhenTheDeviceGivesNoneThoughItReportsSome) {
-  KeysQueuedButWithheld device;
+  // Outlives the test: a later test in this process may flush the console
+  // before it starts one of its own.
+  static KeysQueuedButWithheld device;
   StartConsole(device);
   RaiseBreak();
   try {

@@ -1,5 +1,6 @@
 #include "core/entry_point.h"
 
+#include "console/break_check.h"
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/number_io.h"
@@ -29,6 +30,9 @@ ProgramStop RunProgram(ConsoleDevice& device) {
     SeedRandom();
     ArraySize = 100;
     RunMenu(MainMenu);
+    // A mended fault: a Ctrl+C during the closing page's pause, which does
+    // not check the break mark, was lost, as nothing is read or written after it.
+    BreakCheck();
     StopProgram(0);
   } catch (const ProgramStop& stop) {
     return stop;
