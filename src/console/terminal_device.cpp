@@ -8,13 +8,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "console/break_check.h"
 #include "console/cell_style.h"
 #include "console/key_codes.h"
+#include "console/size_notice.h"
 #include "console/terminal_glyph.h"
 #include "console/terminal_signals.h"
 
@@ -259,11 +259,11 @@ void TerminalDevice::Paint(const Screen& screen) {
 }
 
 void TerminalDevice::PaintSizeNotice() {
-  char notice[80];
-  std::snprintf(notice, sizeof notice, "sortbench needs an %dx%d terminal (now %dx%d)", ScreenColumns, ScreenRows, COLS,
-                LINES);
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, notice, COLS);
+  const std::vector<std::string> lines = SizeNoticeLines(COLS, LINES);
+  for (size_t row = 0; row < lines.size(); ++row)
+    for (size_t column = 0; column < lines[row].size(); ++column)
+      PutCell(static_cast<int>(column) + 1, static_cast<int>(row) + 1, Cell{static_cast<uint8_t>(lines[row][column])});
 }
 
 void TerminalDevice::PutCell(int column, int row, const Cell& cell) {
