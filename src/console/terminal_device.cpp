@@ -70,6 +70,10 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "sortbench: TERM is not set, so the terminal type is unknown";
     return nullptr;
   }
+  // The terminal's own size decides, not LINES and COLUMNS left exported by
+  // a shell or a script for some other terminal.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     error = "sortbench: unknown terminal type '" + name + "'";
