@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termcap.h>  // tputs, without term.h's lower-case macros
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,22 @@ constexpr size_t MaxQueuedKeys = 1024;
 bool HasString(const char* capability) {
   const char* value = tigetstr(const_cast<char*>(capability));
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+std::string* ExpandedInto = nullptr;
+
+// The capability as the terminal is to get it, its padding (vt100's
+// "$<50>") turned into pad bytes; empty where the terminal lacks it.
+std::string Expanded(const char* capability) {
+  std::string bytes;
+  if (!HasString(capability)) return bytes;
+  ExpandedInto = &bytes;
+  tputs(tigetstr(const_cast<char*>(capability)), 1, [](int c) {
+    *ExpandedInto += static_cast<char>(c);
+    return c;
+  });
+  ExpandedInto = nullptr;
+  return bytes;
 }
 
 // What this terminal's terminfo entry says its keys send, on top of the
@@ -113,14 +130,22 @@ TerminalDevice::TerminalDevice(SCREEN* terminal, std::vector<KeySequence> key_st
 
 TerminalDevice::~TerminalDevice() {
   endwin();
+  const std::string clear = ClearAtTheEnd();
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, clear.data(), clear.size());
   delscreen(terminal_);
 }
 
 std::string TerminalDevice::LeaveSequence() const {
   std::string sequence;
-  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"})
-    if (HasString(capability)) sequence += tigetstr(const_cast<char*>(capability));
-  return sequence;
+  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) sequence += Expanded(capability);
+  return sequence + ClearAtTheEnd();
+}
+
+std::string TerminalDevice::ClearAtTheEnd() const {
+  // Without an alternate screen the screen from before the start is gone;
+  // rather than leave the program's last picture around the shell's prompt,
+  // the screen is cleared, as `clear` would, and the prompt starts at the top.
+  return HasString("rmcup") ? "" : Expanded("clear");
 }
 
 void TerminalDevice::Show(const Screen& screen) {
