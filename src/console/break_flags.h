@@ -1,10 +1,10 @@
 #pragma once
 
 // The two marks that reach the program from outside: the break mark, set
-// by the break key (Ctrl+C) or by SIGINT, and a request to end for a
-// terminating signal (SIGTERM, SIGHUP, ...). Signal handlers and the
-// terminal set them; only the console's break check acts on them, away
-// from any handler.
+// by the break key (Ctrl+C) or by SIGINT, and a request to end for any
+// signal that would end the process (SIGTERM, SIGHUP and the like).
+// Signal handlers and the terminal set them; only the console's break
+// check acts on them, away from any handler.
 void RaiseBreak();
 bool BreakRaised();
 

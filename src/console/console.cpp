@@ -166,7 +166,11 @@ void BreakCheck() {
 
 void DiscardWaitingKeys() {
   DiscardPendingSecondCode();
-  while (Device->KeyReady()) Device->ReadKey();
+  // A device may go on reporting keys it will no longer give (a stop is
+  // pending, the terminal is gone): the discard ends at the first read
+  // that gives nothing, whatever the reason.
+  while (Device->KeyReady() && Device->ReadKey()) {
+  }
 }
 
 const Screen& CurrentScreen() { return Display; }

@@ -41,7 +41,7 @@ void DiscardPendingSecondCode();
 // ("^C", a line end, status 255) or on a terminating signal (128 + signal).
 void BreakCheck();
 
-// Drops the pending second code and every key the device holds.
+// Drops the pending second code and every key the device still gives.
 void DiscardWaitingKeys();
 
 // What the screen shows now, for the display and for tests.

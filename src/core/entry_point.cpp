@@ -23,6 +23,9 @@ ProgramStop RunProgram(ConsoleDevice& device) {
     SeedRandom();
     ArraySize = 100;
     RunMenu(MainMenu);
+    // A mended fault: a Ctrl+C during the closing page's pause, which does
+    // not check the break mark, was lost, as nothing is read or written after it.
+    BreakCheck();
     StopProgram(0);
   } catch (const ProgramStop& stop) {
     // Whatever the stop, the last screen (the break key's "^C" included)

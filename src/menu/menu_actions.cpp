@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "menu/screen_helpers.h"
-#include "menu/short_text.h"
+#include "console/short_text.h"
 
 void ShowEnd() {
   DrawFrame(1, 1, 24, 79);

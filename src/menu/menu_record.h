@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "menu/short_text.h"
+#include "console/short_text.h"
 
 using MenuAction = void (*)();
 

@@ -8,7 +8,14 @@
 
 namespace {
 
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Faults of the program's own making, after which it cannot or should not
+// run on to its next break check: returning from SIGSEGV, SIGBUS, SIGFPE or
+// SIGILL runs the faulting instruction again, abort() never returns, SIGSYS
+// says a system call was refused and SIGTRAP comes from a trap instruction
+// put there to stop the program. The terminal is restored here, in the
+// handler, and the process dies of the signal, which the shell reports as
+// 128 + n as well.
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 struct sigaction PreviousActions[std::size(CrashSignals)];
 
 // Filled before the handlers are installed; the handler only reads them.

@@ -254,7 +254,9 @@ void KeyDecoder::EmitText(char32_t c) {
 }
 
 int EscapeDelayMilliseconds(const char* setting) {
-  constexpr int Default = 25;
+  // An arrow key's bytes may come 50 ms apart over a slow remote link; read
+  // apart, they would be an Esc, which ends the main menu.
+  constexpr int Default = 100;
   if (setting == nullptr || *setting == '\0') return Default;
   char* end = nullptr;
   const long value = std::strtol(setting, &end, 10);

@@ -4,17 +4,18 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termcap.h>  // tputs, without term.h's lower-case macros
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "console/break_flags.h"
 #include "terminal/cell_style.h"
 #include "console/key_codes.h"
+#include "terminal/size_notice.h"
 #include "terminal/terminal_glyph.h"
 #include "terminal/terminal_signals.h"
 
@@ -26,6 +27,22 @@ constexpr size_t MaxQueuedKeys = 1024;
 bool HasString(const char* capability) {
   const char* value = tigetstr(const_cast<char*>(capability));
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+std::string* ExpandedInto = nullptr;
+
+// The capability as the terminal is to get it, its padding (vt100's
+// "$<50>") turned into pad bytes; empty where the terminal lacks it.
+std::string Expanded(const char* capability) {
+  std::string bytes;
+  if (!HasString(capability)) return bytes;
+  ExpandedInto = &bytes;
+  tputs(tigetstr(const_cast<char*>(capability)), 1, [](int c) {
+    *ExpandedInto += static_cast<char>(c);
+    return c;
+  });
+  ExpandedInto = nullptr;
+  return bytes;
 }
 
 // What this terminal's terminfo entry says its keys send, on top of the
@@ -70,6 +87,10 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "sortbench: TERM is not set, so the terminal type is unknown";
     return nullptr;
   }
+  // The terminal's own size decides, not LINES and COLUMNS left exported by
+  // a shell or a script for some other terminal.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     error = "sortbench: unknown terminal type '" + name + "'";
@@ -109,14 +130,22 @@ TerminalDevice::TerminalDevice(SCREEN* terminal, std::vector<KeySequence> key_st
 
 TerminalDevice::~TerminalDevice() {
   endwin();
+  const std::string clear = ClearAtTheEnd();
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, clear.data(), clear.size());
   delscreen(terminal_);
 }
 
 std::string TerminalDevice::LeaveSequence() const {
   std::string sequence;
-  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"})
-    if (HasString(capability)) sequence += tigetstr(const_cast<char*>(capability));
-  return sequence;
+  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) sequence += Expanded(capability);
+  return sequence + ClearAtTheEnd();
+}
+
+std::string TerminalDevice::ClearAtTheEnd() const {
+  // Without an alternate screen the screen from before the start is gone;
+  // rather than leave the program's last picture around the shell's prompt,
+  // the screen is cleared, as `clear` would, and the prompt starts at the top.
+  return HasString("rmcup") ? "" : Expanded("clear");
 }
 
 void TerminalDevice::Show(const Screen& screen) {
@@ -259,11 +288,11 @@ void TerminalDevice::Paint(const Screen& screen) {
 }
 
 void TerminalDevice::PaintSizeNotice() {
-  char notice[80];
-  std::snprintf(notice, sizeof notice, "sortbench needs an %dx%d terminal (now %dx%d)", ScreenColumns, ScreenRows, COLS,
-                LINES);
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, notice, COLS);
+  const std::vector<std::string> lines = SizeNoticeLines(COLS, LINES);
+  for (size_t row = 0; row < lines.size(); ++row)
+    for (size_t column = 0; column < lines[row].size(); ++column)
+      PutCell(static_cast<int>(column) + 1, static_cast<int>(row) + 1, Cell{static_cast<uint8_t>(lines[row][column])});
 }
 
 void TerminalDevice::PutCell(int column, int row, const Cell& cell) {

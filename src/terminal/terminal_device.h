@@ -26,8 +26,12 @@ class TerminalDevice final : public ConsoleDevice {
   ~TerminalDevice() override;
 
   // What this terminal needs to hear to leave curses mode (keypad, attributes,
-  // cursor, alternate screen), for a last-ditch restore where curses cannot run.
+  // cursor, alternate screen or else a clear), for a last-ditch restore where
+  // curses cannot run.
   std::string LeaveSequence() const;
+  // What the terminal is sent after leaving curses mode: a clear where it
+  // has no alternate screen to give the earlier one back.
+  std::string ClearAtTheEnd() const;
 
   void Show(const Screen& screen) override;
   void Bell() override { bell_ = true; }

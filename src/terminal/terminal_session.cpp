@@ -3,13 +3,13 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "terminal/crash_restore.h"
 #include "terminal/terminal_device.h"
+#include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 
 namespace {
@@ -24,7 +24,7 @@ int Refuse(const std::string& reason) {
 int RunInTerminal(ProgramStop (*program)(ConsoleDevice& device)) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return Refuse("sortbench: standard input and output must be a terminal");
-  std::setlocale(LC_ALL, "");
+  UseEnvironmentLocale();
   termios found{};
   tcgetattr(STDIN_FILENO, &found);
   // Ours must be in place before curses starts, or it installs its own,

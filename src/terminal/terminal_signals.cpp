@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <iterator>
+#include <vector>
 
 #include "console/break_flags.h"
 
@@ -16,8 +17,28 @@ volatile std::sig_atomic_t SuspendRequested = 0;
 volatile std::sig_atomic_t ResizeRequested = 0;
 volatile std::sig_atomic_t Continued = 0;
 
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT};
-struct sigaction PreviousActions[std::size(HandledSignals)];
+// Every signal whose default action ends the process and that leaves the
+// program able to go on is answered like SIGTERM: the handler only asks for
+// the stop, which the next break check makes, so the terminal is restored
+// by the one path every end takes, never in the middle of a curses update,
+// and the status is 128 + n. That holds for SIGXCPU and SIGXFSZ too: a limit
+// was reached, and a write past the file size limit fails with EFBIG once
+// the signal is caught. Faults after which the program cannot or should not
+// go on (SIGSEGV, SIGSYS, SIGTRAP and the like) are the crash restore's.
+constexpr int EndingSignals[] = {SIGHUP,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2, SIGALRM, SIGPIPE,
+                                 SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPWR,  SIGSTKFLT, SIGIO};
+// The break key's SIGINT, job control and resizes, each with a meaning of its own.
+constexpr int InteractiveSignals[] = {SIGINT, SIGTSTP, SIGWINCH, SIGCONT};
+
+// The real-time signals end the process too; their range is known only at run time.
+std::vector<int> HandledSignals() {
+  std::vector<int> signals(std::begin(InteractiveSignals), std::end(InteractiveSignals));
+  signals.insert(signals.end(), std::begin(EndingSignals), std::end(EndingSignals));
+  for (int n = SIGRTMIN; n <= SIGRTMAX; ++n) signals.push_back(n);
+  return signals;
+}
+
+struct sigaction PreviousActions[NSIG];
 
 void OnSignal(int signal_number) {
   const int saved_errno = errno;
@@ -48,12 +69,12 @@ bool InstallTerminalSignals() {
   sigemptyset(&action.sa_mask);
   // Restarting keeps curses' own writes whole; poll() is woken by the pipe.
   action.sa_flags = SA_RESTART;
-  for (size_t i = 0; i < std::size(HandledSignals); ++i) sigaction(HandledSignals[i], &action, &PreviousActions[i]);
+  for (int n : HandledSignals()) sigaction(n, &action, &PreviousActions[n]);
   return true;
 }
 
 void RestoreTerminalSignals() {
-  for (size_t i = 0; i < std::size(HandledSignals); ++i) sigaction(HandledSignals[i], &PreviousActions[i], nullptr);
+  for (int n : HandledSignals()) sigaction(n, &PreviousActions[n], nullptr);
   for (int& fd : WakePipe) {
     close(fd);
     fd = -1;

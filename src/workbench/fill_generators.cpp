@@ -7,7 +7,7 @@
 #include "console/range_check.h"
 #include "core/shared_state.h"
 #include "menu/screen_helpers.h"
-#include "menu/short_text.h"
+#include "console/short_text.h"
 #include "workbench/listing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "console/number_io.h"
 #include "core/shared_state.h"
 #include "menu/screen_helpers.h"
-#include "menu/short_text.h"
+#include "console/short_text.h"
 
 namespace {
 

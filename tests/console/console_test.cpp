@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
 #include <string>
 
 #include "console/break_flags.h"
@@ -159,5 +161,41 @@ TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.Status, 128 + 15);
     EXPECT_EQ(stop.Message, "");
+  }
+}
+
+// The terminal after a paste of Ctrl+C, keys and Ctrl+Z, with SIGTERM come
+// while the job was stopped: the keys are still queued, but with a stop
+// pending none of them is given out any more.
+class KeysQueuedButWithheld final : public ConsoleDevice {
+ public:
+  void Show(const Screen&) override {}
+  void Bell() override {}
+  bool KeyReady() override {
+    RequestSignalStop(SIGTERM);
+    if (++asked_ > 1000) throw std::runtime_error("still asking for keys that never come");
+    return true;
+  }
+  std::optional<DeviceKey> ReadKey() override {
+    if (SignalStopRequested()) return std::nullopt;
+    return DeviceKey{'x', 0};
+  }
+  void Sleep(uint16_t) override {}
+
+ private:
+  int asked_ = 0;
+};
+
+TEST(BreakCheck, DiscardingKeysEndsWhenTheDeviceGivesNoneThoughItReportsSome) {
+  // Outlives the test: a later test in this process may flush the console
+  // before it starts one of its own.
+  static KeysQueuedButWithheld device;
+  StartConsole(device);
+  RaiseBreak();
+  try {
+    PutChar('a');
+    FAIL() << "the break mark must stop the program";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 128 + SIGTERM) << "the signal that cut the discard short ends the program";
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/break_flags.h"
 #include "console/key_codes.h"
 #include "console/number_io.h"
 #include "console/random.h"
@@ -105,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheMainMenu,
 TEST(Stops, TheBreakKeyInAMenuEndsWithStatus255) {
   Scenario s;
   s.Keys.PressBreak();
+  s.Run();
+  ASSERT_TRUE(s.Stop.has_value());
+  EXPECT_EQ(s.Stop->Status, 255);
+  EXPECT_EQ(s.Stop->Message, "^C");
+}
+
+// The closing page's pause reads no keys and nothing is written after it,
+// so only the end itself can see a Ctrl+C pressed then.
+TEST(Stops, TheBreakKeyDuringTheClosingPageEndsWithStatus255) {
+  Scenario s;
+  s.Esc();
+  s.Device.DuringLongPause = [] { RaiseBreak(); };
   s.Run();
   ASSERT_TRUE(s.Stop.has_value());
   EXPECT_EQ(s.Stop->Status, 255);

@@ -14,6 +14,8 @@ namespace {
 
 using ProgramEnds = SortbenchSession;
 
+// status is the exit status, or -(signal) for the faults, which restore the
+// terminal and then die of the signal.
 struct SignalCase {
   int signal_number;
   int status;
@@ -21,6 +23,9 @@ struct SignalCase {
     *os << strsignal(c.signal_number) << " gives " << c.status;
   }
 };
+
+SignalCase Ends(int signal_number) { return {signal_number, 128 + signal_number}; }
+SignalCase DiesOf(int signal_number) { return {signal_number, -signal_number}; }
 
 class SignalEnds : public SortbenchSession, public ::testing::WithParamInterface<SignalCase> {};
 
@@ -85,10 +90,15 @@ TEST_P(SignalEnds, SignalFromOutsideRestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalEnds,
-                         ::testing::Values(SignalCase{SIGINT, 255}, SignalCase{SIGTERM, 128 + SIGTERM},
-                                           SignalCase{SIGHUP, 128 + SIGHUP}, SignalCase{SIGQUIT, 128 + SIGQUIT}),
-                         [](const auto& info) { return std::string(strsignal(info.param.signal_number)).substr(0, 4) +
-                                                       std::to_string(info.param.signal_number); });
+                         ::testing::Values(SignalCase{SIGINT, 255}, Ends(SIGTERM), Ends(SIGHUP), Ends(SIGQUIT),
+                                           Ends(SIGUSR1), Ends(SIGUSR2), Ends(SIGALRM), Ends(SIGPIPE), Ends(SIGXCPU),
+                                           Ends(SIGXFSZ), Ends(SIGVTALRM), Ends(SIGPROF), Ends(SIGPWR),
+                                           Ends(SIGSTKFLT), Ends(SIGIO), Ends(SIGRTMIN), Ends(SIGRTMAX),
+                                           DiesOf(SIGSYS), DiesOf(SIGTRAP)),
+                         [](const auto& info) {
+                           const char* name = sigabbrev_np(info.param.signal_number);  // none for real-time ones
+                           return std::string(name != nullptr ? name : "RT") + std::to_string(info.param.signal_number);
+                         });
 
 TEST_F(ProgramEnds, AFaultStillRestoresTheTerminal) {
   Start();

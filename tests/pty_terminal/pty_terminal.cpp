@@ -135,6 +135,11 @@ void PtyTerminal::Resize(int columns, int rows) {
 
 void PtyTerminal::Signal(int signal_number) { kill(pid_, signal_number); }
 
+void PtyTerminal::Hangup() {
+  close(master_);
+  master_ = -1;
+}
+
 size_t PtyTerminal::Pump(std::chrono::milliseconds timeout) {
   size_t total = 0;
   pollfd fd{master_, POLLIN, 0};

@@ -37,6 +37,9 @@ class PtyTerminal {
   void Press(Key key);
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  // Closes the terminal as a user closing its window would: the session
+  // on it is hung up.
+  void Hangup();
 
   // Feeds whatever the program wrote within the timeout into the emulator.
   // Returns the number of bytes read.

@@ -35,10 +35,12 @@ std::string Framed(const std::vector<std::string>& rows) {
 }  // namespace
 
 void ScenarioDevice::Sleep(uint16_t milliseconds) {
-  if (milliseconds >= 1000)
+  if (milliseconds >= 1000) {
     LongPauses.push_back({milliseconds, CurrentScreen()});
-  else
+    if (DuringLongPause) DuringLongPause();
+  } else {
     SpinnerTrail += static_cast<char>(CurrentScreen().At(40, 24).Char);
+  }
   keys_.Sleep(milliseconds);
 }
 

@@ -35,6 +35,8 @@ class ScenarioDevice final : public ConsoleDevice {
 
   std::string SpinnerTrail;  // the byte at column 40, row 24 at each shorter pause
   std::vector<LongPause> LongPauses;
+  // Called in each long pause, for what may happen while the program waits.
+  std::function<void()> DuringLongPause;
 
  private:
   FakeDevice& keys_;

@@ -185,8 +185,8 @@ struct DelayCase {
 };
 
 TEST(EscapeDelay, ReadsTheSettingOrFallsBack) {
-  const DelayCase cases[] = {{nullptr, 25}, {"", 25}, {"10", 10}, {"0", 0}, {"100", 100},
-                             {"abc", 25}, {"12ms", 25}, {"-5", 25}, {"99999999999", 1000}};
+  const DelayCase cases[] = {{nullptr, 100}, {"", 100}, {"10", 10}, {"0", 0}, {"25", 25}, {"1000", 1000},
+                             {"abc", 100}, {"12ms", 100}, {"-5", 100}, {"1001", 1000}, {"99999999999", 1000}};
   for (const auto& c : cases)
     EXPECT_EQ(EscapeDelayMilliseconds(c.Setting), c.Milliseconds) << (c.Setting ? c.Setting : "unset");
 }

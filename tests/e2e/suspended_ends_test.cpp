@@ -1,0 +1,117 @@
+// Ends that come while the program is stopped by job control, under a
+// shell as a user has it: a pasted Ctrl+C, keys and Ctrl+Z leave the keys
+// queued when the job stops, and a signal or a closed terminal has to end
+// it from there.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "sortbench_session.h"
+
+namespace {
+
+// The process whose parent is the given one; 0 when there is none.
+pid_t ChildOf(pid_t parent) {
+  DIR* processes = opendir("/proc");
+  if (processes == nullptr) return 0;
+  pid_t child = 0;
+  while (const dirent* entry = readdir(processes)) {
+    const pid_t pid = std::atoi(entry->d_name);
+    if (pid <= 0) continue;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (name) state ppid ...; the name may hold blanks, not the closing ')'.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int ppid = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) child = pid;
+  }
+  closedir(processes);
+  return child;
+}
+
+// Whatever a failed case leaves behind must not spin on after the test.
+struct KillOnExit {
+  pid_t Pid;
+  ~KillOnExit() {
+    if (kill(Pid, SIGKILL) == 0) waitpid(Pid, nullptr, WNOHANG);
+  }
+};
+
+const std::string PastedKeys = "\x03" + std::string(300, 'x') + "\x1a";
+
+class SuspendedEnds : public SortbenchSession {
+ protected:
+  // An interactive shell with job control; the program runs as its job.
+  // Gives the program's process id.
+  pid_t StartUnderAShell() {
+    terminal.Start({"/bin/bash", "--norc", "--noprofile", "-i"}, {{"PS1", "$ "}});
+    EXPECT_TRUE(terminal.WaitUntil([&] { return terminal.Row(1).starts_with("$ "); }));
+    terminal.Send("before=$(stty -g); clear\r");
+    EXPECT_TRUE(terminal.WaitUntil([&] { return terminal.Row(1) == "$ " + std::string(78, ' '); }));
+    terminal.Send(std::string(SORTBENCH_BINARY) + "\r");
+    EXPECT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+    return ChildOf(terminal.Pid());
+  }
+
+  // The paste stops the job in the middle of throwing its keys away.
+  void PasteBreakKeysAndCtrlZ() {
+    terminal.Send(PastedKeys);
+    Expect([&] { return terminal.ScreenDump().find("Stopped") != std::string::npos; }, "the shell's job notice");
+  }
+};
+
+struct SignalWhileStopped {
+  int Signal;
+  int Status;
+};
+
+class SignalWhileStoppedEnds : public SuspendedEnds, public ::testing::WithParamInterface<SignalWhileStopped> {};
+
+TEST_P(SignalWhileStoppedEnds, ThenFgEndsWith128PlusTheSignalAndTheModesFromBefore) {
+  const pid_t program = StartUnderAShell();
+  ASSERT_GT(program, 0);
+  KillOnExit guard{program};
+  PasteBreakKeysAndCtrlZ();
+  // Stopped, the program gets the signal only when fg continues it.
+  kill(program, GetParam().Signal);
+  terminal.Send("fg\r");
+  // The shell's own input must not reach a program that is still there.
+  Expect([&] { return kill(program, 0) != 0; }, "the program's end");
+  terminal.Send("echo \"status=$? modes=$([ \"$(stty -g)\" = \"$before\" ] && echo kept || echo changed)\"\r");
+  const std::string expected = "status=" + std::to_string(GetParam().Status) + " modes=kept";
+  Expect([&] { return terminal.ScreenDump().find(expected) != std::string::npos; }, expected.c_str());
+  EXPECT_FALSE(terminal.AltScreen());
+  EXPECT_TRUE(terminal.CursorVisible());
+  terminal.Send("exit\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileStoppedEnds,
+                         ::testing::Values(SignalWhileStopped{SIGTERM, 128 + SIGTERM},
+                                           SignalWhileStopped{SIGHUP, 128 + SIGHUP}),
+                         [](const auto& info) { return info.param.Signal == SIGTERM ? "Term" : "Hangup"; });
+
+TEST_F(SuspendedEnds, ClosingTheTerminalWhileStoppedEndsTheProgram) {
+  // The shell dies with its terminal; the program is handed to this process
+  // then, so that its end can be seen.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const pid_t program = StartUnderAShell();
+  ASSERT_GT(program, 0);
+  KillOnExit guard{program};
+  PasteBreakKeysAndCtrlZ();
+  terminal.Hangup();
+  int status = 0;
+  const bool ended = terminal.WaitUntil([&] { return waitpid(program, &status, WNOHANG) == program; });
+  ASSERT_TRUE(ended) << "the program outlived its terminal";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGHUP) << "wait status " << status;
+}
+
+}  // namespace
