@@ -1,5 +1,7 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
+# `make install` puts the program, its manual page and README under PREFIX
+# (and DESTDIR).
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
@@ -7,8 +9,9 @@ BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all run test fuzz bench clean
+.PHONY: all run test fuzz bench clean install
 
 all: $(BUILD_DIR)/sortbench
 
@@ -19,6 +22,9 @@ $(BUILD_DIR)/sortbench: FORCE
 
 run: $(BUILD_DIR)/sortbench
 	./$(BUILD_DIR)/sortbench
+
+install: $(BUILD_DIR)/sortbench
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
 
 test:
 	@bash scripts/install-deps test
