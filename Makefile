@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
 # `make install` puts the program, its manual page and README under PREFIX
-# (and DESTDIR).
+# (and DESTDIR); `make package` makes a Debian package of the same files.
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all run test fuzz bench clean install
+.PHONY: all run test fuzz bench clean install package
 
 all: $(BUILD_DIR)/sortbench
 
@@ -25,6 +25,16 @@ run: $(BUILD_DIR)/sortbench
 
 install: $(BUILD_DIR)/sortbench
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+
+# sortbench_X.Y.Z_<arch>.deb in this folder, checked to hold the files that
+# `make install` puts in place.
+package: $(BUILD_DIR)/sortbench
+	@bash scripts/install-deps package
+	@rm -f $(BUILD_DIR)/package/*.deb
+	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/package
+	@bash scripts/check-installed-files deb $(BUILD_DIR)/package/*.deb >/dev/null
+	@cp $(BUILD_DIR)/package/*.deb .
+	@echo "made $$(cd $(BUILD_DIR)/package && ls *.deb)"
 
 test:
 	@bash scripts/install-deps test
