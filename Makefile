@@ -10,6 +10,8 @@ FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# One line per build step; a step's whole output only when it fails.
+STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
 
 .PHONY: all run test fuzz bench clean install package
 
@@ -17,11 +19,12 @@ all: $(BUILD_DIR)/sortbench
 
 $(BUILD_DIR)/sortbench: FORCE
 	@bash scripts/install-deps build
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
+	@$(STEP) "configuring $(BUILD_DIR)/" cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
+	@$(STEP) "building $(BUILD_DIR)/sortbench" cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
 
+# Ctrl+C (status 255) is the user's way out, not a failure of the recipe.
 run: $(BUILD_DIR)/sortbench
-	./$(BUILD_DIR)/sortbench
+	@./$(BUILD_DIR)/sortbench || { status=$$?; [ $$status -eq 255 ] || exit $$status; }
 
 install: $(BUILD_DIR)/sortbench
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
@@ -31,7 +34,7 @@ install: $(BUILD_DIR)/sortbench
 package: $(BUILD_DIR)/sortbench
 	@bash scripts/install-deps package
 	@rm -f $(BUILD_DIR)/package/*.deb
-	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/package
+	@$(STEP) "packaging" cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/package
 	@bash scripts/check-installed-files deb $(BUILD_DIR)/package/*.deb >/dev/null
 	@cp $(BUILD_DIR)/package/*.deb .
 	@echo "made $$(cd $(BUILD_DIR)/package && ls *.deb)"
