@@ -1,5 +1,7 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
+# `make install` puts the program, its manual page and README under PREFIX
+# (and DESTDIR); `make package` makes a Debian package of the same files.
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
@@ -7,18 +9,35 @@ BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# One line per build step; a step's whole output only when it fails.
+STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
 
-.PHONY: all run test fuzz bench clean
+.PHONY: all run test fuzz bench clean install package
 
 all: $(BUILD_DIR)/sortbench
 
 $(BUILD_DIR)/sortbench: FORCE
 	@bash scripts/install-deps build
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
+	@$(STEP) "configuring $(BUILD_DIR)/" cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
+	@$(STEP) "building $(BUILD_DIR)/sortbench" cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
 
+# Ctrl+C (status 255) is the user's way out, not a failure of the recipe.
 run: $(BUILD_DIR)/sortbench
-	./$(BUILD_DIR)/sortbench
+	@./$(BUILD_DIR)/sortbench || { status=$$?; [ $$status -eq 255 ] || exit $$status; }
+
+install: $(BUILD_DIR)/sortbench
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+
+# sortbench_X.Y.Z_<arch>.deb in this folder, checked to hold the files that
+# `make install` puts in place.
+package: $(BUILD_DIR)/sortbench
+	@bash scripts/install-deps package
+	@rm -f $(BUILD_DIR)/package/*.deb
+	@$(STEP) "packaging" cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/package
+	@bash scripts/check-installed-files deb $(BUILD_DIR)/package/*.deb >/dev/null
+	@cp $(BUILD_DIR)/package/*.deb .
+	@echo "made $$(cd $(BUILD_DIR)/package && ls *.deb)"
 
 test:
 	@bash scripts/install-deps test

@@ -1,4 +1,3 @@
-#include "terminal/terminal_session.h"
-#include "core/entry_point.h"
+#include "cli/run_command_line.h"
 
-int main() { return RunInTerminal(RunProgram); }
+int main(int argc, char* argv[]) { return RunCommandLine(argc, argv); }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pty_terminal.h"
 
@@ -15,6 +16,13 @@ class SortbenchSession : public ::testing::Test {
   void Start(const std::map<std::string, std::string>& environment = {}) {
     modes_before_ = terminal.Modes();
     terminal.Start({SORTBENCH_BINARY}, environment);
+  }
+
+  // The same with arguments after the program's name.
+  void StartWithArguments(std::vector<std::string> arguments) {
+    modes_before_ = terminal.Modes();
+    arguments.insert(arguments.begin(), SORTBENCH_BINARY);
+    terminal.Start(arguments);
   }
 
   // The whole box is there once the cursor has come to rest on its corner,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "cli/table_request.h"
+
+enum class Command { Workbench, Help, Version, Table, Mistake };
+
+// What the command line asks for.
+struct CommandLine {
+  Command What = Command::Workbench;
+  TableRequest Table;   // for Command::Table
+  std::string Mistake;  // for Command::Mistake: the problem, without the program's name
+
+  bool operator==(const CommandLine&) const = default;
+};
+
+// Reads the arguments without acting on them or writing anything. Every
+// argument must be valid; --help then wins over --version, and both over
+// --table. --size, --fill, --seed and --csv are valid only with --table.
+// The last of a repeated option counts.
+CommandLine ParseCommandLine(int argc, char* argv[]);

@@ -1,0 +1,28 @@
+#include "cli/run_command_line.h"
+
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/table_command.h"
+#include "cli/usage_text.h"
+#include "terminal/terminal_session.h"
+#include "core/entry_point.h"
+
+int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+  const CommandLine line = ParseCommandLine(argc, argv);
+  switch (line.What) {
+    case Command::Workbench:
+      return RunInTerminal(RunProgram);
+    case Command::Help:
+      out << UsageText << std::flush;
+      return 0;
+    case Command::Version:
+      out << "sortbench " SORTBENCH_VERSION "\n" << std::flush;
+      return 0;
+    case Command::Table:
+      return RunTableCommand(line.Table, out, err);
+    case Command::Mistake:
+      break;
+  }
+  err << "sortbench: " << line.Mistake << "\nTry 'sortbench --help'.\n";
+  return UsageErrorStatus;
+}

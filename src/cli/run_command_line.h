@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iostream>
+
+// Does what the command line asks and gives the process's exit status:
+// the workbench in the terminal without arguments, otherwise help, the
+// version or the comparison table on out. A wrong command line gets two
+// lines on err and status 2, and the terminal is never touched.
+int RunCommandLine(int argc, char* argv[], std::ostream& out = std::cout, std::ostream& err = std::cerr);

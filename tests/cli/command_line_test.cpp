@@ -1,0 +1,194 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_command_line.h"
+
+// Readable failures: what a parse gave, not its bytes.
+void PrintTo(const CommandLine& line, std::ostream* os) {
+  const TableRequest& t = line.Table;
+  *os << "{command " << static_cast<int>(line.What) << ", size " << t.Size << ", fill "
+      << (t.Fill ? static_cast<int>(*t.Fill) : -1) << ", seed " << (t.Seed ? std::to_string(*t.Seed) : "none")
+      << ", csv " << t.Csv << ", mistake \"" << line.Mistake << "\"}";
+}
+
+namespace {
+
+// An argument vector as main receives it, program name first.
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string>& arguments) : strings_{"sortbench"} {
+    strings_.insert(strings_.end(), arguments.begin(), arguments.end());
+    for (std::string& s : strings_) pointers_.push_back(s.data());
+    pointers_.push_back(nullptr);
+  }
+  int Count() const { return static_cast<int>(strings_.size()); }
+  char** Vector() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+CommandLine Parse(const std::vector<std::string>& arguments) {
+  Arguments a(arguments);
+  return ParseCommandLine(a.Count(), a.Vector());
+}
+
+struct Outcome {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+Outcome RunWith(const std::vector<std::string>& arguments) {
+  Arguments a(arguments);
+  std::ostringstream out, err;
+  const int status = RunCommandLine(a.Count(), a.Vector(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& a : arguments) text += " [" + a + "]";
+  return text;
+}
+
+CommandLine Only(Command what) {
+  CommandLine line;
+  line.What = what;
+  return line;
+}
+
+CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false) {
+  CommandLine line = Only(Command::Table);
+  line.Table = {size, fill, seed, csv};
+  return line;
+}
+
+struct GoodCase {
+  std::vector<std::string> Arguments;
+  CommandLine Expected;
+};
+
+TEST(CommandLine, ReadsEachGoodForm) {
+  const GoodCase cases[] = {
+      {{}, Only(Command::Workbench)},
+      {{"--"}, Only(Command::Workbench)},
+      {{"--help"}, Only(Command::Help)},
+      {{"-h"}, Only(Command::Help)},
+      {{"--he"}, Only(Command::Help)},
+      {{"--version"}, Only(Command::Version)},
+      {{"-V"}, Only(Command::Version)},
+      {{"--vers"}, Only(Command::Version)},
+      {{"--version", "--help"}, Only(Command::Help)},
+      {{"-Vh"}, Only(Command::Help)},
+      {{"--table", "--size", "200", "--help"}, Only(Command::Help)},
+      {{"--table", "--version"}, Only(Command::Version)},
+      {{"--table"}, Table(1000)},
+      {{"--t"}, Table(1000)},
+      {{"--table", "--size", "100"}, Table(100)},
+      {{"--table", "--size=1000"}, Table(1000)},
+      {{"--size", "0500", "--table"}, Table(500)},
+      {{"--table", "--size", "200", "--size", "300"}, Table(300)},
+      {{"--table", "--fill", "ascending"}, Table(1000, TableFill::Ascending)},
+      {{"--table", "--fill", "descending"}, Table(1000, TableFill::Descending)},
+      {{"--table", "--fill", "equal"}, Table(1000, TableFill::Equal)},
+      {{"--table", "--fill", "random"}, Table(1000, TableFill::Random)},
+      {{"--table", "--fill=nearly-sorted"}, Table(1000, TableFill::NearlySorted)},
+      {{"--table", "--seed", "0"}, Table(1000, {}, 0u)},
+      {{"--table", "--seed", "4294967295"}, Table(1000, {}, 4294967295u)},
+      {{"--table", "--csv"}, Table(1000, {}, {}, true)},
+      {{"--csv", "--seed=7", "--fill", "random", "--size", "250", "--table"}, Table(250, TableFill::Random, 7u, true)},
+  };
+  for (const GoodCase& c : cases) EXPECT_EQ(Parse(c.Arguments), c.Expected) << Joined(c.Arguments);
+}
+
+struct BadCase {
+  std::vector<std::string> Arguments;
+  std::string Problem;
+};
+
+const std::string SizeRange = "--size takes a whole number from 100 to 1000, not ";
+const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295, not ";
+const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
+
+TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
+  const BadCase cases[] = {
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"--table", "--bogus=1"}, "unrecognized option '--bogus'"},
+      {{"-x"}, "unrecognized option '-x'"},
+      {{"-hx"}, "unrecognized option '-x'"},
+      {{"-t"}, "unrecognized option '-t'"},
+      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed"},
+      {{"--help=yes"}, "option '--help' does not take a value"},
+      {{"--table", "--csv=1"}, "option '--csv' does not take a value"},
+      {{"--table", "--size"}, "option '--size' needs a value"},
+      {{"--table", "--fill"}, "option '--fill' needs a value"},
+      {{"--table", "--seed"}, "option '--seed' needs a value"},
+      {{"--table", "--size", "99"}, SizeRange + "'99'"},
+      {{"--table", "--size", "1001"}, SizeRange + "'1001'"},
+      {{"--table", "--size", "abc"}, SizeRange + "'abc'"},
+      {{"--table", "--size="}, SizeRange + "''"},
+      {{"--table", "--size", "500x"}, SizeRange + "'500x'"},
+      {{"--table", "--size", " 500"}, SizeRange + "' 500'"},
+      {{"--table", "--size", "+500"}, SizeRange + "'+500'"},
+      {{"--table", "--size", "-500"}, SizeRange + "'-500'"},
+      {{"--table", "--size", "5e2"}, SizeRange + "'5e2'"},
+      {{"--table", "--size", "18446744073709551616"}, SizeRange + "'18446744073709551616'"},
+      {{"--table", "--seed", "4294967296"}, SeedRange + "'4294967296'"},
+      {{"--table", "--seed", "-1"}, SeedRange + "'-1'"},
+      {{"--table", "--seed", "seven"}, SeedRange + "'seven'"},
+      {{"--table", "--fill", "Random"}, FillNames + "'Random'"},
+      {{"--table", "--fill", "rand"}, FillNames + "'rand'"},
+      {{"--table", "--fill", "nearly_sorted"}, FillNames + "'nearly_sorted'"},
+      {{"--table", "--fill", ""}, FillNames + "''"},
+      {{"--size", "500"}, "--size is only valid with --table"},
+      {{"--fill", "equal"}, "--fill is only valid with --table"},
+      {{"--seed", "7"}, "--seed is only valid with --table"},
+      {{"--csv", "--fill", "equal"}, "--csv is only valid with --table"},
+      {{"--help", "--csv"}, "--csv is only valid with --table"},
+      {{"--help", "--size", "50"}, SizeRange + "'50'"},
+      {{"extra"}, "unexpected argument 'extra'"},
+      {{"--table", "-"}, "unexpected argument '-'"},
+      {{"--table", "extra", "--csv=1"}, "unexpected argument 'extra'"},
+      {{"--", "--table"}, "unexpected argument '--table'"},
+  };
+  for (const BadCase& c : cases) {
+    const CommandLine line = Parse(c.Arguments);
+    EXPECT_EQ(line.What, Command::Mistake) << Joined(c.Arguments);
+    EXPECT_EQ(line.Mistake, c.Problem) << Joined(c.Arguments);
+
+    const Outcome run = RunWith(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << Joined(c.Arguments);
+    EXPECT_EQ(run.Out, "") << Joined(c.Arguments);
+    EXPECT_EQ(run.Err, "sortbench: " + c.Problem + "\nTry 'sortbench --help'.\n") << Joined(c.Arguments);
+  }
+}
+
+TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) {
+  ASSERT_EQ(Parse({"-xh"}).Mistake, "unrecognized option '-x'");
+  EXPECT_EQ(Parse({"--table"}), Table(1000));
+  EXPECT_EQ(Parse({"-V"}), Only(Command::Version));
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
+  const Outcome help = RunWith({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench\n")) << help.Out;
+  EXPECT_EQ(help.Err, "");
+  for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
+    EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
+
+  const Outcome version = RunWith({"-V"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_TRUE(std::regex_match(version.Out, std::regex("sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.Out;
+  EXPECT_EQ(version.Err, "");
+}
+
+}  // namespace
