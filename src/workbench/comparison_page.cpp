@@ -89,7 +89,8 @@ void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
     const int half_cells = bars[method - 1];
     for (int cell = 0; cell < half_cells / 2; ++cell) PutChar(FullBlock);
     if (half_cells % 2 == 1) PutChar(LeftHalfBlock);
-    PutText(" " + std::to_string(Steps(measures[method - 1])));
+    PutChar(' ');
+    PutText(std::to_string(Steps(measures[method - 1])));
   }
 }
 

@@ -97,9 +97,12 @@ void InsertionSort(ElementArray& a, int n, Watch& watch) {
   }
 }
 
-// Method 1..MethodCount, in the sorting menu's order.
+// Method 1..MethodCount, in the sorting menu's order. Checking n once here
+// tells the compiler every position the loops form lies in the array, so it
+// can drop the checks inside them.
 template <class Watch>
 void SortWith(int method, ElementArray& a, int n, Watch& watch) {
+  n = CheckRange(n, 0, MaxArraySize);
   switch (CheckRange(method, 1, MethodCount)) {
     case 1: SimpleExchangeSort(a, n, watch); break;
     case 2: MinimumSelectionSort(a, n, watch); break;
