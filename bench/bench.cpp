@@ -250,7 +250,7 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
     std::snprintf(text, sizeof text, "%.0f (%.2fx)", limit, ours[figure].Median() / limit);
     ratio = text;
   }
-  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
+  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
 }
 
 }  // namespace
@@ -272,8 +272,8 @@ int main(int argc, char** argv) {
     MeasurePeer(peer, latency_presses, idle_seconds);
   }
   std::printf("%d runs alternating; median [min..max]; latency over %d presses a run.\n\n", runs, latency_presses);
-  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
-  std::printf("|%s|%s|%s|%s|\n", std::string(32, '-').c_str(), std::string(28, '-').c_str(),
+  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
+  std::printf("|%s|%s|%s|%s|\n", std::string(35, '-').c_str(), std::string(28, '-').c_str(),
               std::string(20, '-').c_str(), std::string(28, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page"})
