@@ -31,8 +31,7 @@ TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell)
                 {92, 46, 92, 92, 92}},
            Case{{WithSteps(100, 0), WithSteps(50, 0), WithSteps(25, 0), WithSteps(1, 0), WithSteps(0, 0)},
                 {92, 46, 23, 1, 1}},
-           Case{{WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0)},
-                {1, 1, 1, 1, 1}},
+           Case{{WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0)}, {1, 1, 1, 1, 1}},
        }) {
     EXPECT_EQ(BarHalfCells(c.measures, 46), c.half_cells);
   }
@@ -45,12 +44,17 @@ TEST(ComparisonPage, NamesTheFewestStepsTheFasterOnATieAndTheFastest) {
   };
   for (const Case& c : {
            Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 2), WithSteps(4, 0, 1)},
-                5, 5},
+                5,
+                5},
            Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 1), WithSteps(4, 0, 2)},
-                4, 4},
-           Case{{WithSteps(9, 0, 5), WithSteps(10, 1, 0.5), WithSteps(10, 0, 3), WithSteps(40, 0, 1), WithSteps(40, 0, 2)},
-                1, 2},
-           Case{{WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0)}, 1,
+                4,
+                4},
+           Case{{WithSteps(9, 0, 5), WithSteps(10, 1, 0.5), WithSteps(10, 0, 3), WithSteps(40, 0, 1),
+                 WithSteps(40, 0, 2)},
+                1,
+                2},
+           Case{{WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0)},
+                1,
                 1},
        }) {
     EXPECT_EQ(FewestSteps(c.measures), c.fewest);
@@ -82,8 +86,7 @@ TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
 
 std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
-const char* const Names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
-                             "Beillesztéses"};
+const char* const Names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
 
 // A method's row with the time the fake clock gives.
 std::string Row(int method, long comparisons, long exchanges) {
@@ -121,8 +124,8 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
        1000,
        [](int i) { return 1000 - i; },
        {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
-       {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000",
-        bar(46, false) + " 999000", bar(46, false) + " 999000"},
+       {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000", bar(46, false) + " 999000",
+        bar(46, false) + " 999000"},
        "Legkevesebb lépés: Minimumkiválasztásos, leggyorsabb: Egyszerü cserés."},
   };
   for (const PageCase& c : cases) {
@@ -153,16 +156,19 @@ TEST(ComparisonPage, NamesTheFillOnlyWhileTheArrayIsWhatItMade) {
     std::string heading;
   };
   for (const Case& c : {Case{"E", "Egybevetés: 100 elem"},
-                        Case{"FN\r\x1b" "E", "Egybevetés: 100 elem, Föltöltés növekedve"},
+                        Case{"FN\r\x1b"
+                             "E",
+                             "Egybevetés: 100 elem, Föltöltés növekedve"},
                         Case{"Fa\r\x1bP100\rE", "Egybevetés: 100 elem, Föltöltés azonosakkal"},
                         Case{"Fm\r\x1bP101\rE", "Egybevetés: 101 elem"},
-                        Case{"Fm\r\x1bP101\rFl\r\x1b" "E", "Egybevetés: 101 elem, Föltöltés véletlenekkel"}}) {
+                        Case{"Fm\r\x1bP101\rFl\r\x1b"
+                             "E",
+                             "Egybevetés: 101 elem, Föltöltés véletlenekkel"}}) {
     SCOPED_TRACE(c.keys);
     Scenario s;
     s.Type(c.keys);
     s.Run();
-    EXPECT_EQ(Describe(s.Shown()),
-              "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
+    EXPECT_EQ(Describe(s.Shown()), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
     EXPECT_EQ(Working.All(), Pattern.All());
   }
 }

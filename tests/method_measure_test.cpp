@@ -50,8 +50,9 @@ TEST(SamplingRule, TakesTheCopyOffAndNeverGoesBelowZero) {
                                       << c.step_per_reading << " ns a reading");
     FakeMonotonicClock clock(c.step_per_reading);
     size_t copies = 0, sorts = 0;
-    EXPECT_NEAR(MicrosecondsBeyondCopy(clock, Costing(clock, {c.copy}, copies), Costing(clock, {c.copy_and_sort}, sorts)),
-                c.microseconds, 1e-9);
+    EXPECT_NEAR(
+        MicrosecondsBeyondCopy(clock, Costing(clock, {c.copy}, copies), Costing(clock, {c.copy_and_sort}, sorts)),
+        c.microseconds, 1e-9);
   }
 }
 
@@ -77,8 +78,11 @@ TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
   const long all_pairs = 100 * 99 / 2;
   FakeMonotonicClock clock(Millisecond);
   const std::array<MethodMeasure, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
-  const std::array<SortCounts, MethodCount> expected = {
-      {{all_pairs, all_pairs}, {all_pairs, 99}, {all_pairs, all_pairs}, {all_pairs, all_pairs}, {all_pairs, all_pairs}}};
+  const std::array<SortCounts, MethodCount> expected = {{{all_pairs, all_pairs},
+                                                         {all_pairs, 99},
+                                                         {all_pairs, all_pairs},
+                                                         {all_pairs, all_pairs},
+                                                         {all_pairs, all_pairs}}};
   for (int m = 0; m < MethodCount; ++m) {
     SCOPED_TRACE(MethodName(m + 1));
     EXPECT_EQ(measures[m].Counts, expected[m]);

@@ -14,8 +14,7 @@ namespace {
 
 constexpr ShortText Title = Cp437Text("Egybevetés: ");
 constexpr ShortText Elements = Cp437Text(" elem");
-constexpr ShortText Header =
-    Cp437Text(" Módszer                 Összehasonlítás    Csere  Pontos idô (µs)  Eredmény");
+constexpr ShortText Header = Cp437Text(" Módszer                 Összehasonlítás    Csere  Pontos idô (µs)  Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
 constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
 constexpr ShortText FastestLabel = Cp437Text(", leggyorsabb: ");
@@ -140,8 +139,7 @@ int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
   int best = 0;
   for (int m = 1; m < MethodCount; ++m) {
     const long steps = Steps(measures[m]), best_steps = Steps(measures[best]);
-    if (steps < best_steps || (steps == best_steps && measures[m].Microseconds < measures[best].Microseconds))
-      best = m;
+    if (steps < best_steps || (steps == best_steps && measures[m].Microseconds < measures[best].Microseconds)) best = m;
   }
   return best + 1;
 }

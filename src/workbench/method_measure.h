@@ -13,9 +13,9 @@
 // screen: the sort page, the comparison page and the command-line table all
 // show these figures.
 struct MethodMeasure {
-  SortCounts Counts;          // from a counted run of its own
-  double Microseconds = 0;    // one sort of the pattern, copy cost taken off, never below 0
-  bool Sorted = false;        // the counted run left the pattern's values ascending
+  SortCounts Counts;        // from a counted run of its own
+  double Microseconds = 0;  // one sort of the pattern, copy cost taken off, never below 0
+  bool Sorted = false;      // the counted run left the pattern's values ascending
 };
 
 MethodMeasure MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock);

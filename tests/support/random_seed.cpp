@@ -8,4 +8,6 @@ std::vector<uint32_t> TestSeeds(std::initializer_list<uint32_t> fixed) {
   return fixed;
 }
 
-std::string SeedNote(uint32_t seed) { return "seed " + std::to_string(seed) + " (SORTBENCH_SEED=" + std::to_string(seed) + " repeats it)"; }
+std::string SeedNote(uint32_t seed) {
+  return "seed " + std::to_string(seed) + " (SORTBENCH_SEED=" + std::to_string(seed) + " repeats it)";
+}
