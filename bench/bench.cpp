@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "kernel_ratio.h"
 #include "paint_limit.h"
 #include "process_usage.h"
 #include "pty_terminal.h"
@@ -69,10 +70,13 @@ void MeasureLatency(PtyTerminal& terminal, Figures& figures, int presses,
 // that update (the cursor's last move) is read before counting, well before
 // a spinner's next step 100 ms later.
 void MeasureKeyBytes(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, const std::string& figure,
-                     const std::function<void()>& press, const std::function<bool()>& complete) {
+                     const std::function<void()>& press, const std::function<bool()>& complete,
+                     const std::string& time_figure = "") {
   const size_t before = terminal.BytesReceived();
+  const auto start = Clock::now();
   press();
   Require(terminal.WaitUntil(complete), figure.c_str(), terminal);
+  if (!time_figure.empty()) figures[time_figure].Add(MillisecondsSince(start));
   terminal.Pump(20ms);
   figures[figure].Add(static_cast<double>(terminal.BytesReceived() - before));
   limits.Note(figure, terminal);
@@ -86,11 +90,11 @@ class Sortbench {
 
   // Complete once the cursor has come to rest on the box corner, the last thing an update does.
   bool MainMenuComplete() const {
-    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(9, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
+    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(10, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
   }
   // The second letter of an item is bright only while the item is highlighted.
   bool Highlighted(int item) const {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 5; ++i)
       if (t_.Bold(12, 5 + i) != (i == item)) return false;
     return true;
   }
@@ -148,6 +152,12 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
       [&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); });
   MeasureIdle(terminal, figures, "spinner", idle_seconds);
 
+  // The sort and comparison pages on a random fill, the usual case.
+  terminal.Send("\r");
+  Require(terminal.WaitForText(5, 14, "Föltöltések"), "the filling menu after its page", terminal);
+  terminal.Send("l");
+  Require(terminal.WaitUntil([&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); }),
+          "the random fill", terminal);
   program.BackToMainMenu(14, "Föltöltések");
   terminal.Send("R");
   Require(terminal.WaitForText(5, 16, "Rendezések"), "the sorting menu", terminal);
@@ -155,9 +165,16 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
 
   MeasureKeyBytes(
       terminal, figures, limits, "bytes: 1000-entry sort page", [&] { terminal.Send("E"); },
-      [&] { return program.Contains(22, "Eltelt id") && program.SpinnerTurning(); });
+      [&] { return program.Contains(22, " µs.") && program.SpinnerTurning(); }, "ms: 1000-entry sort page");
 
   program.BackToMainMenu(16, "Rendezések");
+  Settle(terminal, 100ms);
+  MeasureKeyBytes(
+      terminal, figures, limits, "bytes: 1000-entry comparison page", [&] { terminal.Send("E"); },
+      [&] { return program.Contains(17, "leggyorsabb") && program.SpinnerTurning(); },
+      "ms: 1000-entry comparison page");
+  terminal.Send("\r");
+  Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after comparing", terminal);
   Settle(terminal, 100ms);
   terminal.Send("\x1b");
   const auto status = terminal.WaitExit(5000ms);
@@ -233,12 +250,16 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
     std::snprintf(text, sizeof text, "%.0f (%.2fx)", limit, ours[figure].Median() / limit);
     ratio = text;
   }
-  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
+  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "kernels") {
+    PrintKernelRatios();
+    return 0;
+  }
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const int latency_presses = argc > 2 ? std::atoi(argv[2]) : 200;
   const int idle_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
@@ -251,15 +272,18 @@ int main(int argc, char** argv) {
     MeasurePeer(peer, latency_presses, idle_seconds);
   }
   std::printf("%d runs alternating; median [min..max]; latency over %d presses a run.\n\n", runs, latency_presses);
-  std::printf("| %-30s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
-  std::printf("|%s|%s|%s|%s|\n", std::string(32, '-').c_str(), std::string(28, '-').c_str(),
+  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
+  std::printf("|%s|%s|%s|%s|\n", std::string(35, '-').c_str(), std::string(28, '-').c_str(),
               std::string(20, '-').c_str(), std::string(28, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
-                             "bytes: 1000-entry sort page"})
+                             "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page"})
+    PrintRow(figure, ours, peer, limits);
+  for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
     PrintRow(figure, ours, peer, limits);
   PrintRow("latency ms", ours, peer, limits, true);
   for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms", "spinner wake-ups",
                              "start-up ms"})
     PrintRow(figure, ours, peer, limits);
+  PrintKernelRatios();
   return 0;
 }

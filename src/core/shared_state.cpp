@@ -6,6 +6,7 @@ int32_t ElapsedTime = 0;
 ElementArray Pattern;
 ElementArray Working;
 int16_t ArraySize = 0;
+PatternOrigin PatternFill;
 
 void CopyPatternToWorking() { Working.All() = Pattern.All(); }
 
@@ -14,4 +15,5 @@ void ResetSharedState() {
   Pattern.Clear();
   Working.Clear();
   ArraySize = 0;
+  PatternFill = {};
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "console/range_check.h"
 
@@ -37,6 +38,14 @@ extern int32_t ElapsedTime;
 extern ElementArray Pattern;  // as the last fill produced it
 extern ElementArray Working;  // the copy that is listed
 extern int16_t ArraySize;
+
+// Which fill made Pattern: the heading of its page and the size it filled;
+// an empty heading before any fill.
+struct PatternOrigin {
+  std::string_view Heading;
+  int16_t Size = 0;
+};
+extern PatternOrigin PatternFill;
 
 // All of Pattern into Working, all 1000 positions whatever ArraySize is.
 void CopyPatternToWorking();

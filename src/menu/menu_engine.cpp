@@ -107,7 +107,7 @@ uint8_t SelectItem(MenuRun& run) {
         StepHighlight(menu, current, key == ScanCode::Down ? +1 : -1);
         key = 0;
       } else if (key == ScanCode::F1) {
-        ShowHelpNumber(run, Item(menu, current).HelpNumber);
+        ShowHelpNumber(run, Item(menu, current).HelpNumber, Item(menu, current).Help);
       }
     } else if (key == KeyCode::Enter) {
       done = true;
@@ -123,11 +123,18 @@ uint8_t SelectItem(MenuRun& run) {
   return Byte(current);
 }
 
-void ShowHelpNumber(const MenuRun& run, uint16_t help) {
+void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
   const MenuRecord& menu = run.Menu;
   DrawFrame(30, 10, 13, 50);
   MoveCursor(5, 5);
   PutNumber(help, 0);
+  // The text stands a blank row below the number, in the same column.
+  if (text != nullptr) {
+    for (int line = 1; line <= text->LineCount; ++line) {
+      MoveCursor(5, 6 + line);
+      PutText(text->Lines[line - 1].View());
+    }
+  }
   WaitWithSpinner();
   // The menu's window comes back, but not its box: that is drawn again
   // only after the next chosen action.

@@ -24,5 +24,6 @@ void DrawMenu(MenuRun& run);
 // Waits for a choice and returns its item number.
 uint8_t SelectItem(MenuRun& run);
 
-// Shows a help number in a box of its own and leaves the screen blank.
-void ShowHelpNumber(const MenuRun& run, uint16_t help);
+// Shows a help number and the item's text under it in a box of its own,
+// until a key, and leaves the screen blank.
+void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "console/short_text.h"
+#include "menu/help_text.h"
 
 using MenuAction = void (*)();
 
@@ -12,6 +13,7 @@ struct MenuItem {
   uint8_t HotPos = 0;  // 1-based position of the hot letter in Text
   MenuAction Action = nullptr;
   uint16_t HelpNumber = 0;
+  const HelpText* Help = nullptr;  // shown under the number
 };
 
 constexpr int MenuCapacity = 6;

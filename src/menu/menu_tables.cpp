@@ -1,28 +1,30 @@
 #include "menu/menu_tables.h"
 
+#include "menu/help_texts.h"
 #include "menu/menu_actions.h"
 #include "menu/menu_engine.h"
 #include "menu/screen_helpers.h"
+#include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
 #include "workbench/timed_runs.h"
 
 namespace {
 
-constexpr MenuItem Unused{{}, 0, NoAction, 0};
+constexpr MenuItem Unused{{}, 0, NoAction, 0, nullptr};
 
 }  // namespace
 
 // All boxes share their top-left corner; the last item of each is "Vége".
 constinit const MenuRecord MainMenu{
     Cp437Text("Fômenü"),
-    4,
+    5,
     {{
-        {Cp437Text("Paramétermegadás"), 1, EnterArraySize, 1},
-        {Cp437Text("Feltöltés"), 1, OpenFillMenu, 3},
-        {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2},
-        {Cp437Text("Vége"), 1, ShowEnd, 99},
-        Unused,
+        {Cp437Text("Paramétermegadás"), 1, EnterArraySize, 1, &SizeHelp},
+        {Cp437Text("Feltöltés"), 1, OpenFillMenu, 3, &FillMenuHelp},
+        {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2, &SortMenuHelp},
+        {Cp437Text("Egybevetés"), 1, CompareMethods, 12, &CompareHelp},
+        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndProgramHelp},
         Unused,
     }},
     10,
@@ -33,12 +35,12 @@ constinit const MenuRecord SortMenu{
     Cp437Text("Rendezések"),
     6,
     {{
-        {Cp437Text("Egyszerü cserés"), 1, SortEntry<1>, 4},
-        {Cp437Text("Minimumkiválasztásos"), 1, SortEntry<2>, 5},
-        {Cp437Text("Buborék"), 1, SortEntry<3>, 6},
-        {Cp437Text("Javított buborék"), 1, SortEntry<4>, 7},
-        {Cp437Text("Beillesztéses"), 3, SortEntry<5>, 8},
-        {Cp437Text("Vége"), 1, ShowEnd, 99},
+        {Cp437Text("Egyszerü cserés"), 1, SortEntry<1>, 4, &SimpleExchangeHelp},
+        {Cp437Text("Minimumkiválasztásos"), 1, SortEntry<2>, 5, &MinimumSelectionHelp},
+        {Cp437Text("Buborék"), 1, SortEntry<3>, 6, &BubbleHelp},
+        {Cp437Text("Javított buborék"), 1, SortEntry<4>, 7, &ImprovedBubbleHelp},
+        {Cp437Text("Beillesztéses"), 3, SortEntry<5>, 8, &InsertionHelp},
+        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
     }},
     10,
     5,
@@ -48,12 +50,12 @@ constinit const MenuRecord FillMenu{
     Cp437Text("Föltöltések"),
     6,
     {{
-        {Cp437Text("Növekedôen"), 1, FillAscending, 7},
-        {Cp437Text("Csökkenôen"), 1, FillDescending, 8},
-        {Cp437Text("Azonosakkal"), 1, FillIdentical, 9},
-        {Cp437Text("Véletlennel"), 3, FillRandom, 10},
-        {Cp437Text("Majdnem rendezve"), 1, FillNearlySorted, 11},
-        {Cp437Text("Vége"), 1, ShowEnd, 99},
+        {Cp437Text("Növekedôen"), 1, FillAscending, 7, &AscendingHelp},
+        {Cp437Text("Csökkenôen"), 1, FillDescending, 8, &DescendingHelp},
+        {Cp437Text("Azonosakkal"), 1, FillIdentical, 9, &IdenticalHelp},
+        {Cp437Text("Véletlennel"), 3, FillRandom, 10, &RandomHelp},
+        {Cp437Text("Majdnem rendezve"), 1, FillNearlySorted, 11, &NearlySortedHelp},
+        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
     }},
     10,
     5,

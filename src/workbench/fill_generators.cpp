@@ -47,10 +47,17 @@ void FillAlmostAscending(int n) {
   }
 }
 
+constexpr ShortText AscendingHeading = Cp437Text("Föltöltés növekedve");
+constexpr ShortText DescendingHeading = Cp437Text("Föltöltés csökkenve");
+constexpr ShortText IdenticalHeading = Cp437Text("Föltöltés azonosakkal");
+constexpr ShortText RandomHeading = Cp437Text("Föltöltés véletlenekkel");
+constexpr ShortText NearlySortedHeading = Cp437Text("Föltöltés majdnem rendezve");
+
 // The page every fill shows: the new array under its heading, until a key.
 void FillPage(const ShortText& heading, void (*rule)(int n)) {
   DrawFrame(1, 1, 24, 79);
   rule(ArraySize);
+  PatternFill = {heading.View(), ArraySize};
   CopyPatternToWorking();
   ListArray(heading.View());
   WaitWithSpinner();
@@ -59,15 +66,15 @@ void FillPage(const ShortText& heading, void (*rule)(int n)) {
 }  // namespace
 
 void FillAscending() {
-  FillPage(Cp437Text("Föltöltés növekedve"), [](int n) { FillSteps(n, +1); });
+  FillPage(AscendingHeading, [](int n) { FillSteps(n, +1); });
 }
 
 void FillDescending() {
-  FillPage(Cp437Text("Föltöltés csökkenve"), [](int n) { FillSteps(n, -1); });
+  FillPage(DescendingHeading, [](int n) { FillSteps(n, -1); });
 }
 
-void FillIdentical() { FillPage(Cp437Text("Föltöltés azonosakkal"), FillSame); }
+void FillIdentical() { FillPage(IdenticalHeading, FillSame); }
 
-void FillRandom() { FillPage(Cp437Text("Föltöltés véletlenekkel"), FillIndependent); }
+void FillRandom() { FillPage(RandomHeading, FillIndependent); }
 
-void FillNearlySorted() { FillPage(Cp437Text("Föltöltés majdnem rendezve"), FillAlmostAscending); }
+void FillNearlySorted() { FillPage(NearlySortedHeading, FillAlmostAscending); }

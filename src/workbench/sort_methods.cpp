@@ -1,55 +1,22 @@
 #include "workbench/sort_methods.h"
 
-SortCounts SimpleExchangeSort(ElementArray& a, int n) {
-  SortCounts counts;
-  for (int i = 1; i <= n - 1; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (counts.Greater(a[i], a[j])) counts.Exchange(a[i], a[j]);
-  return counts;
-}
+#include <array>
 
-SortCounts MinimumSelectionSort(ElementArray& a, int n) {
-  SortCounts counts;
-  for (int i = 1; i <= n - 1; ++i) {
-    int m = i;
-    for (int j = i + 1; j <= n; ++j)
-      if (counts.Less(a[j], a[m])) m = j;
-    counts.Exchange(a[i], a[m]);
-  }
-  return counts;
-}
+#include "console/short_text.h"
 
-SortCounts BubbleSort(ElementArray& a, int n) {
-  SortCounts counts;
-  for (int i = n; i >= 2; --i)
-    for (int j = 1; j <= i - 1; ++j)
-      if (counts.Greater(a[j], a[j + 1])) counts.Exchange(a[j], a[j + 1]);
-  return counts;
-}
+namespace {
 
-// Past the last exchange of a pass everything is in place already, so the
-// next pass stops there; a pass without exchanges ends the sort.
-SortCounts ImprovedBubbleSort(ElementArray& a, int n) {
-  SortCounts counts;
-  int i = n;
-  while (i >= 2) {
-    int last = 0;
-    for (int j = 1; j <= i - 1; ++j) {
-      if (counts.Greater(a[j], a[j + 1])) {
-        counts.Exchange(a[j], a[j + 1]);
-        last = j;
-      }
-    }
-    i = last;
-  }
-  return counts;
-}
+constexpr std::array<ShortText, MethodCount> Names = {
+    Cp437Text("Egyszerü cserés"), Cp437Text("Minimumkiválasztásos"), Cp437Text("Buborék"),
+    Cp437Text("Javított buborék"), Cp437Text("Beillesztéses"),
+};
 
-SortCounts InsertionSort(ElementArray& a, int n) {
-  SortCounts counts;
-  for (int i = 2; i <= n; ++i) {
-    // j >= 1 is tested first: position 0 does not exist.
-    for (int j = i - 1; j >= 1 && counts.Greater(a[j], a[j + 1]); --j) counts.Exchange(a[j], a[j + 1]);
-  }
-  return counts;
+}  // namespace
+
+std::string_view MethodName(int method) { return Names[CheckRange(method, 1, MethodCount) - 1].View(); }
+
+SortCounts CountedSort(int method, ElementArray& a, int n) {
+  CountingWatch watch;
+  SortWith(method, a, n, watch);
+  return watch.Counts;
 }

@@ -1,32 +1,116 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "core/shared_state.h"
+
+// The five methods, each written once and run under a watch: the sort asks
+// its watch for every comparison of two positions and has it make every
+// exchange, so one copy of each algorithm serves counting, plain timing
+// and showing the steps. A watch has
+//   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
+//   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
+// and may do anything more there, such as count or wait.
+
+constexpr int MethodCount = 5;
+
+// The sorting menu's text of method 1..MethodCount: simple exchange, minimum
+// selection, bubble, improved bubble, insertion.
+std::string_view MethodName(int method);
+
+// Does nothing more: the sort inlines to a plain loop, for timing.
+struct PlainWatch {
+  bool Greater(ElementArray& a, int i, int j) { return a[i] > a[j]; }
+  void Exchange(ElementArray& a, int i, int j) { std::swap(a[i], a[j]); }
+};
 
 // The comparisons and exchanges a method made: what tells the methods
 // apart when they all end with the same sorted array.
 struct SortCounts {
   long Comparisons = 0;
   long Exchanges = 0;
+  friend bool operator==(const SortCounts&, const SortCounts&) = default;
+};
 
-  bool Greater(int16_t a, int16_t b) {
-    ++Comparisons;
-    return a > b;
+struct CountingWatch {
+  SortCounts Counts;
+  bool Greater(ElementArray& a, int i, int j) {
+    ++Counts.Comparisons;
+    return a[i] > a[j];
   }
-  bool Less(int16_t a, int16_t b) {
-    ++Comparisons;
-    return a < b;
-  }
-  void Exchange(int16_t& a, int16_t& b) {
-    ++Exchanges;
-    std::swap(a, b);
+  void Exchange(ElementArray& a, int i, int j) {
+    ++Counts.Exchanges;
+    std::swap(a[i], a[j]);
   }
 };
 
 // Each sorts positions 1..n of the array ascending, in its classic form.
-SortCounts SimpleExchangeSort(ElementArray& a, int n);
-SortCounts MinimumSelectionSort(ElementArray& a, int n);
-SortCounts BubbleSort(ElementArray& a, int n);
-SortCounts ImprovedBubbleSort(ElementArray& a, int n);
-SortCounts InsertionSort(ElementArray& a, int n);
+
+template <class Watch>
+void SimpleExchangeSort(ElementArray& a, int n, Watch& watch) {
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (watch.Greater(a, i, j)) watch.Exchange(a, i, j);
+}
+
+// Every pass ends with an exchange, also of the minimum with itself.
+template <class Watch>
+void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
+  for (int i = 1; i <= n - 1; ++i) {
+    int m = i;
+    for (int j = i + 1; j <= n; ++j)
+      if (watch.Greater(a, m, j)) m = j;
+    watch.Exchange(a, i, m);
+  }
+}
+
+template <class Watch>
+void BubbleSort(ElementArray& a, int n, Watch& watch) {
+  for (int i = n; i >= 2; --i)
+    for (int j = 1; j <= i - 1; ++j)
+      if (watch.Greater(a, j, j + 1)) watch.Exchange(a, j, j + 1);
+}
+
+// Past the last exchange of a pass everything is in place already, so the
+// next pass stops there; a pass without exchanges ends the sort.
+template <class Watch>
+void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
+  int i = n;
+  while (i >= 2) {
+    int last = 0;
+    for (int j = 1; j <= i - 1; ++j) {
+      if (watch.Greater(a, j, j + 1)) {
+        watch.Exchange(a, j, j + 1);
+        last = j;
+      }
+    }
+    i = last;
+  }
+}
+
+template <class Watch>
+void InsertionSort(ElementArray& a, int n, Watch& watch) {
+  for (int i = 2; i <= n; ++i) {
+    // j >= 1 is tested first: position 0 does not exist.
+    for (int j = i - 1; j >= 1 && watch.Greater(a, j, j + 1); --j) watch.Exchange(a, j, j + 1);
+  }
+}
+
+// Method 1..MethodCount, in the sorting menu's order. Checking n once here
+// tells the compiler every position the loops form lies in the array, so it
+// can drop the checks inside them.
+template <class Watch>
+void SortWith(int method, ElementArray& a, int n, Watch& watch) {
+  n = CheckRange(n, 0, MaxArraySize);
+  switch (CheckRange(method, 1, MethodCount)) {
+    case 1: SimpleExchangeSort(a, n, watch); break;
+    case 2: MinimumSelectionSort(a, n, watch); break;
+    case 3: BubbleSort(a, n, watch); break;
+    case 4: ImprovedBubbleSort(a, n, watch); break;
+    case 5: InsertionSort(a, n, watch); break;
+  }
+}
+
+// Sorts the array and returns what the method did.
+SortCounts CountedSort(int method, ElementArray& a, int n);

@@ -5,47 +5,53 @@
 
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/monotonic_clock.h"
 #include "console/number_io.h"
 #include "core/shared_state.h"
 #include "menu/screen_helpers.h"
 #include "console/short_text.h"
 #include "workbench/listing.h"
+#include "workbench/method_measure.h"
 #include "workbench/sort_methods.h"
 
 namespace {
 
-struct SortMethod {
-  ShortText Title;
-  uint8_t TitleColumn;
-  ShortText Name;
-  SortCounts (*Sort)(ElementArray& a, int n);
+// The page's title while the clock is read; the listing's heading is the
+// method's name.
+struct SortTitle {
+  ShortText Text;
+  uint8_t Column;
 };
 
-constexpr std::array<SortMethod, 5> Methods = {{
-    {Cp437Text("Egyszerü cserés rendezés"), 28, Cp437Text("Egyszerü cserés"), SimpleExchangeSort},
-    {Cp437Text("Minimumkiválasztásos rendezés"), 26, Cp437Text("Minimumkiválasztásos"), MinimumSelectionSort},
-    {Cp437Text("Buborék"), 36, Cp437Text("Buborék"), BubbleSort},
-    {Cp437Text("Javított buborék"), 32, Cp437Text("Javított buborék"), ImprovedBubbleSort},
-    {Cp437Text("Beillesztéses"), 36, Cp437Text("Beillesztéses"), InsertionSort},
+constexpr std::array<SortTitle, MethodCount> Titles = {{
+    {Cp437Text("Egyszerü cserés rendezés"), 28},
+    {Cp437Text("Minimumkiválasztásos rendezés"), 26},
+    {Cp437Text("Buborék"), 36},
+    {Cp437Text("Javított buborék"), 32},
+    {Cp437Text("Beillesztéses"), 36},
 }};
 
 template <int Method>
-constexpr const SortMethod& MethodNumber() {
-  static_assert(Method >= 1 && Method <= static_cast<int>(Methods.size()));
-  return Methods[Method - 1];
+constexpr const SortTitle& TitleOf() {
+  static_assert(Method >= 1 && Method <= MethodCount);
+  return Titles[Method - 1];
 }
 
 constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idô:");
 constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
+constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítások száma: ");
+constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
+constexpr ShortText PreciseLabel = Cp437Text("Pontos idô: ");
+constexpr ShortText MicrosecondUnit = Cp437Text(" µs.");
 
 }  // namespace
 
 template <int Method>
 void SortEntry() {
-  const SortMethod& method = MethodNumber<Method>();
+  const SortTitle& title = TitleOf<Method>();
   DrawFrame(1, 1, 24, 79);
-  MoveCursor(method.TitleColumn, 12);
-  PutText(method.Title.View());
+  MoveCursor(title.Column, 12);
+  PutText(title.Text.View());
   NewLine();
   SetWindow(2, 2, 78, 23);
   TimedStep<Method>();
@@ -54,11 +60,13 @@ void SortEntry() {
 
 template <int Method>
 void TimedStep() {
-  const SortMethod& method = MethodNumber<Method>();
+  PlainWatch plain;
   MarkStart();
-  method.Sort(Working, ArraySize);
+  SortWith(Method, Working, ArraySize, plain);
   MarkStop();
-  ReportRun(method.Name.View());
+  const MethodMeasure measure = MeasureMethod(Method, Pattern, ArraySize, CurrentMonotonicClock());
+  ReportRun(MethodName(Method));
+  ReportMeasure(measure);
   // Working goes back to the unsorted array, for the next method to sort.
   CopyPatternToWorking();
 }
@@ -90,5 +98,18 @@ void ReportRun(std::string_view name) {
   PutText(ElapsedLabel.View());
   PutNumber(ElapsedTime, 0);
   PutText(ElapsedUnit.View());
+  NewLine();
+}
+
+void ReportMeasure(const MethodMeasure& measure) {
+  PutText(ComparisonsLabel.View());
+  PutNumber(static_cast<int32_t>(measure.Counts.Comparisons), 0);
+  PutText(ExchangesLabel.View());
+  PutNumber(static_cast<int32_t>(measure.Counts.Exchanges), 0);
+  PutText(".");
+  NewLine();
+  PutText(PreciseLabel.View());
+  PutText(MicrosecondsText(measure.Microseconds));
+  PutText(MicrosecondUnit.View());
   NewLine();
 }

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "workbench/method_measure.h"
+
 // The actions of the sorting menu, Method 1..5: simple exchange, minimum
 // selection, bubble, improved bubble and insertion. Each shows its title,
 // sorts the working array between two clock readings, lists the result
-// with the time it took and waits for a key.
+// with the time it took, what the method did and its precise time, and
+// waits for a key.
 template <int Method>
 void SortEntry();
 
@@ -29,3 +32,7 @@ void MarkStop();
 
 // Lists the working array under the method's name and reports the time.
 void ReportRun(std::string_view name);
+
+// The comparisons and exchanges and the precise time, a line each, under
+// the report.
+void ReportMeasure(const MethodMeasure& measure);

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "console/console.h"
 #include "console/program_stop.h"
 #include "core/shared_state.h"
+#include "support/fake_device.h"
 
 TEST(SharedStateTest, PositionsOutside1To1000StopWithError201) {
+  // A failed check flushes the console on its way out: it must show on a
+  // device that lives, not on one a test before this one left behind.
+  FakeClock clock;
+  FakeDevice device(clock);
+  StartConsole(device);
   ResetSharedState();
   for (int position : {0, -1, 1001}) {
     try {

@@ -1,5 +1,7 @@
 // What a user sees in a real terminal: the bytes the program writes,
 // read back through a terminal emulator.
+#include <regex>
+
 #include "sortbench_session.h"
 
 namespace {
@@ -21,12 +23,13 @@ TEST_F(Screens, StartUpShowsTheMainMenuBoxAtItsCells) {
   EXPECT_EQ(terminal.Text(6, 10, 21), "▒Paramétermegadás  ▒ ");
   EXPECT_EQ(terminal.Text(7, 10, 21), "▒Feltöltés         ▒ ");
   EXPECT_EQ(terminal.Text(8, 10, 21), "▒Rendezési módszer ▒ ");
-  EXPECT_EQ(terminal.Text(9, 10, 21), "▒Vége              ▒ ");
-  EXPECT_EQ(terminal.Text(10, 10, 21), Repeat("▒", 20) + " ");
-  EXPECT_EQ(terminal.Text(11, 10, 21), std::string(21, ' '));
+  EXPECT_EQ(terminal.Text(9, 10, 21), "▒Egybevetés        ▒ ");
+  EXPECT_EQ(terminal.Text(10, 10, 21), "▒Vége              ▒ ");
+  EXPECT_EQ(terminal.Text(11, 10, 21), Repeat("▒", 20) + " ");
+  EXPECT_EQ(terminal.Text(12, 10, 21), std::string(21, ' '));
   for (int column = 17; column < 23; ++column) EXPECT_TRUE(terminal.Bold(column, 5)) << "title column " << column;
   for (int column = 11; column < 27; ++column) EXPECT_TRUE(terminal.Bold(column, 6)) << "highlighted item " << column;
-  for (int row = 7; row <= 9; ++row) {
+  for (int row = 7; row <= 10; ++row) {
     EXPECT_TRUE(terminal.Bold(11, row)) << "hot letter on row " << row;
     EXPECT_FALSE(terminal.Bold(12, row)) << "rest of the item on row " << row;
   }
@@ -87,6 +90,80 @@ TEST_F(Screens, FillAndSortPagesOf100Entries) {
   const std::string report = terminal.Text(17, 2, 40);
   EXPECT_TRUE(report.starts_with("Eltelt idô:")) << report;
   EXPECT_NE(report.find(" századmásodperc."), std::string::npos) << report;
+  // An ascending fill is sorted already: bubble compares every pair and exchanges nothing.
+  EXPECT_EQ(terminal.Text(18, 2, 47), "Összehasonlítások száma: 4950, cserék száma: 0.");
+  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 30), std::regex("Pontos idô: [0-9]+,[0-9] µs\\. *")))
+      << terminal.Text(19, 2, 30);
+}
+
+// A thousand entries scroll the listing; the report and the two lines under
+// it are the last three rows, and the comparison page shows all five methods
+// on the same array.
+TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("p");
+  Expect([&] { return terminal.Cursor() == std::pair{42, 12}; }, "the size prompt");
+  terminal.Send("1000\r");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("Fc");
+  Expect([&] { return terminal.Text(23, 57, 5) == " 1000" && SpinnerTurning(); }, "the descending fill");
+  terminal.Send("\r");
+  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
+  terminal.Send("\x1b");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("RM");
+  // The precise time takes a few hundred sorts, slow under the sanitizers.
+  const auto slow_page = std::chrono::seconds(60);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(22, 2, 10) == "Pontos idô" && SpinnerTurning(); },
+                                 slow_page))
+      << "the sort page:\n" << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(19, 2, 6), "  995:");
+  EXPECT_TRUE(terminal.Text(20, 2, 20).starts_with("Eltelt idô:")) << terminal.ScreenDump();
+  // Minimum selection compares every pair and exchanges once per position.
+  EXPECT_EQ(terminal.Text(21, 2, 51), "Összehasonlítások száma: 499500, cserék száma: 999.");
+  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 30), std::regex("Pontos idô: [0-9]+,[0-9] µs\\. *")))
+      << terminal.Text(22, 2, 30);
+  EXPECT_EQ(terminal.Text(23, 2, 20), std::string(20, ' '));
+
+  terminal.Send("\x1b");
+  Expect([&] { return terminal.Text(5, 16, 10) == "Rendezések"; }, "the sorting menu again");
+  terminal.Send("\x1b");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("e");
+  ASSERT_TRUE(terminal.WaitUntil(
+      [&] { return terminal.Row(17).find("leggyorsabb: ") != std::string::npos && SpinnerTurning(); }, slow_page))
+      << "the comparison page:\n" << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
+  const char* const names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
+                               "Beillesztéses"};
+  for (int m = 0; m < 5; ++m) {
+    EXPECT_TRUE(terminal.Text(4 + m, 3, 20).starts_with(names[m])) << terminal.ScreenDump();
+    // The first three compare every pair whatever the values.
+    if (m < 3) {
+      EXPECT_EQ(terminal.Text(4 + m, 26, 16), "          499500") << names[m];
+    }
+    EXPECT_EQ(terminal.Text(4 + m, 70, 7), "rendben");
+    EXPECT_TRUE(terminal.Text(11 + m, 3, 20).starts_with(names[m]));
+    EXPECT_EQ(terminal.Text(11 + m, 24, 1), "█");
+  }
+  EXPECT_EQ(terminal.Text(5, 42, 9), "      999");
+  EXPECT_TRUE(terminal.Row(17).find("Legkevesebb lépés: Minimumkiválasztásos,") != std::string::npos)
+      << terminal.Row(17);
+}
+
+TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Press(PtyTerminal::Key::Up);
+  terminal.Press(PtyTerminal::Key::Up);
+  Expect([&] { return terminal.Bold(12, 9); }, "the highlight on Egybevetés");
+  terminal.Press(PtyTerminal::Key::F1);
+  Expect([&] { return terminal.Text(14, 34, 2) == "12" && SpinnerTurning(); }, "the help box");
+  EXPECT_EQ(terminal.Text(16, 34, 44), "Mind az öt módszer ugyanazon a tömbön:      ");
+  EXPECT_EQ(terminal.Text(19, 34, 44), "és a cserék együttes száma.                 ");
+  EXPECT_EQ(terminal.Text(20, 34, 45), std::string(45, ' '));
+  EXPECT_EQ(terminal.Text(22, 30, 50), Repeat("▒", 50));
 }
 
 TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
@@ -113,7 +190,7 @@ TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
 
 TEST_F(Screens, NonUtf8LocaleShowsAsciiStandIns) {
   Start({{"LANG", "C"}, {"LC_ALL", "C"}});
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(9, 11, 4) == "Vege"; })) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(10, 11, 4) == "Vege"; })) << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(5, 10, 20), "#######Fomenu#######");
   EXPECT_EQ(terminal.Text(6, 11, 16), "Parametermegadas");
   for (int row = 1; row <= 25; ++row)

@@ -46,7 +46,7 @@ TEST(MenuBoxes, StandAtTheirCellsWithTitleAndHotLettersBright) {
     const char* fixture;
     Window box;
   };
-  for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 11}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
+  for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 12}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
                         Case{InFill, "fill_menu", {10, 5, 29, 13}}}) {
     SCOPED_TRACE(c.fixture);
     Scenario s;
@@ -116,7 +116,7 @@ TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
     std::vector<int> numbers;  // item 1 first
   };
   for (const Case& c :
-       {Case{InMain, {1, 3, 2, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
+       {Case{InMain, {1, 3, 2, 12, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
     for (size_t item = 0; item < c.numbers.size(); ++item) {
       SCOPED_TRACE(std::string("menu opened with '") + c.open + "', item " + std::to_string(item + 1));
       Scenario s;
@@ -139,7 +139,7 @@ TEST(HelpNumbers, ClosingTheBoxLeavesTheScreenBlankAndEnterStillChoosesTheHighli
   s.Down().F1().Enter();
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "blank");
-  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 11}));
+  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 12}));
 
   Scenario chosen;
   chosen.Down().F1().Enter().Enter();
@@ -183,9 +183,9 @@ TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
     int downs, ups;
     std::string shown;
   };
-  for (const Case& c : {Case{1, 0, "menu Föltöltések"}, Case{2, 0, "menu Rendezések"}, Case{4, 0, "size prompt"},
-                        Case{5, 0, "menu Föltöltések"}, Case{0, 2, "menu Rendezések"}, Case{2, 1, "menu Föltöltések"},
-                        Case{0, 4, "size prompt"}}) {
+  for (const Case& c : {Case{1, 0, "menu Föltöltések"}, Case{2, 0, "menu Rendezések"}, Case{5, 0, "size prompt"},
+                        Case{6, 0, "menu Föltöltések"}, Case{0, 3, "menu Rendezések"}, Case{2, 1, "menu Föltöltések"},
+                        Case{0, 5, "size prompt"}}) {
     SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
     Scenario s;
     s.Down(c.downs).Up(c.ups).Enter();

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/key_codes.h"
 #include "console/line_editor.h"
+#include "console/monotonic_clock.h"
 #include "console/number_io.h"
 #include "console/random.h"
 #include "core/entry_point.h"
@@ -47,9 +48,13 @@ void ScenarioDevice::Sleep(uint16_t milliseconds) {
 Scenario::Scenario() {
   Clock.Set(12, 0, 0, 0);
   UseClock(Clock);
+  UseMonotonicClock(Monotonic);
 }
 
-Scenario::~Scenario() { UseSystemClock(); }
+Scenario::~Scenario() {
+  UseSystemClock();
+  UseSteadyClock();
+}
 
 Scenario& Scenario::Type(std::string_view bytes) {
   Keys.Type(bytes);

@@ -13,6 +13,7 @@
 #include "console/program_stop.h"
 #include "console/screen.h"
 #include "support/fake_device.h"
+#include "support/fake_monotonic_clock.h"
 
 // What the screen showed during a pause of a second or more; only the
 // closing page pauses that long.
@@ -42,8 +43,9 @@ class ScenarioDevice final : public ConsoleDevice {
   FakeDevice& keys_;
 };
 
-// The real program, or one of its actions, on a scripted keyboard and a
-// fake clock that starts at noon.
+// The real program, or one of its actions, on a scripted keyboard, a fake
+// clock that starts at noon and a fake monotonic clock that moves 1 ms at
+// every reading, so every precise time reads 0,0 and costs no waiting.
 class Scenario {
  public:
   Scenario();
@@ -73,6 +75,7 @@ class Scenario {
   std::optional<ProgramStop> Stop;
 
   FakeClock Clock;
+  FakeMonotonicClock Monotonic{1'000'000};
   FakeDevice Keys{Clock};
   ScenarioDevice Device{Keys};
 };

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <numeric>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "console/random.h"
 #include "core/shared_state.h"
+#include "support/random_seed.h"
 #include "support/scenario.h"
 #include "workbench/fill_generators.h"
 
@@ -16,15 +20,12 @@ namespace {
 
 struct Method {
   const char* name;
-  SortCounts (*sort)(ElementArray& a, int n);
+  int number;  // in the sorting menu
+  SortCounts sort(ElementArray& a, int n) const { return CountedSort(number, a, n); }
 };
 
 const Method Methods[] = {
-    {"simple exchange", SimpleExchangeSort},
-    {"minimum selection", MinimumSelectionSort},
-    {"bubble", BubbleSort},
-    {"improved bubble", ImprovedBubbleSort},
-    {"insertion", InsertionSort},
+    {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5},
 };
 
 ElementArray ArrayOf(const std::vector<int>& values, int16_t rest = 0) {
@@ -118,6 +119,125 @@ TEST(SortMethods, SortEveryFillPatternAndLeaveThePositionsAfterTheSizeAlone) {
         EXPECT_EQ(Positions(a, n + 1, MaxArraySize), Positions(Pattern, n + 1, MaxArraySize));
       }
     }
+  }
+}
+
+// The textbook counts on N equal values and on N distinct values in either
+// order, for the sizes the program uses at its limits.
+TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
+  enum Shape { Equal, Ascending, Descending };
+  struct Case {
+    const char* shape_name;
+    Shape shape;
+    // per method: comparisons and exchanges as functions of n
+    std::array<std::pair<long (*)(long), long (*)(long)>, 5> counts;
+  };
+  auto all_pairs = [](long n) { return n * (n - 1) / 2; };
+  auto less_one = [](long n) { return n - 1; };
+  auto none = [](long) { return 0L; };
+  const Case cases[] = {
+      {"equal", Equal, {{{all_pairs, none}, {all_pairs, less_one}, {all_pairs, none}, {less_one, none}, {less_one, none}}}},
+      {"ascending",
+       Ascending,
+       {{{all_pairs, none}, {all_pairs, less_one}, {all_pairs, none}, {less_one, none}, {less_one, none}}}},
+      {"descending",
+       Descending,
+       {{{all_pairs, all_pairs},
+         {all_pairs, less_one},
+         {all_pairs, all_pairs},
+         {all_pairs, all_pairs},
+         {all_pairs, all_pairs}}}},
+  };
+  for (const Case& c : cases) {
+    for (int n : {100, 1000}) {
+      std::vector<int> input(n);
+      for (int i = 0; i < n; ++i) input[i] = c.shape == Equal ? 42 : c.shape == Ascending ? i - 500 : 500 - i;
+      for (size_t m = 0; m < std::size(Methods); ++m) {
+        SCOPED_TRACE(::testing::Message() << Methods[m].name << " on " << n << " " << c.shape_name << " values");
+        ElementArray a = ArrayOf(input, 9999);
+        const SortCounts counts = Methods[m].sort(a, n);
+        EXPECT_EQ(counts.Comparisons, c.counts[m].first(n));
+        EXPECT_EQ(counts.Exchanges, c.counts[m].second(n));
+        if (n < MaxArraySize) {
+          EXPECT_EQ(a[n + 1], 9999);
+        }
+      }
+    }
+  }
+}
+
+long Inversions(const std::vector<int>& values) {
+  long inversions = 0;
+  for (size_t i = 0; i < values.size(); ++i)
+    for (size_t j = i + 1; j < values.size(); ++j) inversions += values[i] > values[j];
+  return inversions;
+}
+
+// Every exchange but minimum selection's puts one out-of-order pair right,
+// so on distinct values they make exactly as many as there are inversions.
+TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
+  for (const uint32_t seed : TestSeeds({1, 2, 3, 2024, 4242})) {
+    SCOPED_TRACE(SeedNote(seed));
+    std::mt19937 random(seed);
+    for (int n : {2, 7, 100, 1000}) {
+      std::vector<int> input(n);
+      std::iota(input.begin(), input.end(), -n / 2);
+      std::shuffle(input.begin(), input.end(), random);
+      std::vector<int> sorted = input;
+      std::sort(sorted.begin(), sorted.end());
+      const long inversions = Inversions(input);
+      for (const Method& method : Methods) {
+        SCOPED_TRACE(::testing::Message() << method.name << " on " << n << " values");
+        ElementArray a = ArrayOf(input);
+        const SortCounts counts = method.sort(a, n);
+        EXPECT_EQ(Positions(a, 1, n), sorted);
+        if (method.number == 2) {
+          EXPECT_EQ(counts.Comparisons, long{n} * (n - 1) / 2);
+          EXPECT_EQ(counts.Exchanges, n - 1);
+        } else {
+          EXPECT_EQ(counts.Exchanges, inversions);
+        }
+      }
+    }
+  }
+}
+
+// What a step-by-step view is told: every comparison and exchange by
+// position, in order, the end-of-pass exchange of minimum selection too.
+struct RecordingWatch {
+  std::vector<std::string> Steps;
+  bool Greater(ElementArray& a, int i, int j) {
+    Steps.push_back("?" + std::to_string(i) + std::to_string(j));
+    return a[i] > a[j];
+  }
+  void Exchange(ElementArray& a, int i, int j) {
+    Steps.push_back("x" + std::to_string(i) + std::to_string(j));
+    std::swap(a[i], a[j]);
+  }
+};
+
+TEST(SortMethods, TellTheirWatchEveryComparisonAndExchangeByPosition) {
+  struct Case {
+    int method;
+    std::vector<int> input;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {1, {3, 1, 2}, {"?12", "x12", "?13", "?23", "x23"}},
+      {2, {1, 2, 3}, {"?12", "?13", "x11", "?23", "x22"}},
+      {2, {3, 1, 2}, {"?12", "?23", "x12", "?23", "x23"}},
+      {3, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {4, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {4, {1, 2, 3}, {"?12", "?23"}},
+      {5, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {5, {2, 3, 1}, {"?12", "?23", "x23", "?12", "x12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << Methods[c.method - 1].name << " on " << ::testing::PrintToString(c.input));
+    ElementArray a = ArrayOf(c.input);
+    RecordingWatch watch;
+    SortWith(c.method, a, static_cast<int>(c.input.size()), watch);
+    EXPECT_EQ(watch.Steps, c.steps);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "workbench/fill_generators.h"
+#include "workbench/sort_methods.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ class WatchingClock final : public Clock {
 std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
 struct MethodCase {
+  int number;
   void (*entry)();
   std::string title;
   int title_column;
@@ -94,17 +96,24 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
     ASSERT_EQ(CellsText(page, row, column, column + 10), ListingEntry(i, sorted[i - 1])) << "entry " << i;
   }
   EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idô:7 századmásodperc.", 77));
+  // What the method counts on this array, from a run of its own.
+  ElementArray counted = Pattern;
+  const SortCounts counts = CountedSort(c.number, counted, 100);
+  EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
+                                                     ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
+                                                 77));
+  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idô: 0,0 µs.", 77));
   EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
   EXPECT_EQ(Pattern.All(), unsorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, TimedRun,
-    ::testing::Values(MethodCase{SortEntry<1>, "Egyszerü cserés rendezés", 28, "Egyszerü cserés", 34},
-                      MethodCase{SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
-                      MethodCase{SortEntry<3>, "Buborék", 36, "Buborék", 38},
-                      MethodCase{SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
-                      MethodCase{SortEntry<5>, "Beillesztéses", 36, "Beillesztéses", 35}));
+    ::testing::Values(MethodCase{1, SortEntry<1>, "Egyszerü cserés rendezés", 28, "Egyszerü cserés", 34},
+                      MethodCase{2, SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
+                      MethodCase{3, SortEntry<3>, "Buborék", 36, "Buborék", 38},
+                      MethodCase{4, SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
+                      MethodCase{5, SortEntry<5>, "Beillesztéses", 36, "Beillesztéses", 35}));
 
 TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
   Scenario s;
@@ -112,6 +121,12 @@ TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
   s.Type("Fl\r").Esc().Type("RB");
   s.Run();
   EXPECT_TRUE(MatchesFixture(s.Shown(), "sort_page_bubble"));
+  // Bubble compares every pair once and exchanges every pair out of order.
+  long inversions = 0;
+  for (int i = 1; i <= 100; ++i)
+    for (int j = i + 1; j <= 100; ++j) inversions += Pattern[i] > Pattern[j];
+  EXPECT_EQ(CellsText(s.Shown(), 18, 2, 60),
+            Padded("Összehasonlítások száma: 4950, cserék száma: " + std::to_string(inversions) + ".", 59));
 }
 
 struct PlacementCase {
@@ -122,20 +137,30 @@ struct PlacementCase {
 };
 
 TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
-  for (const PlacementCase& c :
-       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{153, 20, 21, 22},
-        PlacementCase{154, 19, 21, 22}, PlacementCase{1000, 20, 21, 22}}) {
+  // The report and the two lines under it; each line end on the bottom row scrolls.
+  struct LinesCase {
+    int16_t size;
+    int last_entries_row;  // window rows, after the page's line ends
+    int report_row;
+  };
+  for (const LinesCase& c : {LinesCase{100, 15, 16}, LinesCase{105, 15, 17}, LinesCase{153, 18, 19},
+                             LinesCase{154, 17, 19}, LinesCase{1000, 18, 19}}) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
     Scenario s;
     s.StartConsoleOnly();
     ArraySize = c.size;
-    s.Call(SortEntry<3>);  // before any fill: all zeros
+    s.Call(SortEntry<3>);  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
               ListingEntry(c.size, 0));
+    const std::string lines[] = {
+        "Eltelt idô:0 századmásodperc.",
+        "Összehasonlítások száma: " + std::to_string(c.size * (c.size - 1) / 2) + ", cserék száma: 0.",
+        "Pontos idô: 0,0 µs."};
     for (int row = c.last_entries_row + 1; row <= 22; ++row) {
-      const std::string expected = row == c.report_row ? "Eltelt idô:0 századmásodperc." : "";
+      const int line = row - c.report_row;
+      const std::string expected = line >= 0 && line < 3 ? lines[line] : "";
       EXPECT_EQ(CellsText(page, row + 1, 2, 78), Padded(expected, 77)) << "window row " << row;
     }
   }

@@ -1,0 +1,152 @@
+#include "workbench/comparison_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "console/monotonic_clock.h"
+#include "console/number_io.h"
+#include "core/shared_state.h"
+#include "menu/screen_helpers.h"
+#include "console/short_text.h"
+
+namespace {
+
+constexpr ShortText Title = Cp437Text("Egybevetés: ");
+constexpr ShortText Elements = Cp437Text(" elem");
+constexpr ShortText Header = Cp437Text(" Módszer                 Összehasonlítás    Csere  Pontos idô (µs)  Eredmény");
+constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
+constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
+constexpr ShortText FastestLabel = Cp437Text(", leggyorsabb: ");
+constexpr ShortText Right = Cp437Text("rendben");
+constexpr ShortText Wrong = Cp437Text("HIBA");
+
+// Window columns (the frame's interior) where the parts of a row start
+// or end; no row reaches the last column, so nothing wraps.
+constexpr int NameColumn = 2;
+constexpr int ComparisonsEnd = 40;
+constexpr int ExchangesEnd = 49;
+constexpr int TimeEnd = 66;
+constexpr int ResultColumn = 69;
+constexpr int BarColumn = 23;
+constexpr int BarWidth = 46;  // cells; the sum follows the bar
+
+constexpr int TableRow = 2;  // the header; the methods below it
+constexpr int BarsRow = 9;   // the label; the bars below it
+constexpr int SummaryRow = 16;
+
+constexpr uint8_t FullBlock = 219;
+constexpr uint8_t LeftHalfBlock = 221;
+
+long Steps(const MethodMeasure& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
+
+// "Egybevetés: 1000 elem", and the fill that made the array while it is
+// still the array that fill made.
+std::string Heading() {
+  std::string heading(Title.View());
+  heading += std::to_string(ArraySize);
+  heading += Elements.View();
+  if (!PatternFill.Heading.empty() && PatternFill.Size == ArraySize) {
+    heading += ", ";
+    heading += PatternFill.Heading;
+  }
+  return heading;
+}
+
+void PutRightAligned(const std::string& text, int end_column, int row) {
+  MoveCursor(end_column - static_cast<int>(text.size()) + 1, row);
+  PutText(text);
+}
+
+void ShowTable(const std::array<MethodMeasure, MethodCount>& measures) {
+  BrightText();
+  MoveCursor(1, TableRow);
+  PutText(Header.View());
+  DimText();
+  for (int method = 1; method <= MethodCount; ++method) {
+    const MethodMeasure& measure = measures[method - 1];
+    const int row = TableRow + method;
+    MoveCursor(NameColumn, row);
+    PutText(MethodName(method));
+    PutRightAligned(std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
+    PutRightAligned(std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
+    PutRightAligned(MicrosecondsText(measure.Microseconds), TimeEnd, row);
+    MoveCursor(ResultColumn, row);
+    PutText(measure.Sorted ? Right.View() : Wrong.View());
+  }
+}
+
+void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
+  MoveCursor(1, BarsRow);
+  PutText(BarsLabel.View());
+  const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
+  for (int method = 1; method <= MethodCount; ++method) {
+    const int row = BarsRow + method;
+    MoveCursor(NameColumn, row);
+    PutText(MethodName(method));
+    MoveCursor(BarColumn, row);
+    const int half_cells = bars[method - 1];
+    for (int cell = 0; cell < half_cells / 2; ++cell) PutChar(FullBlock);
+    if (half_cells % 2 == 1) PutChar(LeftHalfBlock);
+    PutChar(' ');
+    PutText(std::to_string(Steps(measures[method - 1])));
+  }
+}
+
+void ShowSummary(const std::array<MethodMeasure, MethodCount>& measures) {
+  BrightText();
+  MoveCursor(NameColumn, SummaryRow);
+  PutText(Fewest.View());
+  PutText(MethodName(FewestSteps(measures)));
+  PutText(FastestLabel.View());
+  PutText(MethodName(Fastest(measures)));
+  PutText(".");
+  DimText();
+}
+
+}  // namespace
+
+void CompareMethods() {
+  DrawFrame(1, 1, 24, 79);
+  const std::string heading = Heading();
+  MoveCursor((80 - static_cast<int>(heading.size())) / 2 + 2, 1);
+  BrightText();
+  PutText(heading);
+  DimText();
+  SetWindow(2, 2, 78, 23);
+
+  const std::array<MethodMeasure, MethodCount> measures =
+      MeasureAllMethods(Pattern, ArraySize, CurrentMonotonicClock());
+  ShowTable(measures);
+  ShowBars(measures);
+  ShowSummary(measures);
+  WaitWithSpinner();
+}
+
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, MethodCount>& measures, int width) {
+  long longest = 0;
+  for (const MethodMeasure& measure : measures) longest = std::max(longest, Steps(measure));
+  std::array<int, MethodCount> bars;
+  for (int m = 0; m < MethodCount; ++m) {
+    const long full = 2L * width;
+    const long half_cells = longest == 0 ? 1 : (Steps(measures[m]) * full + longest / 2) / longest;
+    bars[m] = static_cast<int>(std::max(1L, half_cells));
+  }
+  return bars;
+}
+
+int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
+  int best = 0;
+  for (int m = 1; m < MethodCount; ++m) {
+    const long steps = Steps(measures[m]), best_steps = Steps(measures[best]);
+    if (steps < best_steps || (steps == best_steps && measures[m].Microseconds < measures[best].Microseconds)) best = m;
+  }
+  return best + 1;
+}
+
+int Fastest(const std::array<MethodMeasure, MethodCount>& measures) {
+  int best = 0;
+  for (int m = 1; m < MethodCount; ++m)
+    if (measures[m].Microseconds < measures[best].Microseconds) best = m;
+  return best + 1;
+}

@@ -1,0 +1,176 @@
+#include "workbench/comparison_page.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "console/monotonic_clock.h"
+#include "core/shared_state.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace {
+
+MethodMeasure WithSteps(long comparisons, long exchanges, double microseconds = 0) {
+  return {{comparisons, exchanges}, microseconds, true};
+}
+
+TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
+  struct Case {
+    std::array<MethodMeasure, MethodCount> measures;
+    std::array<int, MethodCount> half_cells;
+  };
+  const long n = 1000, all = n * (n - 1) / 2;
+  for (const Case& c : {
+           // equal values: the improved bubble and insertion hardly show, but show
+           Case{{WithSteps(all, 0), WithSteps(all, n - 1), WithSteps(all, 0), WithSteps(n - 1, 0), WithSteps(n - 1, 0)},
+                {92, 92, 92, 1, 1}},
+           Case{{WithSteps(all, all), WithSteps(all, n - 1), WithSteps(all, all), WithSteps(all, all),
+                 WithSteps(all, all)},
+                {92, 46, 92, 92, 92}},
+           Case{{WithSteps(100, 0), WithSteps(50, 0), WithSteps(25, 0), WithSteps(1, 0), WithSteps(0, 0)},
+                {92, 46, 23, 1, 1}},
+           Case{{WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0)}, {1, 1, 1, 1, 1}},
+       }) {
+    EXPECT_EQ(BarHalfCells(c.measures, 46), c.half_cells);
+  }
+}
+
+TEST(ComparisonPage, NamesTheFewestStepsTheFasterOnATieAndTheFastest) {
+  struct Case {
+    std::array<MethodMeasure, MethodCount> measures;
+    int fewest, fastest;
+  };
+  for (const Case& c : {
+           Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 2), WithSteps(4, 0, 1)},
+                5,
+                5},
+           Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 1), WithSteps(4, 0, 2)},
+                4,
+                4},
+           Case{{WithSteps(9, 0, 5), WithSteps(10, 1, 0.5), WithSteps(10, 0, 3), WithSteps(40, 0, 1),
+                 WithSteps(40, 0, 2)},
+                1,
+                2},
+           Case{{WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0)},
+                1,
+                1},
+       }) {
+    EXPECT_EQ(FewestSteps(c.measures), c.fewest);
+    EXPECT_EQ(Fastest(c.measures), c.fastest);
+  }
+}
+
+// The cells whose text depends on how fast this machine is: the times and
+// the name of the fastest method.
+Screen WithTimesMasked(Screen screen) {
+  for (int row = 4; row <= 8; ++row)
+    for (int column = 57; column <= 67; ++column) screen.At(column, row).Char = '*';
+  const std::string summary = RowBytes(screen, 17);
+  const size_t fastest = summary.find("leggyorsabb: ");
+  if (fastest != std::string::npos)
+    for (int column = static_cast<int>(fastest) + 14; column <= 78; ++column) screen.At(column, 17).Char = '*';
+  return screen;
+}
+
+TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
+  Scenario s;
+  UseSteadyClock();  // real times, which the mask must cover
+  s.Type("Fl\r").Esc().Type("E");
+  s.Run();
+  ASSERT_TRUE(s.ScriptRanOut);  // in the spinner
+  EXPECT_TRUE(MatchesFixture(WithTimesMasked(s.Shown()), "comparison_page"));
+  EXPECT_EQ(Working.All(), Pattern.All());
+}
+
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
+
+const char* const Names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
+
+// A method's row with the time the fake clock gives.
+std::string Row(int method, long comparisons, long exchanges) {
+  char numbers[64];
+  std::snprintf(numbers, sizeof numbers, "%19ld%9ld%17s  rendben", comparisons, exchanges, "0,0");
+  return Padded(Names[method], 20) + numbers;
+}
+
+struct PageCase {
+  const char* what;
+  int16_t size;
+  int (*value)(int position);  // of Pattern at 1..size
+  std::array<std::pair<long, long>, 5> counts;
+  std::array<std::string, 5> bars;
+  std::string summary;
+};
+
+// Counts of six digits and bars of the whole width still leave the last
+// column free, so nothing wraps.
+TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
+  auto bar = [](int cells, bool half) {
+    std::string text;
+    for (int i = 0; i < cells; ++i) text += "█";
+    return half ? text + "▌" : text;
+  };
+  const PageCase cases[] = {
+      {"before any fill",
+       100,
+       [](int) { return 0; },
+       {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
+       {bar(45, false) + " 4950", bar(46, false) + " 5049", bar(45, false) + " 4950", bar(1, false) + " 99",
+        bar(1, false) + " 99"},
+       "Legkevesebb lépés: Javított buborék, leggyorsabb: Egyszerü cserés."},
+      {"1000 descending",
+       1000,
+       [](int i) { return 1000 - i; },
+       {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
+       {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000", bar(46, false) + " 999000",
+        bar(46, false) + " 999000"},
+       "Legkevesebb lépés: Minimumkiválasztásos, leggyorsabb: Egyszerü cserés."},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    for (int i = 1; i <= c.size; ++i) Pattern[i] = static_cast<int16_t>(c.value(i));
+    CopyPatternToWorking();
+    s.Call(CompareMethods);
+    const Screen& page = s.Shown();
+    EXPECT_EQ(Describe(page), "page Egybevetés: " + std::to_string(c.size) + " elem at " +
+                                  std::to_string((80 - 17 - static_cast<int>(std::to_string(c.size).size())) / 2 + 2));
+    for (int m = 0; m < 5; ++m) {
+      SCOPED_TRACE(Names[m]);
+      EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(Row(m, c.counts[m].first, c.counts[m].second), 76));
+      EXPECT_EQ(CellsText(page, 11 + m, 3, 78), Padded(Padded(Names[m], 21) + c.bars[m], 76));
+    }
+    EXPECT_EQ(CellsText(page, 17, 2, 78), Padded(" " + c.summary, 77));
+    for (int row = 2; row <= 23; ++row) EXPECT_EQ(CellsText(page, row, 78, 80), " ▒ ") << row;
+    EXPECT_EQ(Working.All(), Pattern.All());
+  }
+}
+
+TEST(ComparisonPage, NamesTheFillOnlyWhileTheArrayIsWhatItMade) {
+  struct Case {
+    const char* keys;
+    std::string heading;
+  };
+  for (const Case& c : {Case{"E", "Egybevetés: 100 elem"},
+                        Case{"FN\r\x1b"
+                             "E",
+                             "Egybevetés: 100 elem, Föltöltés növekedve"},
+                        Case{"Fa\r\x1bP100\rE", "Egybevetés: 100 elem, Föltöltés azonosakkal"},
+                        Case{"Fm\r\x1bP101\rE", "Egybevetés: 101 elem"},
+                        Case{"Fm\r\x1bP101\rFl\r\x1b"
+                             "E",
+                             "Egybevetés: 101 elem, Föltöltés véletlenekkel"}}) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.Type(c.keys);
+    s.Run();
+    EXPECT_EQ(Describe(s.Shown()), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
+    EXPECT_EQ(Working.All(), Pattern.All());
+  }
+}
+
+}  // namespace

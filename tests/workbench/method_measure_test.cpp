@@ -1,0 +1,95 @@
+#include "workbench/method_measure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/fake_monotonic_clock.h"
+
+namespace {
+
+constexpr int64_t Millisecond = 1'000'000;
+
+// Each repetition moves the clock on by the next of the given costs.
+std::function<void()> Costing(FakeMonotonicClock& clock, std::vector<int64_t> costs, size_t& calls) {
+  return [&clock, costs, &calls] { clock.Advance(costs[calls++ % costs.size()]); };
+}
+
+TEST(SamplingRule, RepeatsUntilAMillisecondHasPassedAndDividesByTheRepetitions) {
+  FakeMonotonicClock clock;
+  size_t calls = 0;
+  EXPECT_DOUBLE_EQ(MedianNanoseconds(clock, Costing(clock, {300}, calls)), 1'000'200.0 / 3334);
+  EXPECT_EQ(calls, 11u * 3334);  // 3333 repetitions make 999 900 ns, one short
+  EXPECT_EQ(clock.Readings, 11 + 11 * 3334);
+}
+
+TEST(SamplingRule, TakesTheMedianOfElevenSamplesSoOutliersDoNotCount) {
+  FakeMonotonicClock clock;
+  size_t calls = 0;
+  // A sample per repetition, since each takes a millisecond or more; the
+  // median is 5 ms where the mean would be 6.9 and the least 1.
+  const std::vector<int64_t> costs = {5, 1, 9, 2, 30, 7, 3, 1, 8, 4, 6};
+  std::vector<int64_t> nanoseconds;
+  for (int64_t cost : costs) nanoseconds.push_back(cost * Millisecond);
+  EXPECT_DOUBLE_EQ(MedianNanoseconds(clock, Costing(clock, nanoseconds, calls)), 5.0 * Millisecond);
+  EXPECT_EQ(calls, 11u);
+}
+
+TEST(SamplingRule, TakesTheCopyOffAndNeverGoesBelowZero) {
+  struct Case {
+    int64_t step_per_reading, copy, copy_and_sort;
+    double microseconds;
+  };
+  // Reading the clock costs both measurements alike and cancels out.
+  for (const Case& c : {Case{0, 400, 2900, 2.5}, Case{50, 400, 2900, 2.5}, Case{0, 2000, 1'909'500, 1907.5},
+                        Case{0, 500, 450, 0.0}, Case{0, 500, 500, 0.0}}) {
+    SCOPED_TRACE(::testing::Message() << c.copy << " ns copy, " << c.copy_and_sort << " ns with the sort, "
+                                      << c.step_per_reading << " ns a reading");
+    FakeMonotonicClock clock(c.step_per_reading);
+    size_t copies = 0, sorts = 0;
+    EXPECT_NEAR(
+        MicrosecondsBeyondCopy(clock, Costing(clock, {c.copy}, copies), Costing(clock, {c.copy_and_sort}, sorts)),
+        c.microseconds, 1e-9);
+  }
+}
+
+TEST(MicrosecondsText, HasOneDecimalAfterAComma) {
+  struct Case {
+    double microseconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{1907.5, "1907,5"}, Case{0.2, "0,2"}, Case{0.0, "0,0"}, Case{-3.7, "0,0"},
+                        Case{0.04, "0,0"}, Case{0.05, "0,1"}, Case{12.96, "13,0"}, Case{123456.78, "123456,8"}}) {
+    EXPECT_EQ(MicrosecondsText(c.microseconds), c.text) << c.microseconds;
+  }
+}
+
+ElementArray Descending(int n) {
+  ElementArray a;
+  for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(n - i);
+  return a;
+}
+
+TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
+  const ElementArray pattern = Descending(100);
+  const long all_pairs = 100 * 99 / 2;
+  FakeMonotonicClock clock(Millisecond);
+  const std::array<MethodMeasure, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
+  const std::array<SortCounts, MethodCount> expected = {{{all_pairs, all_pairs},
+                                                         {all_pairs, 99},
+                                                         {all_pairs, all_pairs},
+                                                         {all_pairs, all_pairs},
+                                                         {all_pairs, all_pairs}}};
+  for (int m = 0; m < MethodCount; ++m) {
+    SCOPED_TRACE(MethodName(m + 1));
+    EXPECT_EQ(measures[m].Counts, expected[m]);
+    EXPECT_TRUE(measures[m].Sorted);
+    EXPECT_EQ(measures[m].Microseconds, 0.0);  // every reading a millisecond on: copy and sort cost alike
+  }
+  EXPECT_EQ(pattern.All(), Descending(100).All());
+}
+
+}  // namespace
