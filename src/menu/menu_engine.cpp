@@ -14,7 +14,7 @@ namespace {
 
 // Screen coordinates and item numbers are bytes; a value that does not fit
 // one is a fault in a menu record.
-uint8_t Byte(int value, std::source_location where = std::source_location::current()) {
+uint8_t CheckedByte(int value, std::source_location where = std::source_location::current()) {
   return static_cast<uint8_t>(CheckRange(value, 0, 255, where));
 }
 
@@ -27,9 +27,9 @@ uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
 // The item as the menu shows it at rest: dim, with its hot letter bright.
 void ShowItemPlain(const MenuRecord& menu, int number) {
   const MenuItem& item = Item(menu, number);
-  MoveCursor(2, Byte(number + 1));
+  MoveCursor(2, CheckedByte(number + 1));
   PutText(item.Text.View());
-  MoveCursor(Byte(item.HotPos + 1), Byte(number + 1));
+  MoveCursor(CheckedByte(item.HotPos + 1), CheckedByte(number + 1));
   BrightText();
   PutChar(HotLetter(item));
   DimText();
@@ -37,7 +37,7 @@ void ShowItemPlain(const MenuRecord& menu, int number) {
 
 void ShowItemHighlighted(const MenuRecord& menu, int number) {
   BrightText();
-  MoveCursor(2, Byte(number + 1));
+  MoveCursor(2, CheckedByte(number + 1));
   PutText(Item(menu, number).Text.View());
   DimText();
 }
@@ -79,9 +79,9 @@ uint8_t MenuWidth(const MenuRecord& menu) {
 
 void DrawMenu(MenuRun& run) {
   const MenuRecord& menu = run.Menu;
-  run.InnerWidth = Byte(MenuWidth(menu) + 1);
-  DrawFrame(menu.BoxColumn, menu.BoxRow, Byte(menu.ItemCount + 2), Byte(run.InnerWidth + 2));
-  MoveCursor(Byte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
+  run.InnerWidth = CheckedByte(MenuWidth(menu) + 1);
+  DrawFrame(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
+  MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
   BrightText();
   PutText(menu.Title.View());
   DimText();
@@ -120,7 +120,7 @@ uint8_t SelectItem(MenuRun& run) {
       done = true;
     }
   }
-  return Byte(current);
+  return CheckedByte(current);
 }
 
 void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
@@ -138,6 +138,6 @@ void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
   WaitWithSpinner();
   // The menu's window comes back, but not its box: that is drawn again
   // only after the next chosen action.
-  SetWindow(menu.BoxColumn, menu.BoxRow, Byte(menu.BoxColumn + run.InnerWidth + 2),
-            Byte(menu.BoxRow + menu.ItemCount + 2));
+  SetWindow(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.BoxColumn + run.InnerWidth + 2),
+            CheckedByte(menu.BoxRow + menu.ItemCount + 2));
 }
