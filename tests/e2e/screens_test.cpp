@@ -125,15 +125,21 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("P");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12}; }, "the size prompt");
+  const size_t before = terminal.BytesReceived();
   terminal.Send(std::string(10000, '7'));
   // 126 characters at the most: 39 after the prompt, 80 on the next row, 7 on the one after.
   Expect([&] { return terminal.Cursor() == std::pair{8, 14}; }, "the line editor's limit");
+  EXPECT_EQ(terminal.Text(12, 42, 39), std::string(39, '7'));
+  EXPECT_EQ(terminal.Text(13, 1, 80), std::string(80, '7'));
   EXPECT_EQ(terminal.Text(14, 1, 8), "7777777 ");
-  const auto start = std::chrono::steady_clock::now();
   terminal.Send("\r");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; },
          "the prompt again for a number beyond 32 bits");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Each of the 126 echoed characters once, the row changes and the prompt
+  // again: nothing of the 9874 ignored keys, and no screen painted twice.
+  EXPECT_LE(terminal.BytesReceived() - before, 153u);
   terminal.Send("500\r");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  terminal.Send("FA");
+  Expect([&] { return terminal.Text(23, 24, 6) == "  500:" && SpinnerTurning(); }, "a listing of 500 entries");
 }
