@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/break_check.h"
 #include "console/console.h"
@@ -118,15 +119,29 @@ TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
   EXPECT_FALSE(KeyWaiting());
 }
 
-TEST_F(ConsoleTest, OutputReachesTheDeviceBeforeEveryWait) {
-  device.Press('a');
-  const int before = device.Shows;
-  KeyWaiting();
+TEST_F(ConsoleTest, WhatIsWrittenIsShownWheneverTheProgramWaitsAndAtAStop) {
+  PutText("key");
+  device.PauseTyping();
+  device.Press('x');
   NextKey();
+  PutText("pause");
   Pause(10);
-  Pause(0);
-  EXPECT_EQ(device.Shows, before + 3);
+  EXPECT_EQ(device.StaleWaits, 0);
   EXPECT_EQ(device.SleptMilliseconds, 10u);
+  PutText("stop");
+  EXPECT_THROW(StopProgram(0), ProgramStop);
+  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 12), "keypausestop");
+}
+
+TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
+  device.Type("abc");
+  device.PauseTyping();
+  device.Press(KeyCode::Enter);
+  std::vector<std::string> frames;
+  device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
+  for (uint8_t key; (key = NextKey()) != KeyCode::Enter;) PutChar(key);
+  EXPECT_EQ(frames, std::vector<std::string>{"abc"}) << "no half-typed line on the way";
+  EXPECT_EQ(device.StaleWaits, 0);
 }
 
 TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
