@@ -70,7 +70,8 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "sortbench: TERM is not set, so the terminal type is unknown";
     return nullptr;
   }
-  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  auto output = std::make_unique<FrameOutput>(STDOUT_FILENO);
+  SCREEN* terminal = newterm(nullptr, output->CursesOutput() ? output->CursesOutput() : stdout, stdin);
   if (terminal == nullptr) {
     error = "sortbench: unknown terminal type '" + name + "'";
     return nullptr;
@@ -82,11 +83,13 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "sortbench: terminal type '" + name + "' cannot place the cursor";
     return nullptr;
   }
-  return std::unique_ptr<TerminalDevice>(new TerminalDevice(terminal, TerminalKeyStrings()));
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(std::move(output), terminal, TerminalKeyStrings()));
 }
 
-TerminalDevice::TerminalDevice(SCREEN* terminal, std::vector<KeySequence> key_strings)
-    : terminal_(terminal),
+TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* terminal,
+                               std::vector<KeySequence> key_strings)
+    : output_(std::move(output)),
+      terminal_(terminal),
       decoder_(std::move(key_strings)),
       escape_delay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))),
       utf8_(IsUtf8Codeset(nl_langinfo(CODESET))) {
@@ -244,14 +247,21 @@ void TerminalDevice::Paint(const Screen& screen) {
     too_small_ = true;
   } else {
     if (too_small_) werase(stdscr);
-    for (int row = 1; row <= ScreenRows; ++row)
+    for (int row = 1; row <= ScreenRows; ++row) {
+      if (!full && screen.Cells[row - 1] == shown_.Cells[row - 1]) continue;
       for (int column = 1; column <= ScreenColumns; ++column)
         if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
+    }
     wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
     too_small_ = false;
   }
   wnoutrefresh(stdscr);
-  doupdate();
+  // The first update after endwin also sets the terminal's modes again,
+  // and that needs the terminal itself as curses' output.
+  if (isendwin())
+    doupdate();
+  else
+    output_->Gather([] { doupdate(); });
   if (std::exchange(bell_, false)) beep();
   shown_ = screen;
   has_shown_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console_device.h"
+#include "console/frame_output.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
 
@@ -38,7 +39,7 @@ class TerminalDevice final : public ConsoleDevice {
  private:
   using SteadyClock = std::chrono::steady_clock;
 
-  TerminalDevice(struct screen* terminal, std::vector<KeySequence> key_strings);
+  TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> key_strings);
 
   void Paint(const Screen& screen);
   void PaintSizeNotice();
@@ -55,6 +56,7 @@ class TerminalDevice final : public ConsoleDevice {
   void ReadInput();
   void CollectKeys();
 
+  std::unique_ptr<FrameOutput> output_;
   struct screen* terminal_;
   KeyDecoder decoder_;
   std::deque<DeviceKey> keys_;
