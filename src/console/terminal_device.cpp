@@ -129,8 +129,13 @@ void TerminalDevice::Show(const Screen& screen) {
 
 bool TerminalDevice::KeyReady() {
   HandleEvents();
-  WaitInput(0);
-  HandleEvents();
+  // More is read only once the keys taken in are used up, as a read does:
+  // reading on through a long paste would fill the queue and drop the keys
+  // typed after it.
+  if (keys_.empty()) {
+    WaitInput(0);
+    HandleEvents();
+  }
   return !keys_.empty();
 }
 
