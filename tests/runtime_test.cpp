@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "console/number_io.h"
 #include "console/program_stop.h"
@@ -125,9 +127,13 @@ TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
 }
 
 TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
-  device.Type(std::string(32, '1') + "x\r");
-  ReadNumberLine();
-  EXPECT_EQ(PendingIoError, 106) << "32 ones are beyond 32 bits";
+  // 33 characters each: the first 32 make a number that the 33rd would spoil or change.
+  for (const auto& [typed, value] : {std::pair{std::string(30, '0') + "42x", 42}, {std::string(31, '0') + "50", 5}}) {
+    PendingIoError = 0;
+    device.Type(typed + "\r");
+    EXPECT_EQ(ReadNumberLine(), value) << typed;
+    EXPECT_EQ(PendingIoError, 0) << typed;
+  }
   device.Type("7\r");
   EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
 }
