@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "console/break_check.h"
@@ -253,7 +255,11 @@ void TerminalDevice::Paint(const Screen& screen) {
   } else {
     if (too_small_) werase(stdscr);
     for (int row = 1; row <= ScreenRows; ++row) {
-      if (!full && screen.Cells[row - 1] == shown_.Cells[row - 1]) continue;
+      // Most updates touch a row or two (a spinner step one cell): the rest
+      // are passed over whole.
+      static_assert(std::has_unique_object_representations_v<Cell>);
+      if (!full && std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0)
+        continue;
       for (int column = 1; column <= ScreenColumns; ++column)
         if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
     }
