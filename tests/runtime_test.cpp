@@ -29,11 +29,19 @@ TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
   EXPECT_LT(RandomBelow(65535), 65535);
 }
 
+// Low half hour * 256 + minute, high half second * 256 + hundredths.
 TEST_F(RuntimeTest, SeedFromTheClock) {
-  clock.Set(13, 45, 30, 25);
-  SeedRandom();
-  EXPECT_EQ(RandomState, 504958253u);
-  EXPECT_EQ(RandomState, 0x1E190D2Du);
+  struct Case {
+    int hour, minute, second, hundredths;
+    uint32_t state;
+  };
+  for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
+                        Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
+    clock.Set(c.hour, c.minute, c.second, c.hundredths);
+    RandomState = 7;
+    SeedRandom();
+    EXPECT_EQ(RandomState, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
+  }
 }
 
 TEST_F(RuntimeTest, RandomBelowRejectsAnArgumentBeyond16Bits) {
