@@ -8,6 +8,7 @@ FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
+MONKEY_KEYS ?= 1000000
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
@@ -44,16 +45,23 @@ test:
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 MONKEY_KEYS=0
 
-# Every fuzz target over its checked-in corpus; `make test` gives each ten
-# seconds, a plain `make fuzz` five minutes.
+# Every fuzz target over its checked-in corpus, then the monkey test fed a
+# million keys. `make test` gives each target ten seconds and leaves the
+# monkey at the length it has among the tests; a plain `make fuzz` gives
+# five minutes. SORTBENCH_SEED picks the monkey's seed.
 fuzz:
 	@bash scripts/install-deps test
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DSORTBENCH_TESTS=OFF -DSORTBENCH_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
+ifneq ($(MONKEY_KEYS),0)
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS) --target unit_tests
+	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/unit_tests --gtest_filter='MonkeyTest.*'
+endif
 
 # Measures the program beside a peer under a pseudo-terminal; prints one table.
 bench:

@@ -45,13 +45,35 @@ struct Figures {
 
 // Idle cost over a stretch of time while the program waits; the caller
 // lets the screen settle first where the program should fall silent.
-void MeasureIdle(PtyTerminal& terminal, Figures& figures, const std::string& name, int seconds) {
+// With per_second, the figures are per second of the stretch.
+void MeasureIdle(PtyTerminal& terminal, Figures& figures, const std::string& name, int seconds,
+                 bool per_second = false) {
   const ProcessUsage before = ReadProcessUsage(terminal.Pid());
   const auto end = Clock::now() + std::chrono::seconds(seconds);
   while (Clock::now() < end) terminal.Pump(100ms);
   const ProcessUsage after = ReadProcessUsage(terminal.Pid());
-  figures[name + " CPU ms"].Add((after.CpuSeconds - before.CpuSeconds) * 1000.0);
-  figures[name + " wake-ups"].Add(static_cast<double>(after.Wakeups - before.Wakeups));
+  const double divisor = per_second ? seconds : 1;
+  const std::string unit = per_second ? " per s" : "";
+  figures[name + " CPU ms" + unit].Add((after.CpuSeconds - before.CpuSeconds) * 1000.0 / divisor);
+  figures[name + " wake-ups" + unit].Add(static_cast<double>(after.Wakeups - before.Wakeups) / divisor);
+  figures[name + " preemptions" + unit].Add(static_cast<double>(after.Preemptions - before.Preemptions) / divisor);
+}
+
+// 10 000 characters pasted at the size prompt, then Enter: the bytes until the
+// prompt is back, and the CPU time spent absorbing them.
+void MeasurePaste(PtyTerminal& terminal, Figures& figures) {
+  const size_t bytes_before = terminal.BytesReceived();
+  const ProcessUsage before = ReadProcessUsage(terminal.Pid());
+  terminal.Send(std::string(10000, '7'));
+  // The line editor takes 126 characters: the cursor stops at column 8 two rows down.
+  Require(terminal.WaitUntil([&] { return terminal.Cursor() == std::pair{8, 14}; }), "the pasted line", terminal);
+  terminal.Send("\r");
+  Require(terminal.WaitUntil([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; }),
+          "the size prompt after the paste", terminal);
+  Settle(terminal);
+  const ProcessUsage after = ReadProcessUsage(terminal.Pid());
+  figures["bytes: 10000-char paste"].Add(static_cast<double>(terminal.BytesReceived() - bytes_before));
+  figures["paste CPU ms"].Add((after.CpuSeconds - before.CpuSeconds) * 1000.0);
 }
 
 // Alternate Down and Up; each press is timed until the highlight has moved.
@@ -141,6 +163,8 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
 
   terminal.Send("P");
   Require(terminal.WaitForText(12, 20, "Tömbméret"), "the size prompt", terminal);
+  Settle(terminal);
+  MeasurePaste(terminal, figures);
   terminal.Send("1000\r");
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after the size", terminal);
   terminal.Send("F");
@@ -150,7 +174,7 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   MeasureKeyBytes(
       terminal, figures, limits, "bytes: 1000-entry fill page", [&] { terminal.Send("N"); },
       [&] { return program.Contains(23, " 1000:") && program.SpinnerTurning(); });
-  MeasureIdle(terminal, figures, "spinner", idle_seconds);
+  MeasureIdle(terminal, figures, "spinner", idle_seconds, true);
 
   // The sort and comparison pages on a random fill, the usual case.
   terminal.Send("\r");
@@ -179,6 +203,17 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   terminal.Send("\x1b");
   const auto status = terminal.WaitExit(5000ms);
   Require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, "the end with status 0", terminal);
+}
+
+// The floor under the spinner's figures: a bare 100 ms sleep-and-write loop.
+void MeasureTicker(Figures& figures, int idle_seconds) {
+  PtyTerminal terminal;
+  terminal.Start({TICKER_BINARY});
+  // It never falls silent; a second is enough to have it loaded and turning.
+  terminal.Pump(1000ms);
+  MeasureIdle(terminal, figures, "spinner", idle_seconds, true);
+  terminal.Send("x");
+  terminal.WaitExit(5000ms);
 }
 
 // ---------------------------------------------------------------- the peer
@@ -233,7 +268,9 @@ void MeasurePeer(Figures& figures, int latency_presses, int idle_seconds) {
   terminal.WaitExit(5000ms);
 }
 
-void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& limits, bool percentile99 = false) {
+// The limit is one paint for a byte figure and the bare ticker for a spinner figure.
+void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& limits, Figures& ticker,
+              bool percentile99 = false) {
   auto cell = [&](Figures& f) -> std::string {
     if (!f.Values.count(figure) || f[figure].Empty()) return "-";
     char text[96];
@@ -249,6 +286,11 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
     char text[48];
     std::snprintf(text, sizeof text, "%.0f (%.2fx)", limit, ours[figure].Median() / limit);
     ratio = text;
+  } else if (ticker.Values.count(figure) && ticker[figure].Median() > 0) {
+    char text[48];
+    const double floor = ticker[figure].Median();
+    std::snprintf(text, sizeof text, "%.1f (%.2fx)", floor, ours[figure].Median() / floor);
+    ratio = text;
   }
   std::printf("| %-33s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
 }
@@ -263,27 +305,30 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const int latency_presses = argc > 2 ? std::atoi(argv[2]) : 200;
   const int idle_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
-  Figures ours, peer;
+  Figures ours, peer, ticker;
   PaintLimits limits(PAINTER_BINARY);
   for (int run = 1; run <= runs; ++run) {
     std::fprintf(stderr, "run %d of %d: sortbench\n", run, runs);
     MeasureSortbench(ours, limits, latency_presses, idle_seconds);
     std::fprintf(stderr, "run %d of %d: dialog\n", run, runs);
     MeasurePeer(peer, latency_presses, idle_seconds);
+    std::fprintf(stderr, "run %d of %d: bare ticker\n", run, runs);
+    MeasureTicker(ticker, idle_seconds);
   }
   std::printf("%d runs alternating; median [min..max]; latency over %d presses a run.\n\n", runs, latency_presses);
-  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "one-paint limit", "dialog --menu");
+  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "limit", "dialog --menu");
   std::printf("|%s|%s|%s|%s|\n", std::string(35, '-').c_str(), std::string(28, '-').c_str(),
               std::string(20, '-').c_str(), std::string(28, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
-                             "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page"})
-    PrintRow(figure, ours, peer, limits);
+                             "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
+                             "bytes: 10000-char paste"})
+    PrintRow(figure, ours, peer, limits, ticker);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
-    PrintRow(figure, ours, peer, limits);
-  PrintRow("latency ms", ours, peer, limits, true);
-  for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms", "spinner wake-ups",
-                             "start-up ms"})
-    PrintRow(figure, ours, peer, limits);
+    PrintRow(figure, ours, peer, limits, ticker);
+  PrintRow("latency ms", ours, peer, limits, ticker, true);
+  for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms per s",
+                             "spinner wake-ups per s", "spinner preemptions per s", "paste CPU ms", "start-up ms"})
+    PrintRow(figure, ours, peer, limits, ticker);
   PrintKernelRatios();
   return 0;
 }

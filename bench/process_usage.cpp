@@ -32,6 +32,8 @@ ProcessUsage ReadProcessUsage(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   while (std::getline(status, line)) {
     if (line.starts_with("voluntary_ctxt_switches:")) usage.Wakeups = std::stol(line.substr(line.find(':') + 1));
+    if (line.starts_with("nonvoluntary_ctxt_switches:"))
+      usage.Preemptions = std::stol(line.substr(line.find(':') + 1));
   }
   return usage;
 }

@@ -110,11 +110,7 @@ void Pause(uint16_t milliseconds) {
   if (SignalStopRequested()) BreakCheck();
 }
 
-bool KeyWaiting() {
-  if (PendingSecondCode != 0) return true;
-  FlushConsole();
-  return Device->KeyReady();
-}
+bool KeyWaiting() { return PendingSecondCode != 0 || Device->KeyReady(); }
 
 uint8_t NextKey() {
   uint8_t code;
@@ -122,7 +118,9 @@ uint8_t NextKey() {
     code = PendingSecondCode;
     PendingSecondCode = 0;
   } else {
-    FlushConsole();
+    // Keys typed ahead are taken without bringing the display up to date in
+    // between: a paste costs one paint, made when the keys run out.
+    if (!Device->KeyReady()) FlushConsole();
     std::optional<DeviceKey> key;
     while (!(key = Device->ReadKey())) BreakCheck();
     code = key->Code;

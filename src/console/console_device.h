@@ -18,8 +18,9 @@ class ConsoleDevice {
  public:
   virtual ~ConsoleDevice() = default;
 
-  // Brings the display up to date with the screen model. Called before
-  // every wait, key check, pause and stop, never per character.
+  // Brings the display up to date with the screen model. Called whenever
+  // the program is about to wait (a key read with none typed ahead, a pause)
+  // and at a stop; never per character, nor per key of a burst.
   virtual void Show(const Screen& screen) = 0;
   virtual void Bell() = 0;
 

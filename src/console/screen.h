@@ -35,4 +35,5 @@ struct Screen {
   // Absolute 1-based position.
   Cell& At(int column, int row) { return Cells[row - 1][column - 1]; }
   const Cell& At(int column, int row) const { return Cells[row - 1][column - 1]; }
+  bool operator==(const Screen&) const = default;
 };

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "console/break_flags.h"
@@ -91,7 +93,8 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   // a shell or a script for some other terminal.
   use_env(FALSE);
   use_tioctl(TRUE);
-  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  auto output = std::make_unique<FrameOutput>(STDOUT_FILENO);
+  SCREEN* terminal = newterm(nullptr, output->CursesOutput() ? output->CursesOutput() : stdout, stdin);
   if (terminal == nullptr) {
     error = "sortbench: unknown terminal type '" + name + "'";
     return nullptr;
@@ -103,11 +106,13 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "sortbench: terminal type '" + name + "' cannot place the cursor";
     return nullptr;
   }
-  return std::unique_ptr<TerminalDevice>(new TerminalDevice(terminal, TerminalKeyStrings()));
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(std::move(output), terminal, TerminalKeyStrings()));
 }
 
-TerminalDevice::TerminalDevice(SCREEN* terminal, std::vector<KeySequence> key_strings)
-    : terminal_(terminal),
+TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* terminal,
+                               std::vector<KeySequence> key_strings)
+    : output_(std::move(output)),
+      terminal_(terminal),
       decoder_(std::move(key_strings)),
       escape_delay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))),
       utf8_(IsUtf8Codeset(nl_langinfo(CODESET))) {
@@ -155,8 +160,13 @@ void TerminalDevice::Show(const Screen& screen) {
 
 bool TerminalDevice::KeyReady() {
   HandleEvents();
-  WaitInput(0);
-  HandleEvents();
+  // More is read only once the keys taken in are used up, as a read does:
+  // reading on through a long paste would fill the queue and drop the keys
+  // typed after it.
+  if (keys_.empty()) {
+    WaitInput(0);
+    HandleEvents();
+  }
   return !keys_.empty();
 }
 
@@ -273,14 +283,25 @@ void TerminalDevice::Paint(const Screen& screen) {
     too_small_ = true;
   } else {
     if (too_small_) werase(stdscr);
-    for (int row = 1; row <= ScreenRows; ++row)
+    for (int row = 1; row <= ScreenRows; ++row) {
+      // Most updates touch a row or two (a spinner step one cell): the rest
+      // are passed over whole.
+      static_assert(std::has_unique_object_representations_v<Cell>);
+      if (!full && std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0)
+        continue;
       for (int column = 1; column <= ScreenColumns; ++column)
         if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
+    }
     wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
     too_small_ = false;
   }
   wnoutrefresh(stdscr);
-  doupdate();
+  // The first update after endwin also sets the terminal's modes again,
+  // and that needs the terminal itself as curses' output.
+  if (isendwin())
+    doupdate();
+  else
+    output_->Gather([] { doupdate(); });
   if (std::exchange(bell_, false)) beep();
   shown_ = screen;
   has_shown_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console_device.h"
+#include "terminal/frame_output.h"
 #include "terminal/key_decoder.h"
 #include "console/screen.h"
 
@@ -42,7 +43,7 @@ class TerminalDevice final : public ConsoleDevice {
  private:
   using SteadyClock = std::chrono::steady_clock;
 
-  TerminalDevice(struct screen* terminal, std::vector<KeySequence> key_strings);
+  TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> key_strings);
 
   void Paint(const Screen& screen);
   void PaintSizeNotice();
@@ -59,6 +60,7 @@ class TerminalDevice final : public ConsoleDevice {
   void ReadInput();
   void CollectKeys();
 
+  std::unique_ptr<FrameOutput> output_;
   struct screen* terminal_;
   KeyDecoder decoder_;
   std::deque<DeviceKey> keys_;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/break_flags.h"
 #include "console/console.h"
@@ -120,15 +121,27 @@ TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
   EXPECT_FALSE(KeyWaiting());
 }
 
-TEST_F(ConsoleTest, OutputReachesTheDeviceBeforeEveryWait) {
-  device.Press('a');
-  const int before = device.Shows;
-  KeyWaiting();
+TEST_F(ConsoleTest, WhatIsWrittenIsShownWheneverTheProgramWaits) {
+  PutText("key");
+  device.PauseTyping();
+  device.Press('x');
   NextKey();
+  PutText("pause");
   Pause(10);
-  Pause(0);
-  EXPECT_EQ(device.Shows, before + 3);
+  EXPECT_EQ(device.StaleWaits, 0);
   EXPECT_EQ(device.SleptMilliseconds, 10u);
+  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 8), "keypause");
+}
+
+TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
+  device.Type("abc");
+  device.PauseTyping();
+  device.Press(KeyCode::Enter);
+  std::vector<std::string> frames;
+  device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
+  for (uint8_t key; (key = NextKey()) != KeyCode::Enter;) PutChar(key);
+  EXPECT_EQ(frames, std::vector<std::string>{"abc"}) << "no half-typed line on the way";
+  EXPECT_EQ(device.StaleWaits, 0);
 }
 
 TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "console/number_io.h"
 #include "console/program_stop.h"
@@ -27,11 +29,19 @@ TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
   EXPECT_LT(RandomBelow(65535), 65535);
 }
 
+// Low half hour * 256 + minute, high half second * 256 + hundredths.
 TEST_F(RuntimeTest, SeedFromTheClock) {
-  clock.Set(13, 45, 30, 25);
-  SeedRandom();
-  EXPECT_EQ(RandomState, 504958253u);
-  EXPECT_EQ(RandomState, 0x1E190D2Du);
+  struct Case {
+    int hour, minute, second, hundredths;
+    uint32_t state;
+  };
+  for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
+                        Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
+    clock.Set(c.hour, c.minute, c.second, c.hundredths);
+    RandomState = 7;
+    SeedRandom();
+    EXPECT_EQ(RandomState, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
+  }
 }
 
 TEST_F(RuntimeTest, RandomBelowRejectsAnArgumentBeyond16Bits) {
@@ -125,9 +135,13 @@ TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
 }
 
 TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
-  device.Type(std::string(32, '1') + "x\r");
-  ReadNumberLine();
-  EXPECT_EQ(PendingIoError, 106) << "32 ones are beyond 32 bits";
+  // 33 characters each: the first 32 make a number that the 33rd would spoil or change.
+  for (const auto& [typed, value] : {std::pair{std::string(30, '0') + "42x", 42}, {std::string(31, '0') + "50", 5}}) {
+    PendingIoError = 0;
+    device.Type(typed + "\r");
+    EXPECT_EQ(ReadNumberLine(), value) << typed;
+    EXPECT_EQ(PendingIoError, 0) << typed;
+  }
   device.Type("7\r");
   EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
 }

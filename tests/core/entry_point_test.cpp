@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheMainMenu,
                                                        [](Scenario& s) { s.Down().Esc(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The "^C" written at the stop reaches the display before the program ends.
 TEST(Stops, TheBreakKeyInAMenuEndsWithStatus255) {
   Scenario s;
   s.Keys.PressBreak();
@@ -110,6 +111,9 @@ TEST(Stops, TheBreakKeyInAMenuEndsWithStatus255) {
   ASSERT_TRUE(s.Stop.has_value());
   EXPECT_EQ(s.Stop->Status, 255);
   EXPECT_EQ(s.Stop->Message, "^C");
+  const Screen& shown = s.Keys.Shown();
+  // Written where the cursor waits in a menu: the box's top-left corner.
+  EXPECT_EQ(RowText(shown, 5).substr(9, 2), "^C");
 }
 
 // The closing page's pause reads no keys and nothing is written after it,

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "console/key_codes.h"
 #include "console/program_stop.h"
@@ -52,24 +55,32 @@ void PushRandomKey(FakeDevice& device, std::mt19937& random) {
   }
 }
 
-}  // namespace
+// Fixed seeds, so that every run feeds the same keys; SORTBENCH_SEED picks
+// another. SORTBENCH_MONKEY_KEYS sets how many keys in all (make fuzz feeds
+// a million).
+std::vector<uint32_t> Seeds() {
+  if (const char* chosen = std::getenv("SORTBENCH_SEED")) return {static_cast<uint32_t>(std::strtoul(chosen, nullptr, 10))};
+  return {1, 20240611, 3735928559u};
+}
 
-TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
-  // MONKEY_SEED replays a failed run.
-  const char* replay = std::getenv("MONKEY_SEED");
-  const uint32_t seed = replay ? static_cast<uint32_t>(std::strtoul(replay, nullptr, 10)) : std::random_device{}();
-  SCOPED_TRACE("monkey seed " + std::to_string(seed));
+long TotalKeys() {
+  const char* setting = std::getenv("SORTBENCH_MONKEY_KEYS");
+  return setting ? std::strtol(setting, nullptr, 10) : 30000;
+}
+
+// Feeds the program keys in chunks, now and then with a pause in the typing,
+// so that it has to wait for the next key with what it wrote on the display.
+void RunMonkey(uint32_t seed, long total_keys) {
   std::mt19937 random(seed);
   FakeClock clock;
-  int runs = 0;
-  int keys_fed = 0;
-  constexpr int TotalKeys = 20000;
-
-  while (keys_fed < TotalKeys) {
+  constexpr int ChunkKeys = 2000;
+  for (long keys_fed = 0; keys_fed < total_keys; keys_fed += ChunkKeys) {
     FakeDevice device(clock);
     UseClock(clock);
-    for (int i = 0; i < 2000; ++i) PushRandomKey(device, random);
-    keys_fed += 2000;
+    for (int i = 0; i < ChunkKeys; ++i) {
+      if (random() % 8 == 0) device.PauseTyping();
+      PushRandomKey(device, random);
+    }
     int bad_screens = 0;
     device.OnShow = [&](const Screen& screen) {
       const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
@@ -82,13 +93,25 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
       ProgramStop stop{-1, ""};
       try {
         stop = RunProgram(device);
-        ++runs;
       } catch (const ScriptEnded&) {
         break;
       }
       ASSERT_EQ(stop.Status, 0) << stop.Message;
     }
     ASSERT_EQ(bad_screens, 0);
+    ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
   }
-  RecordProperty("program runs", runs);
+}
+
+}  // namespace
+
+TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
+  const std::vector<uint32_t> seeds = Seeds();
+  for (uint32_t seed : seeds) {
+    // Also on standard error, for a run that dies before it can report.
+    std::fprintf(stderr, "monkey seed %u (SORTBENCH_SEED=%u replays it)\n", seed, seed);
+    SCOPED_TRACE("monkey seed " + std::to_string(seed) + " (SORTBENCH_SEED=" + std::to_string(seed) + " replays it)");
+    RunMonkey(seed, TotalKeys() / static_cast<long>(seeds.size()));
+    if (HasFatalFailure()) return;
+  }
 }

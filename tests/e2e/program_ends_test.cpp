@@ -119,7 +119,8 @@ TEST_F(ProgramEnds, SignalDuringTheSpinnerRestoresTheTerminal) {
 }
 
 TEST_F(ProgramEnds, ResizeBelow80x25ShowsANoticeAndBackRestoresTheScreen) {
-  Start();
+  // No Esc delay: the blind Esc is taken as soon as it is read, while the notice shows.
+  Start({{"ESCDELAY", "0"}});
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("\x1b[B");
   Expect([&] { return terminal.Bold(12, 7); }, "the highlight on the second item");
@@ -128,12 +129,18 @@ TEST_F(ProgramEnds, ResizeBelow80x25ShowsANoticeAndBackRestoresTheScreen) {
   Expect([&] { return terminal.ScreenDump().find("80") != std::string::npos &&
                       terminal.ScreenDump().find("25") != std::string::npos; },
          "a notice of the size needed");
-  terminal.Send("\x1b[B\x1b");  // typed blind: neither may act on the hidden menu
-  terminal.Pump(std::chrono::milliseconds(100));
+  // Typed blind: neither key may act on the hidden menu. They show nothing,
+  // so what tells that the program has read them is its read count.
+  const size_t read_before = terminal.ProgramBytesRead();
+  terminal.Send("\x1b[B\x1b");
+  Expect([&] { return terminal.ProgramBytesRead() >= read_before + 4; }, "the blind keys read");
   terminal.Resize(80, 25);
   Expect([&] { return terminal.ScreenDump() == before && terminal.Bold(12, 7); }, "the very screen from before");
-  terminal.Pump(std::chrono::milliseconds(100));
-  EXPECT_TRUE(terminal.Bold(12, 7) && !terminal.Bold(12, 8)) << "the highlight stayed where it was";
+  // A later Down shows where the highlight stood: the third item is next
+  // only if the blind Down did nothing, and the blind Esc would have ended the menu.
+  terminal.Send("\x1b[B");
+  Expect([&] { return terminal.Bold(12, 8); }, "the highlight on the third item");
+  EXPECT_FALSE(terminal.Bold(12, 7) || terminal.Bold(12, 9)) << terminal.ScreenDump();
   terminal.Send("\x1b");
   EXPECT_EQ(ExitStatus(), 0);
 }

@@ -1,6 +1,7 @@
 // What a user sees in a real terminal: the bytes the program writes,
 // read back through a terminal emulator.
 #include <regex>
+#include <thread>
 
 #include "sortbench_session.h"
 
@@ -202,15 +203,62 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("P");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12}; }, "the size prompt");
+  const size_t before = terminal.BytesReceived();
   terminal.Send(std::string(10000, '7'));
   // 126 characters at the most: 39 after the prompt, 80 on the next row, 7 on the one after.
   Expect([&] { return terminal.Cursor() == std::pair{8, 14}; }, "the line editor's limit");
+  EXPECT_EQ(terminal.Text(12, 42, 39), std::string(39, '7'));
+  EXPECT_EQ(terminal.Text(13, 1, 80), std::string(80, '7'));
   EXPECT_EQ(terminal.Text(14, 1, 8), "7777777 ");
-  const auto start = std::chrono::steady_clock::now();
   terminal.Send("\r");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; },
          "the prompt again for a number beyond 32 bits");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Each of the 126 echoed characters once, the row changes and the prompt
+  // again: nothing of the 9874 ignored keys, and no screen painted twice.
+  EXPECT_LE(terminal.BytesReceived() - before, 153u);
   terminal.Send("500\r");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  terminal.Send("FA");
+  Expect([&] { return terminal.Text(23, 24, 6) == "  500:" && SpinnerTurning(); }, "a listing of 500 entries");
+}
+
+// Either dimension short of 80x25 is enough for the notice; the menu comes
+// once the terminal is large enough.
+TEST(TooSmall, InOneDimensionOnlyShowsTheNoticeInsteadOfTheMenu) {
+  for (const auto& [columns, rows] : {std::pair{100, 20}, {70, 30}, {80, 24}, {79, 25}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    PtyTerminal terminal(columns, rows);
+    terminal.Start({SORTBENCH_BINARY});
+    auto blank = [&] { return terminal.ScreenDump().find_first_not_of(" \n") == std::string::npos; };
+    ASSERT_TRUE(terminal.WaitUntil([&] { return !blank(); })) << "nothing shown";
+    EXPECT_EQ(terminal.ScreenDump().find("Fômenü"), std::string::npos) << terminal.ScreenDump();
+    EXPECT_EQ(terminal.ScreenDump().find("Vége"), std::string::npos) << terminal.ScreenDump();
+    terminal.Resize(80, 25);
+    ASSERT_TRUE(terminal.WaitUntil([&] {
+      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(10, 11, 4) == "Vége" &&
+             terminal.Cursor() == std::pair{10, 5};
+    })) << terminal.ScreenDump();
+    terminal.Send("\x1b");
+    const auto status = terminal.WaitExit();
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  }
+}
+
+// A slow link can deliver an arrow key's bytes in two reads; the Esc delay
+// set in ESCDELAY is how long the first may wait for the rest.
+TEST_F(Screens, AnArrowArrivingInTwoReadsWithinTheEscDelayIsTheArrow) {
+  Start({{"ESCDELAY", "1000"}});
+  ASSERT_TRUE(MainMenuShown());
+  const size_t read_before = terminal.ProgramBytesRead();
+  terminal.Send("\x1b");
+  Expect([&] { return terminal.ProgramBytesRead() > read_before; }, "the Esc byte read on its own");
+  // The gap itself is what is tested: longer than any built-in delay, well
+  // within the one set.
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  terminal.Send("[B");
+  Expect([&] { return terminal.Bold(12, 7) && !terminal.Bold(12, 6); }, "Down: the highlight on the second item");
+  // A lone Esc is still the Esc key once the delay has passed: it leaves through "Vége".
+  terminal.Send("\x1b");
+  Expect([&] { return terminal.Text(12, 38, 4) == "Vége"; }, "the closing page");
+  EXPECT_EQ(ExitStatus(), 0);
 }

@@ -194,15 +194,23 @@ TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
   }
 }
 
+// Down and Up alike leave the item they leave in its plain look, also where they wrap.
 TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
-  Scenario s;
-  s.Down(2);
-  s.Run();
-  const Screen& screen = s.Shown();
-  for (int row = 6; row <= 9; ++row) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(IsBright(screen, 12, row), row == 8);  // second letter: bright only when highlighted
-    EXPECT_TRUE(IsBright(screen, 11, row));          // hot letters always bright
+  struct Case {
+    int downs, ups;
+    int highlighted_row;
+  };
+  for (const Case& c : {Case{2, 0, 8}, Case{5, 0, 6}, Case{0, 1, 10}, Case{2, 1, 7}}) {
+    SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
+    Scenario s;
+    s.Down(c.downs).Up(c.ups);
+    s.Run();
+    const Screen& screen = s.Shown();
+    for (int row = 6; row <= 10; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);  // second letter: bright only when highlighted
+      EXPECT_TRUE(IsBright(screen, 11, row));                          // hot letters always bright
+    }
   }
 }
 

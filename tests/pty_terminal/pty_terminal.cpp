@@ -11,6 +11,8 @@
 #include <vterm.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <stdexcept>
 
 #include "console/utf8.h"
@@ -154,6 +156,15 @@ size_t PtyTerminal::Pump(std::chrono::milliseconds timeout) {
   }
   bytes_received_ += total;
   return total;
+}
+
+size_t PtyTerminal::ProgramBytesRead() const {
+  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::string field;
+  size_t value = 0;
+  while (io >> field >> value)
+    if (field == "rchar:") return value;
+  return 0;
 }
 
 bool PtyTerminal::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {

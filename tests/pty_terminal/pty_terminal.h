@@ -71,6 +71,9 @@ class PtyTerminal {
   // can be read before the start and after the end alike.
   termios Modes() const;
   pid_t Pid() const { return pid_; }
+  // Bytes the program has taken in by read() so far (from /proc): a way to
+  // know that keys sent have been read, where they change nothing on the screen.
+  size_t ProgramBytesRead() const;
   size_t BytesReceived() const { return bytes_received_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }

@@ -1,6 +1,9 @@
 #include "support/fake_device.h"
 
+#include <utility>
+
 #include "console/break_flags.h"
+#include "console/console.h"
 #include "console/key_codes.h"
 
 void FakeClock::Set(int hour, int minute, int second, int hundredths) {
@@ -17,38 +20,49 @@ void FakeDevice::Type(std::string_view bytes) {
   for (char c : bytes) Press(static_cast<uint8_t>(c));
 }
 
-void FakeDevice::Press(uint8_t code) { keys_.push_back({code, 0}); }
+void FakeDevice::Press(uint8_t code) { Add({code, 0}); }
 
-void FakeDevice::PressExtended(uint8_t scan) { keys_.push_back({KeyCode::Extended, scan}); }
+void FakeDevice::PressExtended(uint8_t scan) { Add({KeyCode::Extended, scan}); }
 
 void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
 
+void FakeDevice::Add(DeviceKey key) { keys_.push_back({key, std::exchange(typing_paused_, false)}); }
+
 void FakeDevice::Show(const Screen& screen) {
-  ++Shows;
+  shown_ = screen;
   if (OnShow) OnShow(screen);
+}
+
+void FakeDevice::NoteWait() {
+  if (!(shown_ == CurrentScreen())) ++StaleWaits;
 }
 
 // The terminal sets the break mark as soon as it sees Ctrl+C in its input.
 void FakeDevice::NoteBreakKey() {
-  if (!keys_.empty() && keys_.front().Code == KeyCode::CtrlC) RaiseBreak();
+  if (!keys_.empty() && !keys_.front().TypedLater && keys_.front().Key.Code == KeyCode::CtrlC) RaiseBreak();
 }
 
 bool FakeDevice::KeyReady() {
   NoteBreakKey();
-  return !keys_.empty();
+  return !keys_.empty() && !keys_.front().TypedLater;
 }
 
 std::optional<DeviceKey> FakeDevice::ReadKey() {
+  if (keys_.empty() || keys_.front().TypedLater) NoteWait();
   if (keys_.empty()) throw ScriptEnded{};
+  keys_.front().TypedLater = false;
   NoteBreakKey();
-  const DeviceKey key = keys_.front();
+  const DeviceKey key = keys_.front().Key;
   keys_.pop_front();
   idle_ = 0;
   return key;
 }
 
 void FakeDevice::Sleep(uint16_t milliseconds) {
+  NoteWait();
   clock_.Advance(milliseconds);
   SleptMilliseconds += milliseconds;
+  // Keys typed later arrive while the program sleeps.
+  if (!keys_.empty()) keys_.front().TypedLater = false;
   if (keys_.empty() && (idle_ += milliseconds) > MaxIdleMilliseconds) throw ScriptEnded{};
 }

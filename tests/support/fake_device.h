@@ -26,6 +26,8 @@ class FakeClock final : public Clock {
 };
 
 // Scripted keys and a record of what the console asked of its display.
+// Keys are typed ahead unless the script pauses: then the program finds no
+// key waiting and has to wait for the next one, as for a user who stopped.
 class FakeDevice final : public ConsoleDevice {
  public:
   explicit FakeDevice(FakeClock& clock) : clock_(clock) {}
@@ -34,11 +36,17 @@ class FakeDevice final : public ConsoleDevice {
   void Press(uint8_t code);
   void PressExtended(uint8_t scan);
   void PressBreak();  // Ctrl+C
+  // The next key comes only once the program waits for it.
+  void PauseTyping() { typing_paused_ = true; }
   size_t KeysLeft() const { return keys_.size(); }
 
   // Called with the screen each time the console flushes it.
   std::function<void(const Screen&)> OnShow;
-  int Shows = 0;
+  // What the display shows: the screen as last handed over.
+  const Screen& Shown() const { return shown_; }
+  // Waits (a key read with none typed ahead, a sleep, the script's end)
+  // that found the display behind the console's screen.
+  int StaleWaits = 0;
   int Bells = 0;
   uint64_t SleptMilliseconds = 0;
 
@@ -52,9 +60,18 @@ class FakeDevice final : public ConsoleDevice {
   // Ends a scenario that waits without a key for longer than any page would.
   static constexpr uint64_t MaxIdleMilliseconds = 60'000;
 
+  struct ScriptedKey {
+    DeviceKey Key;
+    bool TypedLater = false;  // not there until the program waits for it
+  };
+
+  void Add(DeviceKey key);
   void NoteBreakKey();
+  void NoteWait();
 
   FakeClock& clock_;
-  std::deque<DeviceKey> keys_;
+  std::deque<ScriptedKey> keys_;
+  bool typing_paused_ = false;
+  Screen shown_;
   uint64_t idle_ = 0;
 };

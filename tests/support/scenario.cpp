@@ -37,10 +37,10 @@ std::string Framed(const std::vector<std::string>& rows) {
 
 void ScenarioDevice::Sleep(uint16_t milliseconds) {
   if (milliseconds >= 1000) {
-    LongPauses.push_back({milliseconds, CurrentScreen()});
+    LongPauses.push_back({milliseconds, keys_.Shown()});
     if (DuringLongPause) DuringLongPause();
   } else {
-    SpinnerTrail += static_cast<char>(CurrentScreen().At(40, 24).Char);
+    SpinnerTrail += static_cast<char>(keys_.Shown().At(40, 24).Char);
   }
   keys_.Sleep(milliseconds);
 }

@@ -22,8 +22,9 @@ struct LongPause {
   Screen Shown;
 };
 
-// A FakeDevice that also notes what each pause shows, since a page that is
-// gone when the scenario ends can only be seen while the program waits.
+// A FakeDevice that also notes what the display shows at each pause, since
+// a page that is gone when the scenario ends can only be seen while the
+// program waits.
 class ScenarioDevice final : public ConsoleDevice {
  public:
   explicit ScenarioDevice(FakeDevice& keys) : keys_(keys) {}
@@ -34,7 +35,7 @@ class ScenarioDevice final : public ConsoleDevice {
   std::optional<DeviceKey> ReadKey() override { return keys_.ReadKey(); }
   void Sleep(uint16_t milliseconds) override;
 
-  std::string SpinnerTrail;  // the byte at column 40, row 24 at each shorter pause
+  std::string SpinnerTrail;  // the byte shown at column 40, row 24 at each shorter pause
   std::vector<LongPause> LongPauses;
   // Called in each long pause, for what may happen while the program waits.
   std::function<void()> DuringLongPause;

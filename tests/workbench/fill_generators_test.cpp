@@ -75,7 +75,8 @@ TEST(Fills, NearlySortedIsTheAscendingFillAfterTenExchanges) {
 }
 
 // The state after the fill counts its draws, and with them the exchanges:
-// N div 10 of them, 10 for N = 109 and 100 for N = 1000.
+// N div 10 of them, 10 for N = 109 and 100 for N = 1000. From state 72 the
+// first exchange draws its second position equal to its first, and draws again.
 TEST(Fills, NearlySortedMakesArraySizeDivTenExchanges) {
   struct Case {
     uint32_t seed;
@@ -84,7 +85,7 @@ TEST(Fills, NearlySortedMakesArraySizeDivTenExchanges) {
   };
   for (const Case& c :
        {Case{Seed, 109, 1255637346}, Case{Seed, 1000, 3964775613}, Case{7, 109, 3896812452}, Case{7, 1000, 2060920855},
-        Case{0xDEADBEEF, 109, 1983770156}, Case{0xDEADBEEF, 1000, 3915999487}}) {
+        Case{0xDEADBEEF, 109, 1983770156}, Case{0xDEADBEEF, 1000, 3915999487}, Case{72, 100, 2570595729}}) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", size " << c.size);
     Scenario s;
     RunFill(s, FillNearlySorted, c.seed, c.size);
