@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "console/key_codes.h"
+#include "console/monotonic_clock.h"
 #include "console/program_stop.h"
 #include "core/entry_point.h"
 #include "core/shared_state.h"
 #include "support/fake_device.h"
+#include "support/fake_monotonic_clock.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -73,6 +75,10 @@ long TotalKeys() {
 void RunMonkey(uint32_t seed, long total_keys) {
   std::mt19937 random(seed);
   FakeClock clock;
+  // A millisecond per reading: each timing sample is one sort, not a
+  // millisecond's worth of them, so a million keys stay affordable.
+  FakeMonotonicClock monotonic(1'000'000);
+  UseMonotonicClock(monotonic);
   constexpr int ChunkKeys = 2000;
   for (long keys_fed = 0; keys_fed < total_keys; keys_fed += ChunkKeys) {
     FakeDevice device(clock);
@@ -101,6 +107,7 @@ void RunMonkey(uint32_t seed, long total_keys) {
     ASSERT_EQ(bad_screens, 0);
     ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
   }
+  UseSteadyClock();
 }
 
 }  // namespace
