@@ -24,9 +24,10 @@ std::string_view FillMenuText(TableFill fill) { return FillMenu.Items[static_cas
 
 constexpr ShortText Title = Cp437Text("Egybevetés: ");
 constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdôértéke (--seed): ");
+// Short enough that a table of every fill is 73 characters wide.
 constexpr std::array<ShortText, 5> Headings = {
-    Cp437Text("Föltöltés"), Cp437Text("Módszer"),         Cp437Text("Összehasonlítás"),
-    Cp437Text("Csere"),     Cp437Text("Pontos idô (µs)"),
+    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Összehasonlítás"),
+    Cp437Text("Csere"),     Cp437Text("Idô (µs)"),
 };
 // The names read left-aligned, the numbers right-aligned.
 constexpr std::array<bool, 5> AlignLeft = {true, true, false, false, false};

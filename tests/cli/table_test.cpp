@@ -183,9 +183,9 @@ TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   ASSERT_EQ(lines.size(), 5u) << Text(true);
   EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Pontos idô (µs)");
-  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0           1907,5");
-  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99              0,0");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idô (µs)");
+  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0    1907,5");
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
 }
 
@@ -196,7 +196,7 @@ TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
   const std::vector<std::string> shown = Split(Text(true), '\n');
   ASSERT_EQ(lines.size(), shown.size());
   EXPECT_EQ(lines[0], "Egybevetes: 1000 elem, a veletlen szamok kezdoerteke (--seed): 4294967295");
-  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Pontos ido (us)");
+  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Ido (us)");
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), Characters(shown[i])) << lines[i];
 }
 
