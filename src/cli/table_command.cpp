@@ -1,10 +1,34 @@
 #include "cli/table_command.h"
 
 #include "cli/exit_status.h"
+#include "cli/table_output.h"
+#include "cli/table_rows.h"
+#include "console/monotonic_clock.h"
+#include "console/random.h"
+#include "terminal/terminal_locale.h"
 
-// Waits for the comparison page's measuring code, which fills, runs and
-// times the methods; until it lands the table is refused rather than faked.
-int RunTableCommand(const TableRequest&, std::ostream&, std::ostream& err) {
-  err << "sortbench: --table is not available yet\n";
-  return UsageErrorStatus;
+namespace {
+
+// The seed the workbench would start from at this moment.
+uint32_t SeedFromClock() {
+  SeedRandom();
+  return RandomState;
+}
+
+}  // namespace
+
+int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err) {
+  const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock();
+  const std::vector<TableRow> rows = MeasureTable(request.Size, request.Fill, seed, CurrentMonotonicClock());
+  if (request.Csv) {
+    WriteTableCsv(rows, request.Size, out);
+  } else {
+    UseEnvironmentLocale();
+    WriteTableText(rows, request.Size, seed, LocaleSpeaksUtf8(), out);
+  }
+  if (!out.flush()) {
+    err << "sortbench: cannot write the table\n";
+    return OutputErrorStatus;
+  }
+  return 0;
 }

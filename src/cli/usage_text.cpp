@@ -21,5 +21,6 @@ const std::string_view UsageText =
     "--size, --fill, --seed and --csv are valid only with --table.\n"
     "\n"
     "Exit status: 0 on success; 2 for a wrong command line; 1 when the workbench\n"
-    "has no usable terminal; 255 after Ctrl+C in the workbench.\n"
+    "has no usable terminal or the table cannot be written; 255 after Ctrl+C in\n"
+    "the workbench.\n"
     "Keys, menus and more: man sortbench\n";

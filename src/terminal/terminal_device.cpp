@@ -1,7 +1,6 @@
 #include "terminal/terminal_device.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termcap.h>  // tputs, without term.h's lower-case macros
@@ -19,6 +18,7 @@
 #include "console/key_codes.h"
 #include "terminal/size_notice.h"
 #include "terminal/terminal_glyph.h"
+#include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 
 namespace {
@@ -115,7 +115,7 @@ TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* term
       terminal_(terminal),
       decoder_(std::move(key_strings)),
       escape_delay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))),
-      utf8_(IsUtf8Codeset(nl_langinfo(CODESET))) {
+      utf8_(LocaleSpeaksUtf8()) {
   // Raw mode: Ctrl+C, Ctrl+S and Ctrl+Z come in as bytes, Enter as 13.
   raw();
   noecho();

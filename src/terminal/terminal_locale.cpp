@@ -1,5 +1,7 @@
 #include "terminal/terminal_locale.h"
 
+#include <langinfo.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -21,6 +23,8 @@ void UseEnvironmentLocale() {
   if (std::setlocale(LC_ALL, "") == nullptr && LocaleNamesUtf8(CharacterSetLocale()))
     std::setlocale(LC_ALL, "C.UTF-8");
 }
+
+bool LocaleSpeaksUtf8() { return IsUtf8Codeset(nl_langinfo(CODESET)); }
 
 bool LocaleNamesUtf8(const char* name) {
   if (name == nullptr) return false;

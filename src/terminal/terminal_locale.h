@@ -5,5 +5,9 @@
 // so that a UTF-8 terminal still gets the PC glyphs, not ASCII stand-ins.
 void UseEnvironmentLocale();
 
+// Whether the locale in use, by its code set, speaks UTF-8: what decides
+// between the PC glyphs and their ASCII stand-ins.
+bool LocaleSpeaksUtf8();
+
 // Whether a locale name such as "hu_HU.UTF-8" or "C.utf8" asks for UTF-8.
 bool LocaleNamesUtf8(const char* name);

@@ -56,7 +56,7 @@ double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>
   return std::max(0.0, (total_ns - copy_ns) / 1000.0);
 }
 
-std::string MicrosecondsText(double microseconds) {
+std::string MicrosecondsText(double microseconds, char decimal_mark) {
   const long long tenths = std::llround(std::max(0.0, microseconds) * 10.0);
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+  return std::to_string(tenths / 10) + decimal_mark + std::to_string(tenths % 10);
 }

@@ -38,5 +38,6 @@ double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& rep
 double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
                               const std::function<void()>& copy_and_sort);
 
-// One decimal with a decimal comma: "1907,5", "0,2"; below 0 reads "0,0".
-std::string MicrosecondsText(double microseconds);
+// One decimal, by default with the screen's decimal comma: "1907,5", "0,2";
+// below 0 reads "0,0". Files for other programs ask for a decimal point.
+std::string MicrosecondsText(double microseconds, char decimal_mark = ',');

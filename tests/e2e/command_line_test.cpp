@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,10 @@ std::string ReadAll(int fd) {
 }
 
 // Runs the program with standard input from /dev/null and standard output
-// and error each a pipe.
-Outcome RunPiped(std::vector<std::string> arguments) {
+// and error each a pipe, or standard output the file named; the environment
+// is this one with the variables given.
+Outcome RunPiped(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {},
+                 const std::string& output_file = "") {
   arguments.insert(arguments.begin(), SORTBENCH_BINARY);
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
@@ -40,8 +45,9 @@ Outcome RunPiped(std::vector<std::string> arguments) {
   if (pid == 0) {
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, 0);
-    dup2(out[1], 1);
+    dup2(output_file.empty() ? out[1] : open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     dup2(err[1], 2);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     close(out[0]);
     close(err[0]);
     execv(argv[0], argv.data());
@@ -70,6 +76,128 @@ TEST(CommandLine, VersionAndHelpWorkWithStandardOutputAPipe) {
   EXPECT_EQ(help.Err, "");
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The CSV's rows as fill, method, comparisons and exchanges, after checking
+// the header and the form of every field.
+std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const std::vector<std::string> lines = Lines(run.Out);
+  EXPECT_EQ(lines.size(), 1 + 5 * fills) << run.Out;
+  if (lines.empty()) return {};
+  EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us");
+  const std::regex row("([a-z-]+),([a-z-]+)," + std::to_string(size) + ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]");
+  std::vector<std::string> counts;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(lines[i], m, row)) << lines[i];
+    counts.push_back(m.size() == 5 ? m.str(1) + "," + m.str(2) + "," + m.str(3) + "," + m.str(4) : lines[i]);
+  }
+  return counts;
+}
+
+std::vector<std::string> EqualFillCounts(long n) {
+  const std::string all_pairs = std::to_string(n * (n - 1) / 2), all_but_one = std::to_string(n - 1);
+  return {"equal,simple-exchange," + all_pairs + ",0", "equal,minimum-selection," + all_pairs + "," + all_but_one,
+          "equal,bubble," + all_pairs + ",0", "equal,improved-bubble," + all_but_one + ",0",
+          "equal,insertion," + all_but_one + ",0"};
+}
+
+std::vector<std::string> RowsOf(const std::vector<std::string>& counts, const std::string& fill) {
+  std::vector<std::string> rows;
+  for (const std::string& c : counts)
+    if (c.starts_with(fill + ",")) rows.push_back(c);
+  return rows;
+}
+
+TEST(TableCommand, CsvHasEveryFillAndMethodAndTheClosedFormsOnEqualValues) {
+  for (int n : {100, 1000}) {
+    SCOPED_TRACE(::testing::Message() << "size " << n);
+    const auto counts = CsvCounts(RunPiped({"--table", "--seed", "7", "--csv", "--size", std::to_string(n)}), n, 5);
+    ASSERT_EQ(counts.size(), 25u);
+    EXPECT_EQ(RowsOf(counts, "equal"), EqualFillCounts(n));
+    const std::vector<std::string> fills = {"ascending", "descending", "equal", "random", "nearly-sorted"};
+    for (const std::string& fill : fills) EXPECT_EQ(RowsOf(counts, fill).size(), 5u) << fill;
+  }
+}
+
+TEST(TableCommand, TheSameSeedRepeatsTheCountsAndAnotherChangesTheRandomOnes) {
+  const std::vector<std::string> arguments = {"--table", "--size", "100", "--csv", "--seed"};
+  const auto with = [&](const char* seed) {
+    std::vector<std::string> a = arguments;
+    a.push_back(seed);
+    return CsvCounts(RunPiped(a), 100, 5);
+  };
+  const auto first = with("7");
+  EXPECT_EQ(with("7"), first);
+  const auto other = with("8");
+  EXPECT_EQ(RowsOf(other, "equal"), EqualFillCounts(100));
+  EXPECT_NE(RowsOf(other, "random"), RowsOf(first, "random"));
+}
+
+struct TextLocale {
+  const char* Name;
+  std::map<std::string, std::string> Environment;
+  bool Ascii;  // else UTF-8
+};
+
+// Without --seed the text form names the seed it drew from the clock, and
+// that seed gives the same arrays again.
+TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTheRun) {
+  const TextLocale locales[] = {
+      {"C", {{"LC_ALL", "C"}}, true},
+      {"C.UTF-8", {{"LC_ALL", "C.UTF-8"}}, false},
+      {"missing hu_HU.UTF-8", {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "hu_HU.UTF-8"}}, false},
+  };
+  for (const TextLocale& locale : locales) {
+    SCOPED_TRACE(locale.Name);
+    const std::string seed_line = locale.Ascii ? "Egybevetes: 100 elem, a veletlen szamok kezdoerteke (--seed): "
+                                               : "Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): ";
+    const std::string random_fill = locale.Ascii ? "Veletlennel" : "Véletlennel";
+    const Outcome text = RunPiped({"--table", "--size", "100", "--fill", "random"}, locale.Environment);
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    if (locale.Ascii) {
+      for (char byte : text.Out) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << text.Out;
+    }
+    const std::vector<std::string> lines = Lines(text.Out);
+    ASSERT_EQ(lines.size(), 8u) << text.Out;
+    ASSERT_TRUE(lines[0].starts_with(seed_line)) << lines[0];
+    const std::string seed = lines[0].substr(seed_line.size());
+    ASSERT_TRUE(std::regex_match(seed, std::regex("[0-9]+"))) << lines[0];
+
+    const std::vector<std::string> again =
+        CsvCounts(RunPiped({"--table", "--size", "100", "--fill", "random", "--seed", seed, "--csv"}), 100, 1);
+    ASSERT_EQ(again.size(), 5u);
+    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +[0-9]+,[0-9]");
+    for (size_t i = 0; i < again.size(); ++i) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(lines[3 + i], m, row)) << lines[3 + i];
+      EXPECT_TRUE(again[i].ends_with("," + m.str(1) + "," + m.str(2))) << again[i] << " against " << lines[3 + i];
+    }
+  }
+}
+
+TEST(TableCommand, WritesIntoAFileAndFailsWhenItCannotWrite) {
+  char path[] = "/tmp/sortbench-table-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  Outcome to_file = RunPiped({"--table", "--fill", "equal", "--size", "100", "--seed", "7", "--csv"}, {}, path);
+  to_file.Out = ReadAll(open(path, O_RDONLY));
+  unlink(path);
+  EXPECT_EQ(CsvCounts(to_file, 100, 1), EqualFillCounts(100));
+
+  const Outcome full = RunPiped({"--table", "--fill", "equal", "--size", "100", "--csv"}, {}, "/dev/full");
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_EQ(full.Err, "sortbench: cannot write the table\n");
+}
+
 using CommandLineInATerminal = SortbenchSession;
 
 TEST_F(CommandLineInATerminal, AWrongOptionGivesTwoLinesAndStatus2AndLeavesTheTerminalAlone) {
@@ -79,6 +207,15 @@ TEST_F(CommandLineInATerminal, AWrongOptionGivesTwoLinesAndStatus2AndLeavesTheTe
   Expect([&] { return terminal.Row(2) == row("Try 'sortbench --help'."); }, "the second line");
   EXPECT_EQ(terminal.Row(1), row("sortbench: --size takes a whole number from 100 to 1000, not '5000'"));
   EXPECT_EQ(terminal.Row(3), row("")) << terminal.ScreenDump();
+  ExpectTerminalRestored();
+}
+
+TEST_F(CommandLineInATerminal, TheTablePrintsAsPlainLinesAndLeavesTheTerminalAlone) {
+  StartWithArguments({"--table", "--size", "100", "--fill", "equal", "--seed", "7"});
+  EXPECT_EQ(ExitStatus(), 0);
+  Expect([&] { return terminal.Row(8).starts_with("Azonosakkal  Beillesztéses "); }, "the last row");
+  EXPECT_TRUE(terminal.Row(1).starts_with("Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): 7 "))
+      << terminal.ScreenDump();
   ExpectTerminalRestored();
 }
 

@@ -105,6 +105,14 @@ void Scenario::Call(const std::function<void()>& action) {
   }
 }
 
+void Scenario::CallFillPage(void (*page)(), uint32_t state, int16_t size) {
+  StartConsoleOnly();
+  RandomState = state;
+  ArraySize = size;
+  Enter();
+  Call(page);
+}
+
 const Screen& Scenario::Shown() const { return CurrentScreen(); }
 
 bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }

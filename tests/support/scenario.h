@@ -70,6 +70,9 @@ class Scenario {
   void StartConsoleOnly();
   // Calls the action; its stop, if it makes one, lands in Stop.
   void Call(const std::function<void()>& action);
+  // A fill page on its own, as the filling menu calls it, from a known
+  // generator state and size, with a key waiting to end the page.
+  void CallFillPage(void (*page)(), uint32_t state, int16_t size);
 
   const Screen& Shown() const;
   bool ScriptRanOut = false;

@@ -17,14 +17,9 @@ namespace {
 
 constexpr uint32_t Seed = 504958253;  // what SeedRandom makes of 13:45:30.25
 
-// Runs one fill as the filling menu would, from a known generator state,
-// with a key waiting to end its page.
+// One fill page from a known state, which must end normally.
 void RunFill(Scenario& s, void (*fill)(), uint32_t state, int16_t size) {
-  s.StartConsoleOnly();
-  RandomState = state;
-  ArraySize = size;
-  s.Enter();
-  s.Call(fill);
+  s.CallFillPage(fill, state, size);
   ASSERT_FALSE(s.ScriptRanOut);
   ASSERT_FALSE(s.Stop.has_value()) << s.Stop->Message;
 }

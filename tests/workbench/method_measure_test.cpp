@@ -56,7 +56,8 @@ TEST(SamplingRule, TakesTheCopyOffAndNeverGoesBelowZero) {
   }
 }
 
-TEST(MicrosecondsText, HasOneDecimalAfterAComma) {
+// A comma on the screen; the command line's CSV asks for a point.
+TEST(MicrosecondsText, HasOneDecimalAfterACommaOrTheMarkAskedFor) {
   struct Case {
     double microseconds;
     const char* text;
@@ -64,6 +65,9 @@ TEST(MicrosecondsText, HasOneDecimalAfterAComma) {
   for (const Case& c : {Case{1907.5, "1907,5"}, Case{0.2, "0,2"}, Case{0.0, "0,0"}, Case{-3.7, "0,0"},
                         Case{0.04, "0,0"}, Case{0.05, "0,1"}, Case{12.96, "13,0"}, Case{123456.78, "123456,8"}}) {
     EXPECT_EQ(MicrosecondsText(c.microseconds), c.text) << c.microseconds;
+    std::string with_point = c.text;
+    with_point[with_point.find(',')] = '.';
+    EXPECT_EQ(MicrosecondsText(c.microseconds, '.'), with_point) << c.microseconds;
   }
 }
 

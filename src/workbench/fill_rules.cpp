@@ -1,0 +1,49 @@
+#include "workbench/fill_rules.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "console/random.h"
+#include "console/range_check.h"
+
+namespace {
+
+int16_t Element(int32_t value) { return static_cast<int16_t>(CheckRange(value, INT16_MIN, INT16_MAX)); }
+
+// Every position steps 0, 1 or 2 from the one before; the direction is +1
+// or -1.
+void FillSteps(ElementArray& a, int n, int direction) {
+  a[1] = Element(RandomBelow(n));
+  for (int i = 2; i <= n; ++i) {
+    const int32_t step = RandomBelow(3);
+    a[i] = Element(a[i - 1] + direction * step);
+  }
+}
+
+}  // namespace
+
+void AscendingRule(ElementArray& a, int n) { FillSteps(a, n, +1); }
+
+void DescendingRule(ElementArray& a, int n) { FillSteps(a, n, -1); }
+
+void IdenticalRule(ElementArray& a, int n) {
+  a[1] = Element(RandomBelow(n));
+  for (int i = 2; i <= n; ++i) a[i] = a[i - 1];
+}
+
+void RandomRule(ElementArray& a, int n) {
+  for (int i = 1; i <= n; ++i) a[i] = Element(RandomBelow(n));
+}
+
+void NearlySortedRule(ElementArray& a, int n) {
+  AscendingRule(a, n);
+  const int exchanges = n / 10;
+  for (int done = 0; done < exchanges; ++done) {
+    const int j = RandomBelow(n) + 1;
+    int k;
+    do {
+      k = RandomBelow(n) + 1;
+    } while (k == j);
+    std::swap(a[j], a[k]);
+  }
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_command_line.h"
+#include "cli/table_output.h"
+#include "cli/table_rows.h"
+#include "core/shared_state.h"
+#include "support/fake_monotonic_clock.h"
+#include "support/random_seed.h"
+#include "support/scenario.h"
+#include "workbench/fill_generators.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+// The table as `sortbench --table ... --csv` prints it, its lines split
+// into fields, on a clock that makes every sample one repetition, so that
+// a run takes no longer than its counted sorts.
+class TableCsv : public ::testing::Test {
+ protected:
+  void SetUp() override { UseMonotonicClock(clock_); }
+  void TearDown() override { UseSteadyClock(); }
+
+  std::vector<std::vector<std::string>> Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"sortbench", "--table", "--csv"});
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    const int status = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& line : Split(out.str(), '\n')) lines.push_back(Split(line, ','));
+    return lines;
+  }
+
+  // Fill, method, comparisons and exchanges of every row: what a seed decides.
+  static std::vector<std::string> Counts(const std::vector<std::vector<std::string>>& lines) {
+    std::vector<std::string> counts;
+    for (size_t i = 1; i < lines.size(); ++i)
+      counts.push_back(lines[i][0] + " " + lines[i][1] + " " + lines[i][3] + " " + lines[i][4]);
+    return counts;
+  }
+
+ private:
+  FakeMonotonicClock clock_{MinimumSampleNanoseconds};
+};
+
+const std::vector<std::string> Header = {"fill", "method", "size", "comparisons", "exchanges", "time_us"};
+const char* const Fills[] = {"ascending", "descending", "equal", "random", "nearly-sorted"};
+const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};
+
+// The end-to-end tests run the same at 1000 elements, on the real clock.
+TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
+  for (int n : {100, 101}) {
+    SCOPED_TRACE(::testing::Message() << "size " << n);
+    const auto lines = Run({"--size", std::to_string(n), "--seed", "7"});
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0], Header);
+    for (size_t row = 0; row < 25; ++row) {
+      const std::vector<std::string>& fields = lines[row + 1];
+      ASSERT_EQ(fields.size(), 6u) << "row " << row;
+      EXPECT_EQ(fields[0], Fills[row / 5]);
+      EXPECT_EQ(fields[1], Methods[row % 5]);
+      EXPECT_EQ(fields[2], std::to_string(n));
+      EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
+      EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
+      EXPECT_EQ(fields[5], "0.0");  // the fake clock sees a sort cost no more than its copy
+    }
+  }
+}
+
+TEST_F(TableCsv, OnEqualValuesGivesTheClosedFormCounts) {
+  for (long n : {100L, 1000L}) {
+    SCOPED_TRACE(::testing::Message() << "size " << n);
+    const auto lines = Run({"--size", std::to_string(n), "--seed", "7", "--fill", "equal"});
+    ASSERT_EQ(lines.size(), 6u);
+    const long all_pairs = n * (n - 1) / 2;
+    const std::vector<std::vector<std::string>> expected = {
+        {"simple-exchange", std::to_string(all_pairs), "0"},
+        {"minimum-selection", std::to_string(all_pairs), std::to_string(n - 1)},
+        {"bubble", std::to_string(all_pairs), "0"},
+        {"improved-bubble", std::to_string(n - 1), "0"},
+        {"insertion", std::to_string(n - 1), "0"},
+    };
+    for (size_t row = 0; row < 5; ++row) {
+      const std::vector<std::string>& fields = lines[row + 1];
+      ASSERT_EQ(fields.size(), 6u);
+      EXPECT_EQ(fields[0], "equal");
+      EXPECT_EQ((std::vector<std::string>{fields[1], fields[3], fields[4]}), expected[row]);
+    }
+  }
+}
+
+TEST_F(TableCsv, TheSameSeedGivesTheSameCountsAndAnotherSeedOtherRandomCounts) {
+  const auto first = Counts(Run({"--size", "100", "--seed", "7"}));
+  EXPECT_EQ(Counts(Run({"--size", "100", "--seed", "7"})), first);
+
+  const auto random = [](const std::vector<std::string>& counts) {
+    return std::vector<std::string>(counts.begin() + 15, counts.begin() + 20);
+  };
+  const auto other = Counts(Run({"--size", "100", "--seed", "8"}));
+  ASSERT_TRUE(random(first)[0].starts_with("random ")) << random(first)[0];
+  EXPECT_NE(random(other), random(first));
+}
+
+// Every fill starts from the seed itself, so one fill alone repeats its
+// rows of the run with all five.
+TEST_F(TableCsv, OneFillAloneGivesItsRowsOfTheRunWithAll) {
+  const auto all = Counts(Run({"--size", "300", "--seed", "123"}));
+  for (size_t f = 0; f < std::size(Fills); ++f) {
+    SCOPED_TRACE(Fills[f]);
+    const auto one = Counts(Run({"--size", "300", "--seed", "123", "--fill", Fills[f]}));
+    EXPECT_EQ(one, std::vector<std::string>(all.begin() + 5 * f, all.begin() + 5 * f + 5));
+  }
+}
+
+struct PageOfFill {
+  TableFill Fill;
+  void (*Page)();
+};
+
+// The table must measure the arrays a user gets from the filling menu when
+// the generator stands at the seed.
+TEST(TableArray, IsWhatTheFillPageMakesFromTheSeed) {
+  const PageOfFill pages[] = {
+      {TableFill::Ascending, FillAscending},       {TableFill::Descending, FillDescending},
+      {TableFill::Equal, FillIdentical},           {TableFill::Random, FillRandom},
+      {TableFill::NearlySorted, FillNearlySorted},
+  };
+  for (const PageOfFill& p : pages) {
+    for (uint32_t seed : TestSeeds({7u, 0xCAFEF00Du})) {
+      for (int16_t n : {int16_t{100}, int16_t{1000}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "fill " << static_cast<int>(p.Fill) << ", size " << n << ", " << SeedNote(seed));
+        Scenario s;
+        s.CallFillPage(p.Page, seed, n);
+        ASSERT_FALSE(s.ScriptRanOut);
+        const ElementArray table = TableArray(p.Fill, n, seed);
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(table[i], Pattern[i]) << "position " << i;
+      }
+    }
+  }
+}
+
+std::vector<TableRow> TwoRows() {
+  TableRow first{TableFill::Ascending, 1, {}};
+  first.Measure.Counts = {499500, 0};
+  first.Measure.Microseconds = 1907.46;
+  TableRow second{TableFill::NearlySorted, 2, {}};
+  second.Measure.Counts = {4950, 99};
+  second.Measure.Microseconds = 0.04;
+  return {first, second};
+}
+
+std::string Text(bool utf8) {
+  std::ostringstream out;
+  WriteTableText(TwoRows(), 1000, 4294967295u, utf8, out);
+  return out.str();
+}
+
+// Counted in characters, as a terminal shows them.
+size_t Characters(const std::string& utf8) {
+  size_t count = 0;
+  for (char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}
+
+TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
+  const std::vector<std::string> lines = Split(Text(true), '\n');
+  ASSERT_EQ(lines.size(), 5u) << Text(true);
+  EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idô (µs)");
+  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0    1907,5");
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0");
+  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
+}
+
+TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
+  const std::string text = Text(false);
+  for (char byte : text) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << text;
+  const std::vector<std::string> lines = Split(text, '\n');
+  const std::vector<std::string> shown = Split(Text(true), '\n');
+  ASSERT_EQ(lines.size(), shown.size());
+  EXPECT_EQ(lines[0], "Egybevetes: 1000 elem, a veletlen szamok kezdoerteke (--seed): 4294967295");
+  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Ido (us)");
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), Characters(shown[i])) << lines[i];
+}
+
+}  // namespace
