@@ -57,8 +57,8 @@ std::optional<uint64_t> WholeNumber(std::string_view text, uint64_t low, uint64_
   return value;
 }
 
-std::string NumberExpected(std::string_view option_name, uint64_t low, uint64_t high, std::string_view given) {
-  return std::string(option_name) + " takes a whole number from " + std::to_string(low) + " to " +
+std::string NumberExpected(std::string_view optionName, uint64_t low, uint64_t high, std::string_view given) {
+  return std::string(optionName) + " takes a whole number from " + std::to_string(low) + " to " +
          std::to_string(high) + ", not " + Quoted(given);
 }
 
@@ -87,7 +87,7 @@ CommandLine Mistake(std::string text) {
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
   bool help = false, version = false, table = false;
-  std::string table_option;  // the first option given that needs --table
+  std::string tableOption;  // the first option given that needs --table
   TableRequest request;
   opterr = 0;
   optind = 0;  // a full restart, also after an earlier parse that stopped halfway
@@ -95,14 +95,14 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     const std::string_view element = std::max(optind, 1) < argc ? argv[std::max(optind, 1)] : "";
     const int code = getopt_long(argc, argv, ShortOptions, LongOptions, nullptr);
     if (code == -1) break;
-    const bool long_form = element.starts_with("--");
+    const bool longForm = element.starts_with("--");
     if (code == '?') {
-      if (!long_form) return Mistake("unrecognized option " + Quoted("-" + std::string(1, static_cast<char>(optopt))));
+      if (!longForm) return Mistake("unrecognized option " + Quoted("-" + std::string(1, static_cast<char>(optopt))));
       if (optopt == 0) return Mistake(UnknownLongOption(WrittenName(element)));
       return Mistake("option " + Quoted(LongName(optopt)) + " does not take a value");
     }
     if (code == ':') return Mistake("option " + Quoted(LongName(optopt)) + " needs a value");
-    if (code >= SizeCode && table_option.empty()) table_option = LongName(code);
+    if (code >= SizeCode && tableOption.empty()) tableOption = LongName(code);
     switch (code) {
       case HelpCode: help = true; break;
       case VersionCode: version = true; break;
@@ -128,7 +128,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     }
   }
   if (optind < argc) return Mistake("unexpected argument " + Quoted(argv[optind]));
-  if (!table && !table_option.empty()) return Mistake(table_option + " is only valid with --table");
+  if (!table && !tableOption.empty()) return Mistake(tableOption + " is only valid with --table");
   CommandLine line;
   if (help) {
     line.What = Command::Help;

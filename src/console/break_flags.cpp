@@ -12,13 +12,13 @@ volatile std::sig_atomic_t StopSignal = 0;
 void RaiseBreak() { BreakMark = 1; }
 bool BreakRaised() { return BreakMark != 0; }
 
-void RequestSignalStop(int signal_number) { StopSignal = signal_number; }
+void RequestSignalStop(int signalNumber) { StopSignal = signalNumber; }
 bool SignalStopRequested() { return StopSignal != 0; }
 
 int TakeSignalStop() {
-  const int signal_number = StopSignal;
+  const int signalNumber = StopSignal;
   StopSignal = 0;
-  return signal_number;
+  return signalNumber;
 }
 
 bool TakeBreak() {

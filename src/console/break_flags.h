@@ -8,7 +8,7 @@
 void RaiseBreak();
 bool BreakRaised();
 
-void RequestSignalStop(int signal_number);
+void RequestSignalStop(int signalNumber);
 bool SignalStopRequested();
 
 // Gives the signal whose stop was requested, 0 for none, and forgets it.

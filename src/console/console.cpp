@@ -153,7 +153,7 @@ void FlushConsole() {
 void DiscardPendingSecondCode() { PendingSecondCode = 0; }
 
 void BreakCheck() {
-  if (const int signal_number = TakeSignalStop()) StopProgram(128 + signal_number);
+  if (const int signalNumber = TakeSignalStop()) StopProgram(128 + signalNumber);
   if (!TakeBreak()) return;
   DiscardWaitingKeys();
   PutChar('^');

@@ -33,10 +33,10 @@ class Utf8Decoder {
   static constexpr bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
  private:
-  constexpr void Start(int length, char32_t lead_bits) {
+  constexpr void Start(int length, char32_t leadBits) {
     length_ = length;
     left_ = length - 1;
-    value_ = lead_bits;
+    value_ = leadBits;
   }
 
   constexpr std::optional<char32_t> Finish() const {

@@ -23,22 +23,22 @@ termios FoundModes;
 char LeaveSequence[256];
 size_t LeaveLength = 0;
 
-void OnCrash(int signal_number) {
+void OnCrash(int signalNumber) {
   tcsetattr(STDIN_FILENO, TCSANOW, &FoundModes);
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, LeaveSequence, LeaveLength);
   // The signal goes on to whoever had it before (a sanitizer's report, or
   // the default death), once this handler returns.
   for (size_t i = 0; i < std::size(CrashSignals); ++i)
-    if (CrashSignals[i] == signal_number) sigaction(signal_number, &PreviousActions[i], nullptr);
-  raise(signal_number);
+    if (CrashSignals[i] == signalNumber) sigaction(signalNumber, &PreviousActions[i], nullptr);
+  raise(signalNumber);
 }
 
 }  // namespace
 
-void ArmCrashRestore(const termios& found, std::string_view leave_sequence) {
+void ArmCrashRestore(const termios& found, std::string_view leaveSequence) {
   FoundModes = found;
-  LeaveLength = std::min(leave_sequence.size(), sizeof LeaveSequence);
-  std::copy_n(leave_sequence.begin(), LeaveLength, LeaveSequence);
+  LeaveLength = std::min(leaveSequence.size(), sizeof LeaveSequence);
+  std::copy_n(leaveSequence.begin(), LeaveLength, LeaveSequence);
   struct sigaction action {};
   action.sa_handler = OnCrash;
   sigemptyset(&action.sa_mask);

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-FrameOutput::FrameOutput(int terminal_fd)
-    : terminal_fd_(terminal_fd),
-      curses_fd_(fcntl(terminal_fd, F_DUPFD_CLOEXEC, 3)),
+FrameOutput::FrameOutput(int terminalFd)
+    : terminal_fd_(terminalFd),
+      curses_fd_(fcntl(terminalFd, F_DUPFD_CLOEXEC, 3)),
       frame_fd_(memfd_create("sortbench-frame", MFD_CLOEXEC)) {
   if (curses_fd_ >= 0) curses_output_ = fdopen(curses_fd_, "w");
 }

@@ -11,7 +11,7 @@
 // update then goes to the terminal in one write.
 class FrameOutput {
  public:
-  explicit FrameOutput(int terminal_fd);
+  explicit FrameOutput(int terminalFd);
   ~FrameOutput();
   FrameOutput(const FrameOutput&) = delete;
   FrameOutput& operator=(const FrameOutput&) = delete;

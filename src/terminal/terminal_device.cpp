@@ -68,11 +68,11 @@ std::vector<KeySequence> TerminalKeyStrings() {
 }
 
 // Colour pair n holds the colours of the attributes whose ColourPairOf is n.
-void DefineColourPairs(bool default_colours) {
+void DefineColourPairs(bool defaultColours) {
   for (short pair = 1; pair < 64; ++pair) {
     const uint8_t attribute = static_cast<uint8_t>(((pair / 8) ^ 7) | (pair % 8) << 4);
     CellStyle style = StyleOf(attribute);
-    if (!default_colours) {
+    if (!defaultColours) {
       if (style.Foreground < 0) style.Foreground = COLOR_WHITE;
       if (style.Background < 0) style.Background = COLOR_BLACK;
     }
@@ -110,10 +110,10 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
 }
 
 TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* terminal,
-                               std::vector<KeySequence> key_strings)
+                               std::vector<KeySequence> keyStrings)
     : output_(std::move(output)),
       terminal_(terminal),
-      decoder_(std::move(key_strings)),
+      decoder_(std::move(keyStrings)),
       escape_delay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))),
       utf8_(LocaleSpeaksUtf8()) {
   // Raw mode: Ctrl+C, Ctrl+S and Ctrl+Z come in as bytes, Enter as 13.
@@ -196,12 +196,12 @@ void TerminalDevice::Sleep(uint16_t milliseconds) {
   }
 }
 
-void TerminalDevice::WaitInput(int timeout_milliseconds) {
-  int timeout = timeout_milliseconds;
+void TerminalDevice::WaitInput(int timeoutMilliseconds) {
+  int timeout = timeoutMilliseconds;
   if (decoder_.Partial()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(escape_deadline_ - SteadyClock::now()).count();
-    const int escape_left = left > 0 ? static_cast<int>(left) : 0;
-    if (timeout < 0 || escape_left < timeout) timeout = escape_left;
+    const int escapeLeft = left > 0 ? static_cast<int>(left) : 0;
+    if (timeout < 0 || escapeLeft < timeout) timeout = escapeLeft;
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
   if (poll(fds, 2, timeout) > 0) {

@@ -43,7 +43,7 @@ class TerminalDevice final : public ConsoleDevice {
  private:
   using SteadyClock = std::chrono::steady_clock;
 
-  TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> key_strings);
+  TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> keyStrings);
 
   void Paint(const Screen& screen);
   void PaintSizeNotice();
@@ -56,7 +56,7 @@ class TerminalDevice final : public ConsoleDevice {
   void Suspend();
 
   // Sleeps until input, a signal or the timeout (-1: none); reads the input.
-  void WaitInput(int timeout_milliseconds);
+  void WaitInput(int timeoutMilliseconds);
   void ReadInput();
   void CollectKeys();
 

@@ -40,18 +40,18 @@ std::vector<int> HandledSignals() {
 
 struct sigaction PreviousActions[NSIG];
 
-void OnSignal(int signal_number) {
-  const int saved_errno = errno;
-  switch (signal_number) {
+void OnSignal(int signalNumber) {
+  const int savedErrno = errno;
+  switch (signalNumber) {
     case SIGINT: RaiseBreak(); break;
     case SIGTSTP: SuspendRequested = 1; break;
     case SIGWINCH: ResizeRequested = 1; break;
     case SIGCONT: Continued = 1; break;
-    default: RequestSignalStop(signal_number);
+    default: RequestSignalStop(signalNumber);
   }
   // A full pipe already holds a wake-up; losing this byte loses nothing.
   [[maybe_unused]] const ssize_t written = write(WakePipe[1], "", 1);
-  errno = saved_errno;
+  errno = savedErrno;
 }
 
 bool Take(volatile std::sig_atomic_t& flag) {
@@ -97,18 +97,18 @@ bool TakeResizeRequest() { return Take(ResizeRequested); }
 bool TakeContinued() { return Take(Continued); }
 
 void StopForJobControl() {
-  struct sigaction stop_action {};
-  stop_action.sa_handler = SIG_DFL;
-  sigemptyset(&stop_action.sa_mask);
+  struct sigaction stopAction {};
+  stopAction.sa_handler = SIG_DFL;
+  sigemptyset(&stopAction.sa_mask);
   struct sigaction ours {};
-  sigaction(SIGTSTP, &stop_action, &ours);
-  sigset_t tstp, previous_mask;
+  sigaction(SIGTSTP, &stopAction, &ours);
+  sigset_t tstp, previousMask;
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, &previous_mask);
+  sigprocmask(SIG_UNBLOCK, &tstp, &previousMask);
   // The whole group, so that a wrapping shell script stops too and the
   // interactive shell sees the job stopped.
   kill(0, SIGTSTP);
-  sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
 }

@@ -53,8 +53,8 @@ std::string Heading() {
   return heading;
 }
 
-void PutRightAligned(const std::string& text, int end_column, int row) {
-  MoveCursor(end_column - static_cast<int>(text.size()) + 1, row);
+void PutRightAligned(const std::string& text, int endColumn, int row) {
+  MoveCursor(endColumn - static_cast<int>(text.size()) + 1, row);
   PutText(text);
 }
 
@@ -85,9 +85,9 @@ void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
     MoveCursor(NameColumn, row);
     PutText(MethodName(method));
     MoveCursor(BarColumn, row);
-    const int half_cells = bars[method - 1];
-    for (int cell = 0; cell < half_cells / 2; ++cell) PutChar(FullBlock);
-    if (half_cells % 2 == 1) PutChar(LeftHalfBlock);
+    const int halfCells = bars[method - 1];
+    for (int cell = 0; cell < halfCells / 2; ++cell) PutChar(FullBlock);
+    if (halfCells % 2 == 1) PutChar(LeftHalfBlock);
     PutChar(' ');
     PutText(std::to_string(Steps(measures[method - 1])));
   }
@@ -129,8 +129,8 @@ std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, Method
   std::array<int, MethodCount> bars;
   for (int m = 0; m < MethodCount; ++m) {
     const long full = 2L * width;
-    const long half_cells = longest == 0 ? 1 : (Steps(measures[m]) * full + longest / 2) / longest;
-    bars[m] = static_cast<int>(std::max(1L, half_cells));
+    const long halfCells = longest == 0 ? 1 : (Steps(measures[m]) * full + longest / 2) / longest;
+    bars[m] = static_cast<int>(std::max(1L, halfCells));
   }
   return bars;
 }
@@ -138,8 +138,8 @@ std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, Method
 int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
   int best = 0;
   for (int m = 1; m < MethodCount; ++m) {
-    const long steps = Steps(measures[m]), best_steps = Steps(measures[best]);
-    if (steps < best_steps || (steps == best_steps && measures[m].Microseconds < measures[best].Microseconds)) best = m;
+    const long steps = Steps(measures[m]), bestSteps = Steps(measures[best]);
+    if (steps < bestSteps || (steps == bestSteps && measures[m].Microseconds < measures[best].Microseconds)) best = m;
   }
   return best + 1;
 }

@@ -50,13 +50,13 @@ double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& rep
 }
 
 double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                              const std::function<void()>& copy_and_sort) {
-  const double copy_ns = MedianNanoseconds(clock, copy);
-  const double total_ns = MedianNanoseconds(clock, copy_and_sort);
-  return std::max(0.0, (total_ns - copy_ns) / 1000.0);
+                              const std::function<void()>& copyAndSort) {
+  const double copyNanoseconds = MedianNanoseconds(clock, copy);
+  const double totalNanoseconds = MedianNanoseconds(clock, copyAndSort);
+  return std::max(0.0, (totalNanoseconds - copyNanoseconds) / 1000.0);
 }
 
-std::string MicrosecondsText(double microseconds, char decimal_mark) {
+std::string MicrosecondsText(double microseconds, char decimalMark) {
   const long long tenths = std::llround(std::max(0.0, microseconds) * 10.0);
-  return std::to_string(tenths / 10) + decimal_mark + std::to_string(tenths % 10);
+  return std::to_string(tenths / 10) + decimalMark + std::to_string(tenths % 10);
 }

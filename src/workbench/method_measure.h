@@ -36,8 +36,8 @@ double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& rep
 // Microseconds "copy, then sort" takes beyond the copy alone, both measured
 // by the sampling rule; never below 0.
 double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                              const std::function<void()>& copy_and_sort);
+                              const std::function<void()>& copyAndSort);
 
 // One decimal, by default with the screen's decimal comma: "1907,5", "0,2";
 // below 0 reads "0,0". Files for other programs ask for a decimal point.
-std::string MicrosecondsText(double microseconds, char decimal_mark = ',');
+std::string MicrosecondsText(double microseconds, char decimalMark = ',');

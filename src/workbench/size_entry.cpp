@@ -25,10 +25,10 @@ void EnterArraySize() {
     PutText(PromptStart.View());
     PutNumber(MaxArraySize, 0);
     PutText("):");
-    const int input_column = CursorColumn();
+    const int inputColumn = CursorColumn();
     // Blanks out what a rejected answer left after the prompt.
     for (int i = 0; i < InputWidth; ++i) PutChar(' ');
-    MoveCursor(input_column, PromptRow);
+    MoveCursor(inputColumn, PromptRow);
 
     const int32_t typed = ReadNumberLine();
     // A word that is not a number reads as 0 and leaves an error pending
