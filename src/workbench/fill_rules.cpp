@@ -8,15 +8,15 @@
 
 namespace {
 
-int16_t Element(int32_t value) { return static_cast<int16_t>(CheckRange(value, INT16_MIN, INT16_MAX)); }
+int16_t CheckedElement(int32_t value) { return static_cast<int16_t>(CheckRange(value, INT16_MIN, INT16_MAX)); }
 
 // Every position steps 0, 1 or 2 from the one before; the direction is +1
 // or -1.
 void FillSteps(ElementArray& a, int n, int direction) {
-  a[1] = Element(RandomBelow(n));
+  a[1] = CheckedElement(RandomBelow(n));
   for (int i = 2; i <= n; ++i) {
     const int32_t step = RandomBelow(3);
-    a[i] = Element(a[i - 1] + direction * step);
+    a[i] = CheckedElement(a[i - 1] + direction * step);
   }
 }
 
@@ -27,12 +27,12 @@ void AscendingRule(ElementArray& a, int n) { FillSteps(a, n, +1); }
 void DescendingRule(ElementArray& a, int n) { FillSteps(a, n, -1); }
 
 void IdenticalRule(ElementArray& a, int n) {
-  a[1] = Element(RandomBelow(n));
+  a[1] = CheckedElement(RandomBelow(n));
   for (int i = 2; i <= n; ++i) a[i] = a[i - 1];
 }
 
 void RandomRule(ElementArray& a, int n) {
-  for (int i = 1; i <= n; ++i) a[i] = Element(RandomBelow(n));
+  for (int i = 1; i <= n; ++i) a[i] = CheckedElement(RandomBelow(n));
 }
 
 void NearlySortedRule(ElementArray& a, int n) {
