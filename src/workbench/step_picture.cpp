@@ -87,13 +87,16 @@ void StepPicture::DrawAll(const ElementArray& a) const {
 
 void StepPicture::DrawBar(const ElementArray& a, int position, bool bright) const {
   const int halves = BarHalves(a[position], smallest_, largest_);
-  bright ? BrightText() : DimText();
   for (int row = BottomRow, below = 0; row >= TopRow; --row, below += 2) {
     const uint8_t cell = halves >= below + 2 ? FullBlock : halves == below + 1 ? LowerHalfBlock : ' ';
+    // A blank shows no intensity; kept dim, it need not be sent again
+    // when the bar above it lights up or goes dim.
+    bright && cell != ' ' ? BrightText() : DimText();
     MoveCursor(BarColumn(position), row);
     PutChar(cell);
     PutChar(cell);
   }
+  bright ? BrightText() : DimText();
   MoveCursor(BarColumn(position), PositionRow);
   PutNumber(position, 2);
   DimText();
