@@ -27,8 +27,8 @@ struct SortStep {
 template <class Sink>
 class SteppingWatch {
  public:
-  SteppingWatch(Sink& sink, bool exchanges_compared_pairs)
-      : sink_(sink), exchanges_compared_pairs_(exchanges_compared_pairs) {}
+  SteppingWatch(Sink& sink, bool exchangesComparedPairs)
+      : sink_(sink), exchanges_compared_pairs_(exchangesComparedPairs) {}
 
   bool Greater(ElementArray& a, int i, int j) {
     Finish(a);

@@ -114,10 +114,10 @@ void ShowStatus(std::string_view text) {
   ClearToRowEnd();
 }
 
-void ShowKeys(int delay_milliseconds) {
+void ShowKeys(int delayMilliseconds) {
   MoveCursor(TextColumn, KeysRow);
   PutText(Keys.View());
-  PutNumber(delay_milliseconds, 0);
+  PutNumber(delayMilliseconds, 0);
   PutText(KeysEnd.View());
   ClearToRowEnd();
 }

@@ -39,5 +39,5 @@ void ShowCounts(const SortCounts& counts);
 // What the last step did; "Kész." at the end.
 void ShowStatus(std::string_view text);
 // The keys with the delay between steps when running; nothing at the end.
-void ShowKeys(int delay_milliseconds);
+void ShowKeys(int delayMilliseconds);
 void ClearKeys();

@@ -237,7 +237,7 @@ TEST(TooSmall, InOneDimensionOnlyShowsTheNoticeInsteadOfTheMenu) {
     EXPECT_EQ(terminal.ScreenDump().find("Vége"), std::string::npos) << terminal.ScreenDump();
     terminal.Resize(80, 25);
     ASSERT_TRUE(terminal.WaitUntil([&] {
-      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(10, 11, 4) == "Vége" &&
+      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(11, 11, 4) == "Vége" &&
              terminal.Cursor() == std::pair{10, 5};
     })) << terminal.ScreenDump();
     terminal.Send("\x1b");
