@@ -210,13 +210,13 @@ TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
     int downs, ups;
     int highlighted_row;
   };
-  for (const Case& c : {Case{2, 0, 8}, Case{5, 0, 6}, Case{0, 1, 10}, Case{2, 1, 7}}) {
+  for (const Case& c : {Case{2, 0, 8}, Case{6, 0, 6}, Case{0, 1, 11}, Case{2, 1, 7}}) {
     SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
     Scenario s;
     s.Down(c.downs).Up(c.ups);
     s.Run();
     const Screen& screen = s.Shown();
-    for (int row = 6; row <= 10; ++row) {
+    for (int row = 6; row <= 11; ++row) {
       SCOPED_TRACE(row);
       EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);  // second letter: bright only when highlighted
       EXPECT_TRUE(IsBright(screen, 11, row));                          // hot letters always bright
