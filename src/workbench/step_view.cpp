@@ -44,7 +44,7 @@ class StepView {
   }
 
   // One more turn, so the last step can be read before the end shows.
-  void ShowEnd(const ElementArray& a) {
+  void ShowDone(const ElementArray& a) {
     WaitForTurn();
     for (int position : {lit_first_, lit_second_})
       if (position != 0) picture_.DrawBar(a, position, false);
@@ -107,7 +107,7 @@ void StepEntry() {
     SteppingWatch watch(view, ExchangesComparedPairs(Method));
     SortWith(Method, steps, StepElements, watch);
     watch.Finish(steps);
-    view.ShowEnd(steps);
+    view.ShowDone(steps);
     WaitWithSpinner();
   } catch (const ViewLeft&) {
     SetWindow(1, 1, 80, 25);
