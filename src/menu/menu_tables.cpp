@@ -14,7 +14,7 @@
 
 namespace {
 
-// How the sorting and the step menu name method 1..5; only the action differs.
+// How the sorting and the step menu name method 1..5.
 struct MethodLabel {
   ShortText Text;
   uint8_t HotPos;
@@ -30,9 +30,16 @@ constexpr std::array<MethodLabel, 5> MethodLabels = {{
     {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp},
 }};
 
-constexpr MenuItem MethodItem(int method, MenuAction action) {
-  const MethodLabel& label = MethodLabels[method - 1];
-  return {label.Text, label.HotPos, action, label.HelpNumber, label.Help};
+// The five methods in the sorting menu's order, each bound to the action
+// given for it, and "Vége" last.
+constexpr MenuRecord MethodMenu(ShortText title, const std::array<MenuAction, 5>& actions) {
+  MenuRecord menu{title, 6, {}, 10, 5};
+  for (int m = 0; m < 5; ++m) {
+    const MethodLabel& label = MethodLabels[m];
+    menu.Items[m] = {label.Text, label.HotPos, actions[m], label.HelpNumber, label.Help};
+  }
+  menu.Items[5] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  return menu;
 }
 
 }  // namespace
@@ -53,36 +60,12 @@ constinit const MenuRecord MainMenu{
     5,
 };
 
-constinit const MenuRecord SortMenu{
-    Cp437Text("Rendezések"),
-    6,
-    {{
-        MethodItem(1, SortEntry<1>),
-        MethodItem(2, SortEntry<2>),
-        MethodItem(3, SortEntry<3>),
-        MethodItem(4, SortEntry<4>),
-        MethodItem(5, SortEntry<5>),
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
-    }},
-    10,
-    5,
-};
+constinit const MenuRecord SortMenu =
+    MethodMenu(Cp437Text("Rendezések"), {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
 
-// The sorting menu's methods again, each shown step by step.
-constinit const MenuRecord StepMenu{
-    Cp437Text("Lépésenként"),
-    6,
-    {{
-        MethodItem(1, StepEntry<1>),
-        MethodItem(2, StepEntry<2>),
-        MethodItem(3, StepEntry<3>),
-        MethodItem(4, StepEntry<4>),
-        MethodItem(5, StepEntry<5>),
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
-    }},
-    10,
-    5,
-};
+// The same methods, each shown at work step by step.
+constinit const MenuRecord StepMenu =
+    MethodMenu(Cp437Text("Lépésenként"), {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>});
 
 constinit const MenuRecord FillMenu{
     Cp437Text("Föltöltések"),
