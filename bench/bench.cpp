@@ -145,7 +145,7 @@ class Sortbench {
 // Bubble stepped by hand on the first 25 elements of the random fill: the
 // bytes of each Space, and the cost of the paused view. The yardstick of a
 // step is a paint of two bars and the two status rows it rewrites.
-void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idle_seconds) {
+void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
   terminal.Send("L");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
   terminal.Send("B");
@@ -172,12 +172,15 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
   }
   std::sort(heights.rbegin(), heights.rend());
   limits.NoteOnly("bytes: one step", terminal, [&](int column, int row) {
-    if (row == 21 || row == 22) return column >= 2 && column <= 78;
-    const bool in_bar = column - heights[0].second == 0 || column - heights[0].second == 1 ||
-                        column - heights[1].second == 0 || column - heights[1].second == 1;
-    return row >= 3 && row <= 20 && in_bar;
+    using Keep = PaintLimits::Keep;
+    if (row == 21 || row == 22) return column >= 2 && column <= 78 ? Keep::AsShown : Keep::No;
+    const bool inBar = column - heights[0].second == 0 || column - heights[0].second == 1 ||
+                       column - heights[1].second == 0 || column - heights[1].second == 1;
+    // Bright, as a step shows the pair it compares; blanks stay dim.
+    if (!(row >= 3 && row <= 20 && inBar) || terminal.Char(column, row) == U' ') return Keep::No;
+    return Keep::Bright;
   });
-  MeasureIdle(terminal, figures, "paused step view", idle_seconds);
+  MeasureIdle(terminal, figures, "paused step view", idleSeconds);
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
   Settle(terminal, 100ms);

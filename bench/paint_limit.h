@@ -15,10 +15,11 @@ class PaintLimits {
 
   // Remembers the screen a figure ended on.
   void Note(const std::string& figure, const PtyTerminal& terminal);
-  // The same with only the cells kept, the rest blank: for a figure whose
-  // yardstick is a part of the screen.
+  // The same with only some cells kept, the rest blank, for a figure whose
+  // yardstick is a part of the screen; a kept cell may be made bright.
+  enum class Keep { No, AsShown, Bright };
   void NoteOnly(const std::string& figure, const PtyTerminal& terminal,
-                const std::function<bool(int column, int row)>& keep);
+                const std::function<Keep(int column, int row)>& keep);
   // Bytes of one paint of that screen from blank; 0 for a figure never noted.
   double Limit(const std::string& figure);
 
