@@ -2,11 +2,13 @@
 // 80x25 pseudo-terminal read by a terminal emulator, alternating the two,
 // and prints one table: bytes to the terminal, keystroke latency, idle
 // cost and start-up time, each a median with min and max.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kernel_ratio.h"
 #include "paint_limit.h"
@@ -112,11 +114,11 @@ class Sortbench {
 
   // Complete once the cursor has come to rest on the box corner, the last thing an update does.
   bool MainMenuComplete() const {
-    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(10, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
+    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(11, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
   }
   // The second letter of an item is bright only while the item is highlighted.
   bool Highlighted(int item) const {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
       if (t_.Bold(12, 5 + i) != (i == item)) return false;
     return true;
   }
@@ -139,6 +141,54 @@ class Sortbench {
  private:
   PtyTerminal& t_;
 };
+
+// Bubble stepped by hand on the first 25 elements of the random fill: the
+// bytes of each Space, and the cost of the paused view. The yardstick of a
+// step is a paint of two bars and the two status rows it rewrites.
+void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
+  terminal.Send("L");
+  Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
+  terminal.Send("B");
+  Require(terminal.WaitUntil([&] { return terminal.Row(23).find("200 ms") != std::string::npos; }), "the step view",
+          terminal);
+  Settle(terminal);
+  constexpr int Steps = 40;
+  for (int step = 1; step <= Steps; ++step) {
+    const std::string counted = "száma: " + std::to_string(step) + ",";
+    const size_t before = terminal.BytesReceived();
+    terminal.Send(" ");
+    Require(terminal.WaitUntil([&] { return terminal.Row(21).find(counted) != std::string::npos; }), "a step",
+            terminal);
+    Settle(terminal, 50ms);
+    figures["bytes: one step"].Add(static_cast<double>(terminal.BytesReceived() - before));
+  }
+  // A step rewrites the pair it compares; the yardstick takes the two
+  // tallest bars, so that it does not depend on where the steps stopped.
+  std::vector<std::pair<int, int>> heights;  // cells, first column
+  for (int column = 3; column <= 75; column += 3) {
+    int cells = 0;
+    for (int row = 3; row <= 18; ++row) cells += terminal.Char(column, row) != U' ';
+    heights.push_back({cells, column});
+  }
+  std::sort(heights.rbegin(), heights.rend());
+  limits.NoteOnly("bytes: one step", terminal, [&](int column, int row) {
+    using Keep = PaintLimits::Keep;
+    if (row == 21 || row == 22) return column >= 2 && column <= 78 ? Keep::AsShown : Keep::No;
+    const bool inBar = column - heights[0].second == 0 || column - heights[0].second == 1 ||
+                       column - heights[1].second == 0 || column - heights[1].second == 1;
+    // Bright, as a step shows the pair it compares; blanks stay dim.
+    if (!(row >= 3 && row <= 20 && inBar) || terminal.Char(column, row) == U' ') return Keep::No;
+    return Keep::Bright;
+  });
+  MeasureIdle(terminal, figures, "paused step view", idleSeconds);
+  terminal.Send("\x1b");
+  Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
+  Settle(terminal, 100ms);
+  terminal.Send("\x1b");
+  Require(terminal.WaitUntil([&] { return Sortbench(terminal).MainMenuComplete(); }, 5000ms),
+          "the main menu after the step menu", terminal);
+  Settle(terminal, 100ms);
+}
 
 void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses, int idle_seconds) {
   PtyTerminal terminal;
@@ -200,6 +250,7 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
   terminal.Send("\r");
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after comparing", terminal);
   Settle(terminal, 100ms);
+  MeasureStepView(terminal, figures, limits, idle_seconds);
   terminal.Send("\x1b");
   const auto status = terminal.WaitExit(5000ms);
   Require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, "the end with status 0", terminal);
@@ -321,13 +372,14 @@ int main(int argc, char** argv) {
               std::string(20, '-').c_str(), std::string(28, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
-                             "bytes: 10000-char paste"})
+                             "bytes: 10000-char paste", "bytes: one step"})
     PrintRow(figure, ours, peer, limits, ticker);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
     PrintRow(figure, ours, peer, limits, ticker);
   PrintRow("latency ms", ours, peer, limits, ticker, true);
   for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms per s",
-                             "spinner wake-ups per s", "spinner preemptions per s", "paste CPU ms", "start-up ms"})
+                             "spinner wake-ups per s", "spinner preemptions per s", "paste CPU ms", "paused step view CPU ms",
+                             "paused step view wake-ups", "start-up ms"})
     PrintRow(figure, ours, peer, limits, ticker);
   PrintKernelRatios();
   return 0;

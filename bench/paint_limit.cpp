@@ -13,13 +13,20 @@ using namespace std::chrono_literals;
 constexpr int Columns = 80, Rows = 25;
 
 // The screen as the painter reads it: a code page 437 byte and a PC
-// attribute for each cell, row by row.
-std::string CellsOf(const PtyTerminal& terminal) {
+// attribute for each cell, row by row; the cells not kept blank.
+std::string CellsOf(const PtyTerminal& terminal,
+                    const std::function<PaintLimits::Keep(int, int)>& keep = nullptr) {
   std::string cells;
   for (int row = 1; row <= Rows; ++row)
     for (int column = 1; column <= Columns; ++column) {
+      const PaintLimits::Keep how = keep ? keep(column, row) : PaintLimits::Keep::AsShown;
+      if (how == PaintLimits::Keep::No) {
+        cells += " \x07";
+        continue;
+      }
+      const bool bright = how == PaintLimits::Keep::Bright || terminal.Bold(column, row);
       cells += static_cast<char>(Cp437FromUnicode(terminal.Char(column, row)).value_or('?'));
-      cells += static_cast<char>(terminal.Bold(column, row) ? 0x0F : 0x07);
+      cells += static_cast<char>(bright ? 0x0F : 0x07);
     }
   return cells;
 }
@@ -34,6 +41,11 @@ std::string BlankCells() {
 
 void PaintLimits::Note(const std::string& figure, const PtyTerminal& terminal) {
   screens_[figure] = CellsOf(terminal);
+}
+
+void PaintLimits::NoteOnly(const std::string& figure, const PtyTerminal& terminal,
+                           const std::function<Keep(int, int)>& keep) {
+  screens_[figure] = CellsOf(terminal, keep);
 }
 
 double PaintLimits::Limit(const std::string& figure) {

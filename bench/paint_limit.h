@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ class PaintLimits {
 
   // Remembers the screen a figure ended on.
   void Note(const std::string& figure, const PtyTerminal& terminal);
+  // The same with only some cells kept, the rest blank, for a figure whose
+  // yardstick is a part of the screen; a kept cell may be made bright.
+  enum class Keep { No, AsShown, Bright };
+  void NoteOnly(const std::string& figure, const PtyTerminal& terminal,
+                const std::function<Keep(int column, int row)>& keep);
   // Bytes of one paint of that screen from blank; 0 for a figure never noted.
   double Limit(const std::string& figure);
 

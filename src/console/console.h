@@ -26,6 +26,9 @@ void BrightText();
 void NormalText();
 void Pause(uint16_t milliseconds);
 bool KeyWaiting();
+// Waits up to the given time for a key, without taking it: true as soon as
+// one is waiting, false when the time has passed without one.
+bool KeyWithin(uint16_t milliseconds);
 uint8_t NextKey();
 void PutChar(uint8_t byte);
 void PutText(std::string_view text);

@@ -30,4 +30,7 @@ class ConsoleDevice {
   virtual std::optional<DeviceKey> ReadKey() = 0;
   // Waits the given time without taking keys; may end early for a signal.
   virtual void Sleep(uint16_t milliseconds) = 0;
+  // Waits the given time or until a key is ready, whichever comes first;
+  // gives whether one is. Takes no key; may end early for a signal.
+  virtual bool WaitKey(uint16_t milliseconds) = 0;
 };

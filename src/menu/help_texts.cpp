@@ -28,6 +28,14 @@ constinit const HelpText CompareHelp = Help({
     "és a cserék együttes száma.",
 });
 
+constinit const HelpText StepMenuHelp = Help({
+    "Egy módszer lépésenként, a tömb elsô 25",
+    "elemén, oszlopokként rajzolva. Szóköz: egy",
+    "lépés; Enter: folyamatos futás; + és -:",
+    "gyorsabb, lassabb; más billentyü: megállás;",
+    "Esc: vissza a menübe.",
+});
+
 constinit const HelpText EndProgramHelp = Help({
     "Kilépés a programból.",
     "Az Esc is ezt választja.",

@@ -8,6 +8,7 @@ extern const HelpText SizeHelp;
 extern const HelpText FillMenuHelp;
 extern const HelpText SortMenuHelp;
 extern const HelpText CompareHelp;
+extern const HelpText StepMenuHelp;
 extern const HelpText EndProgramHelp;
 extern const HelpText EndSubmenuHelp;
 

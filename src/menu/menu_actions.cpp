@@ -13,5 +13,3 @@ void ShowEnd() {
   Pause(1000);
   ClearWindow();
 }
-
-void NoAction() {}

@@ -2,5 +2,4 @@
 
 // The actions that belong to the menus themselves rather than to the
 // workbench.
-void ShowEnd();   // the closing page behind every menu's "Vége"
-void NoAction();  // bound to the slots a menu does not use
+void ShowEnd();  // the closing page behind every menu's "Vége"

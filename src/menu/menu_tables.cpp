@@ -1,5 +1,7 @@
 #include "menu/menu_tables.h"
 
+#include <array>
+
 #include "menu/help_texts.h"
 #include "menu/menu_actions.h"
 #include "menu/menu_engine.h"
@@ -7,44 +9,63 @@
 #include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
+#include "workbench/step_view.h"
 #include "workbench/timed_runs.h"
 
 namespace {
 
-constexpr MenuItem Unused{{}, 0, NoAction, 0, nullptr};
+// How the sorting and the step menu name method 1..5.
+struct MethodLabel {
+  ShortText Text;
+  uint8_t HotPos;
+  uint16_t HelpNumber;
+  const HelpText* Help;
+};
+
+constexpr std::array<MethodLabel, 5> MethodLabels = {{
+    {Cp437Text("Egyszerü cserés"), 1, 4, &SimpleExchangeHelp},
+    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp},
+    {Cp437Text("Buborék"), 1, 6, &BubbleHelp},
+    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp},
+    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp},
+}};
+
+// The five methods in the sorting menu's order, each bound to the action
+// given for it, and "Vége" last.
+constexpr MenuRecord MethodMenu(ShortText title, const std::array<MenuAction, 5>& actions) {
+  MenuRecord menu{title, 6, {}, 10, 5};
+  for (int m = 0; m < 5; ++m) {
+    const MethodLabel& label = MethodLabels[m];
+    menu.Items[m] = {label.Text, label.HotPos, actions[m], label.HelpNumber, label.Help};
+  }
+  menu.Items[5] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  return menu;
+}
 
 }  // namespace
 
 // All boxes share their top-left corner; the last item of each is "Vége".
 constinit const MenuRecord MainMenu{
     Cp437Text("Fômenü"),
-    5,
+    6,
     {{
         {Cp437Text("Paramétermegadás"), 1, EnterArraySize, 1, &SizeHelp},
         {Cp437Text("Feltöltés"), 1, OpenFillMenu, 3, &FillMenuHelp},
         {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2, &SortMenuHelp},
         {Cp437Text("Egybevetés"), 1, CompareMethods, 12, &CompareHelp},
+        {Cp437Text("Lépésenként"), 1, OpenStepMenu, 13, &StepMenuHelp},
         {Cp437Text("Vége"), 1, ShowEnd, 99, &EndProgramHelp},
-        Unused,
     }},
     10,
     5,
 };
 
-constinit const MenuRecord SortMenu{
-    Cp437Text("Rendezések"),
-    6,
-    {{
-        {Cp437Text("Egyszerü cserés"), 1, SortEntry<1>, 4, &SimpleExchangeHelp},
-        {Cp437Text("Minimumkiválasztásos"), 1, SortEntry<2>, 5, &MinimumSelectionHelp},
-        {Cp437Text("Buborék"), 1, SortEntry<3>, 6, &BubbleHelp},
-        {Cp437Text("Javított buborék"), 1, SortEntry<4>, 7, &ImprovedBubbleHelp},
-        {Cp437Text("Beillesztéses"), 3, SortEntry<5>, 8, &InsertionHelp},
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
-    }},
-    10,
-    5,
-};
+constinit const MenuRecord SortMenu =
+    MethodMenu(Cp437Text("Rendezések"), {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
+
+// The same methods, each shown at work step by step.
+constinit const MenuRecord StepMenu =
+    MethodMenu(Cp437Text("Lépésenként"), {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>});
 
 constinit const MenuRecord FillMenu{
     Cp437Text("Föltöltések"),
@@ -71,4 +92,9 @@ void OpenSortMenu() {
 void OpenFillMenu() {
   DrawFrame(1, 1, 24, 79);
   RunMenu(FillMenu);
+}
+
+void OpenStepMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(StepMenu);
 }

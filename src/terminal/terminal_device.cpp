@@ -196,6 +196,19 @@ void TerminalDevice::Sleep(uint16_t milliseconds) {
   }
 }
 
+bool TerminalDevice::WaitKey(uint16_t milliseconds) {
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    HandleEvents();
+    // A SIGINT from outside is the break key, which ReadKey then gives.
+    if (!keys_.empty() || BreakRaised()) return true;
+    if (SignalStopRequested()) return false;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    if (left <= 0) return false;
+    WaitInput(static_cast<int>(left));
+  }
+}
+
 void TerminalDevice::WaitInput(int timeoutMilliseconds) {
   int timeout = timeoutMilliseconds;
   if (decoder_.Partial()) {

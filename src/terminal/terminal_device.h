@@ -39,6 +39,7 @@ class TerminalDevice final : public ConsoleDevice {
   bool KeyReady() override;
   std::optional<DeviceKey> ReadKey() override;
   void Sleep(uint16_t milliseconds) override;
+  bool WaitKey(uint16_t milliseconds) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;

@@ -8,6 +8,7 @@
 #include "console/number_io.h"
 #include "core/shared_state.h"
 #include "menu/screen_helpers.h"
+#include "workbench/listing.h"
 #include "console/short_text.h"
 
 namespace {
@@ -108,11 +109,7 @@ void ShowSummary(const std::array<MethodMeasure, MethodCount>& measures) {
 
 void CompareMethods() {
   DrawFrame(1, 1, 24, 79);
-  const std::string heading = Heading();
-  MoveCursor((80 - static_cast<int>(heading.size())) / 2 + 2, 1);
-  BrightText();
-  PutText(heading);
-  DimText();
+  WriteHeading(Heading());
   SetWindow(2, 2, 78, 23);
 
   const std::array<MethodMeasure, MethodCount> measures =

@@ -4,12 +4,16 @@
 #include "console/number_io.h"
 #include "core/shared_state.h"
 
-void ListArray(std::string_view heading) {
+void WriteHeading(std::string_view heading) {
   SetWindow(1, 1, 80, 25);
   MoveCursor((80 - static_cast<int>(heading.size())) / 2 + 2, 1);
   BrightText();
   PutText(heading);
   DimText();
+}
+
+void ListArray(std::string_view heading) {
+  WriteHeading(heading);
 
   // Seven 11-character entries make a row of the 77-column window, so the
   // console's own wrapping and scrolling lay the listing out.

@@ -112,5 +112,10 @@ void SortWith(int method, ElementArray& a, int n, Watch& watch) {
   }
 }
 
+// Every method but minimum selection exchanges only the pair it has just
+// compared; minimum selection compares to find a pass's minimum and
+// exchanges once, at the end of the pass.
+constexpr bool ExchangesComparedPairs(int method) { return method != 2; }
+
 // Sorts the array and returns what the method did.
 SortCounts CountedSort(int method, ElementArray& a, int n);

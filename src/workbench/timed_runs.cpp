@@ -101,12 +101,16 @@ void ReportRun(std::string_view name) {
   NewLine();
 }
 
-void ReportMeasure(const MethodMeasure& measure) {
+void PutCounts(const SortCounts& counts) {
   PutText(ComparisonsLabel.View());
-  PutNumber(static_cast<int32_t>(measure.Counts.Comparisons), 0);
+  PutNumber(static_cast<int32_t>(counts.Comparisons), 0);
   PutText(ExchangesLabel.View());
-  PutNumber(static_cast<int32_t>(measure.Counts.Exchanges), 0);
+  PutNumber(static_cast<int32_t>(counts.Exchanges), 0);
   PutText(".");
+}
+
+void ReportMeasure(const MethodMeasure& measure) {
+  PutCounts(measure.Counts);
   NewLine();
   PutText(PreciseLabel.View());
   PutText(MicrosecondsText(measure.Microseconds));

@@ -33,6 +33,9 @@ void MarkStop();
 // Lists the working array under the method's name and reports the time.
 void ReportRun(std::string_view name);
 
+// "Összehasonlítások száma: C, cserék száma: X." at the cursor.
+void PutCounts(const SortCounts& counts);
+
 // The comparisons and exchanges and the precise time, a line each, under
 // the report.
 void ReportMeasure(const MethodMeasure& measure);

@@ -144,6 +144,36 @@ TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
   EXPECT_EQ(device.StaleWaits, 0);
 }
 
+// The wait between steps of a page that runs by itself: it ends early for a
+// key and leaves the key to be read.
+TEST_F(ConsoleTest, KeyWithinEndsAtAKeyOrWhenTheTimeHasPassed) {
+  PutText("step");
+  EXPECT_FALSE(KeyWithin(200));
+  EXPECT_EQ(device.KeyWaitMilliseconds, 200u) << "no key: the whole time passes";
+  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 4), "step") << "the screen is shown before the wait";
+
+  PutText("ahead");
+  device.PressExtended(ScanCode::Down);
+  EXPECT_TRUE(KeyWithin(200));
+  EXPECT_EQ(device.KeyWaitMilliseconds, 200u) << "a key ready ends the wait at once";
+  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 9), "step     ") << "a key typed ahead is no wait";
+  EXPECT_EQ(NextKey(), 0);
+  EXPECT_TRUE(KeyWithin(200)) << "the pending second code is a key waiting";
+  EXPECT_EQ(NextKey(), 80);
+  EXPECT_EQ(device.KeyWaitMilliseconds, 200u);
+
+  device.PauseTyping();
+  device.Press('x');
+  EXPECT_TRUE(KeyWithin(200)) << "a key typed during the wait ends it";
+  EXPECT_EQ(device.KeyWaitMilliseconds, 200u);
+  EXPECT_EQ(NextKey(), 'x');
+  EXPECT_EQ(device.StaleWaits, 0);
+
+  device.PressBreak();
+  EXPECT_TRUE(KeyWithin(200));
+  EXPECT_THROW(NextKey(), ProgramStop) << "the break key read after the wait stops the program";
+}
+
 TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
   device.PressBreak();
   device.Press('a');
@@ -167,13 +197,17 @@ TEST_F(ConsoleTest, BreakDuringAPauseStopsAtTheNextWrite) {
 }
 
 TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
-  RequestSignalStop(15);
-  try {
-    Pause(100);
-    FAIL() << "a pause must not outlast a terminating signal";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.Status, 128 + 15);
-    EXPECT_EQ(stop.Message, "");
+  for (const auto& [name, wait] : {std::pair<const char*, void (*)()>{"a pause", [] { Pause(100); }},
+                                   {"a wait for a key", [] { KeyWithin(100); }}}) {
+    SCOPED_TRACE(name);
+    RequestSignalStop(15);
+    try {
+      wait();
+      FAIL() << "the wait must not outlast a terminating signal";
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.Status, 128 + 15);
+      EXPECT_EQ(stop.Message, "");
+    }
   }
 }
 
@@ -194,6 +228,7 @@ class KeysQueuedButWithheld final : public ConsoleDevice {
     return DeviceKey{'x', 0};
   }
   void Sleep(uint16_t) override {}
+  bool WaitKey(uint16_t) override { return KeyReady(); }
 
  private:
   int asked_ = 0;

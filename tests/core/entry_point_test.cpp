@@ -16,7 +16,7 @@ TEST(StartUp, ShowsTheMainMenuOnABlankScreenWithItsFirstItemHighlighted) {
   ASSERT_TRUE(s.ScriptRanOut);
   EXPECT_TRUE(MatchesFixture(s.Shown(), "main_menu"));
   // The cursor waits on the box's top-left corner.
-  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 12}));
+  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 13}));
   EXPECT_EQ(s.Shown().CursorColumn, 1);
   EXPECT_EQ(s.Shown().CursorRow, 1);
 }
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheMainMenu,
                          ::testing::Values(LeavingCase{"Esc", [](Scenario& s) { s.Esc(); }},
                                            LeavingCase{"LowerV", [](Scenario& s) { s.Type("v"); }},
                                            LeavingCase{"UpperV", [](Scenario& s) { s.Type("V"); }},
-                                           LeavingCase{"EnterOnVege", [](Scenario& s) { s.Down(4).Enter(); }},
+                                           LeavingCase{"EnterOnVege", [](Scenario& s) { s.Down(5).Enter(); }},
                                            LeavingCase{"UpWrapsToVege", [](Scenario& s) { s.Up().Enter(); }},
                                            LeavingCase{"EscWhileAnotherItemIsHighlighted",
                                                        [](Scenario& s) { s.Down().Esc(); }}),

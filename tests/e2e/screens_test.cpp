@@ -25,12 +25,13 @@ TEST_F(Screens, StartUpShowsTheMainMenuBoxAtItsCells) {
   EXPECT_EQ(terminal.Text(7, 10, 21), "▒Feltöltés         ▒ ");
   EXPECT_EQ(terminal.Text(8, 10, 21), "▒Rendezési módszer ▒ ");
   EXPECT_EQ(terminal.Text(9, 10, 21), "▒Egybevetés        ▒ ");
-  EXPECT_EQ(terminal.Text(10, 10, 21), "▒Vége              ▒ ");
-  EXPECT_EQ(terminal.Text(11, 10, 21), Repeat("▒", 20) + " ");
-  EXPECT_EQ(terminal.Text(12, 10, 21), std::string(21, ' '));
+  EXPECT_EQ(terminal.Text(10, 10, 21), "▒Lépésenként       ▒ ");
+  EXPECT_EQ(terminal.Text(11, 10, 21), "▒Vége              ▒ ");
+  EXPECT_EQ(terminal.Text(12, 10, 21), Repeat("▒", 20) + " ");
+  EXPECT_EQ(terminal.Text(13, 10, 21), std::string(21, ' '));
   for (int column = 17; column < 23; ++column) EXPECT_TRUE(terminal.Bold(column, 5)) << "title column " << column;
   for (int column = 11; column < 27; ++column) EXPECT_TRUE(terminal.Bold(column, 6)) << "highlighted item " << column;
-  for (int row = 7; row <= 10; ++row) {
+  for (int row = 7; row <= 11; ++row) {
     EXPECT_TRUE(terminal.Bold(11, row)) << "hot letter on row " << row;
     EXPECT_FALSE(terminal.Bold(12, row)) << "rest of the item on row " << row;
   }
@@ -158,6 +159,7 @@ TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {
   ASSERT_TRUE(MainMenuShown());
   terminal.Press(PtyTerminal::Key::Up);
   terminal.Press(PtyTerminal::Key::Up);
+  terminal.Press(PtyTerminal::Key::Up);
   Expect([&] { return terminal.Bold(12, 9); }, "the highlight on Egybevetés");
   terminal.Press(PtyTerminal::Key::F1);
   Expect([&] { return terminal.Text(14, 34, 2) == "12" && SpinnerTurning(); }, "the help box");
@@ -191,7 +193,7 @@ TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
 
 TEST_F(Screens, NonUtf8LocaleShowsAsciiStandIns) {
   Start({{"LANG", "C"}, {"LC_ALL", "C"}});
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(10, 11, 4) == "Vege"; })) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(11, 11, 4) == "Vege"; })) << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(5, 10, 20), "#######Fomenu#######");
   EXPECT_EQ(terminal.Text(6, 11, 16), "Parametermegadas");
   for (int row = 1; row <= 25; ++row)
@@ -235,7 +237,7 @@ TEST(TooSmall, InOneDimensionOnlyShowsTheNoticeInsteadOfTheMenu) {
     EXPECT_EQ(terminal.ScreenDump().find("Vége"), std::string::npos) << terminal.ScreenDump();
     terminal.Resize(80, 25);
     ASSERT_TRUE(terminal.WaitUntil([&] {
-      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(10, 11, 4) == "Vége" &&
+      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(11, 11, 4) == "Vége" &&
              terminal.Cursor() == std::pair{10, 5};
     })) << terminal.ScreenDump();
     terminal.Send("\x1b");

@@ -79,7 +79,8 @@ TEST(HelpTexts, EveryItemCarriesItsOwnText) {
 }
 
 TEST(HelpTexts, StandUnderTheNumberInTheHelpBox) {
-  for (const auto& [open, menu] : {std::pair{"", &MainMenu}, std::pair{"R", &SortMenu}, std::pair{"F", &FillMenu}}) {
+  for (const auto& [open, menu] : {std::pair{"", &MainMenu}, std::pair{"R", &SortMenu}, std::pair{"F", &FillMenu},
+                                   std::pair{"L", &StepMenu}}) {
     for (int item = 1; item <= menu->ItemCount; ++item) {
       SCOPED_TRACE(std::string("menu opened with '") + open + "', item " + std::to_string(item));
       Scenario s;

@@ -30,6 +30,7 @@ void PressKey(Scenario& s, Key key) {
 const char* const InMain = "";
 const char* const InSort = "R";
 const char* const InFill = "F";
+const char* const InStep = "L";
 
 std::string AfterKeys(const char* open, std::vector<Key> keys) {
   Scenario s;
@@ -46,8 +47,8 @@ TEST(MenuBoxes, StandAtTheirCellsWithTitleAndHotLettersBright) {
     const char* fixture;
     Window box;
   };
-  for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 12}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
-                        Case{InFill, "fill_menu", {10, 5, 29, 13}}}) {
+  for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 13}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
+                        Case{InFill, "fill_menu", {10, 5, 29, 13}}, Case{InStep, "step_menu", {10, 5, 33, 13}}}) {
     SCOPED_TRACE(c.fixture);
     Scenario s;
     s.Type(c.open);
@@ -76,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"Mainf", InMain, Char('f'), "menu Föltöltések"},
                                            KeyCase{"Mainr", InMain, Char('r'), "menu Rendezések"},
                                            KeyCase{"MainMChoosesNothing", InMain, Char('M'), "menu Fômenü"},
+                                           KeyCase{"MainL", InMain, Char('L'), "menu Lépésenként"},
+                                           KeyCase{"Mainl", InMain, Char('l'), "menu Lépésenként"},
                                            KeyCase{"SortE", InSort, Char('E'), "page Egyszerü cserés at 34"},
                                            KeyCase{"Sortm", InSort, Char('m'), "page Minimumkiválasztásos at 32"},
                                            KeyCase{"Sortb", InSort, Char('b'), "page Buborék at 38"},
@@ -91,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"FillM", InFill, Char('M'), "page Föltöltés majdnem rendezve at 29"},
                                            KeyCase{"FillVChoosesNotTheAccentedLetter", InFill, Char('e'),
                                                    "menu Föltöltések"},
-                                           KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Fômenü"}),
+                                           KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Fômenü"},
+                                           KeyCase{"StepE", InStep, Char('E'), "page Egyszerü cserés at 34"},
+                                           KeyCase{"Stepm", InStep, Char('m'), "page Minimumkiválasztásos at 32"},
+                                           KeyCase{"Stepb", InStep, Char('b'), "page Buborék at 38"},
+                                           KeyCase{"StepJ", InStep, Char('J'), "page Javított buborék at 34"},
+                                           KeyCase{"Stepi", InStep, Char('i'), "page Beillesztéses at 35"},
+                                           KeyCase{"StepEsc", InStep, Char(KeyCode::Esc), "menu Fômenü"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An extended key goes on as its second code, which a hot letter may match.
@@ -116,7 +125,8 @@ TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
     std::vector<int> numbers;  // item 1 first
   };
   for (const Case& c :
-       {Case{InMain, {1, 3, 2, 12, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}}}) {
+       {Case{InMain, {1, 3, 2, 12, 13, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}},
+        Case{InStep, {4, 5, 6, 7, 8, 99}}}) {
     for (size_t item = 0; item < c.numbers.size(); ++item) {
       SCOPED_TRACE(std::string("menu opened with '") + c.open + "', item " + std::to_string(item + 1));
       Scenario s;
@@ -139,7 +149,7 @@ TEST(HelpNumbers, ClosingTheBoxLeavesTheScreenBlankAndEnterStillChoosesTheHighli
   s.Down().F1().Enter();
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "blank");
-  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 12}));
+  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 13}));
 
   Scenario chosen;
   chosen.Down().F1().Enter().Enter();
@@ -183,9 +193,9 @@ TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
     int downs, ups;
     std::string shown;
   };
-  for (const Case& c : {Case{1, 0, "menu Föltöltések"}, Case{2, 0, "menu Rendezések"}, Case{5, 0, "size prompt"},
-                        Case{6, 0, "menu Föltöltések"}, Case{0, 3, "menu Rendezések"}, Case{2, 1, "menu Föltöltések"},
-                        Case{0, 5, "size prompt"}}) {
+  for (const Case& c : {Case{1, 0, "menu Föltöltések"}, Case{2, 0, "menu Rendezések"}, Case{4, 0, "menu Lépésenként"},
+                        Case{6, 0, "size prompt"}, Case{7, 0, "menu Föltöltések"}, Case{0, 4, "menu Rendezések"},
+                        Case{2, 1, "menu Föltöltések"}, Case{0, 6, "size prompt"}}) {
     SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
     Scenario s;
     s.Down(c.downs).Up(c.ups).Enter();
@@ -200,13 +210,13 @@ TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
     int downs, ups;
     int highlighted_row;
   };
-  for (const Case& c : {Case{2, 0, 8}, Case{5, 0, 6}, Case{0, 1, 10}, Case{2, 1, 7}}) {
+  for (const Case& c : {Case{2, 0, 8}, Case{6, 0, 6}, Case{0, 1, 11}, Case{2, 1, 7}}) {
     SCOPED_TRACE("downs " + std::to_string(c.downs) + ", ups " + std::to_string(c.ups));
     Scenario s;
     s.Down(c.downs).Up(c.ups);
     s.Run();
     const Screen& screen = s.Shown();
-    for (int row = 6; row <= 10; ++row) {
+    for (int row = 6; row <= 11; ++row) {
       SCOPED_TRACE(row);
       EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);  // second letter: bright only when highlighted
       EXPECT_TRUE(IsBright(screen, 11, row));                          // hot letters always bright

@@ -66,3 +66,16 @@ void FakeDevice::Sleep(uint16_t milliseconds) {
   if (!keys_.empty()) keys_.front().TypedLater = false;
   if (keys_.empty() && (idle_ += milliseconds) > MaxIdleMilliseconds) throw ScriptEnded{};
 }
+
+bool FakeDevice::WaitKey(uint16_t milliseconds) {
+  if (KeyReady()) return true;
+  NoteWait();
+  // A key typed later comes at once when the program waits for it.
+  if (!keys_.empty()) {
+    keys_.front().TypedLater = false;
+    return KeyReady();
+  }
+  clock_.Advance(milliseconds);
+  KeyWaitMilliseconds += milliseconds;
+  return false;
+}

@@ -55,6 +55,11 @@ class FakeDevice final : public ConsoleDevice {
   bool KeyReady() override;
   std::optional<DeviceKey> ReadKey() override;
   void Sleep(uint16_t milliseconds) override;
+  // A key typed ahead or later answers at once; otherwise the whole time
+  // passes on the clock. It never ends a scenario: a wait with a timeout
+  // always returns.
+  bool WaitKey(uint16_t milliseconds) override;
+  uint64_t KeyWaitMilliseconds = 0;  // waited in WaitKey without a key
 
  private:
   // Ends a scenario that waits without a key for longer than any page would.

@@ -34,6 +34,7 @@ class ScenarioDevice final : public ConsoleDevice {
   bool KeyReady() override { return keys_.KeyReady(); }
   std::optional<DeviceKey> ReadKey() override { return keys_.ReadKey(); }
   void Sleep(uint16_t milliseconds) override;
+  bool WaitKey(uint16_t milliseconds) override { return keys_.WaitKey(milliseconds); }
 
   std::string SpinnerTrail;  // the byte shown at column 40, row 24 at each shorter pause
   std::vector<LongPause> LongPauses;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "core/shared_state.h"
+
+// What the step view shows at a time: one comparison with the exchange it
+// caused, or an exchange of its own (the end of a minimum-selection pass).
+struct SortStep {
+  int First = 0;  // positions; a comparison asks whether First's value > Second's
+  int Second = 0;
+  int16_t FirstValue = 0;  // the values before the step
+  int16_t SecondValue = 0;
+  bool Compared = false;  // false: an exchange of its own
+  bool Greater = false;   // the comparison's answer
+  bool Exchanged = false;
+  friend bool operator==(const SortStep&, const SortStep&) = default;
+};
+
+// A watch that makes steps of a sort's comparisons and exchanges and hands
+// each whole step, with the array as it left it, to Sink:
+//   void operator()(const SortStep& step, const ElementArray& a)
+// A comparison is whole only when the method's next move shows whether it
+// caused an exchange, so it goes out at that move, or at Finish.
+template <class Sink>
+class SteppingWatch {
+ public:
+  SteppingWatch(Sink& sink, bool exchangesComparedPairs)
+      : sink_(sink), exchanges_compared_pairs_(exchangesComparedPairs) {}
+
+  bool Greater(ElementArray& a, int i, int j) {
+    Finish(a);
+    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false};
+    return pending_->Greater;
+  }
+
+  void Exchange(ElementArray& a, int i, int j) {
+    const bool caused = exchanges_compared_pairs_ && pending_ && pending_->Greater && pending_->First == i &&
+                        pending_->Second == j;
+    if (!caused) {
+      Finish(a);
+      pending_ = SortStep{i, j, a[i], a[j], false, false, false};
+    }
+    std::swap(a[i], a[j]);
+    pending_->Exchanged = true;
+    Finish(a);
+  }
+
+  // Hands out the step still waiting for the method's next move; the
+  // sort's last comparison waits for this.
+  void Finish(const ElementArray& a) {
+    if (pending_) sink_(*std::exchange(pending_, std::nullopt), a);
+  }
+
+ private:
+  Sink& sink_;
+  bool exchanges_compared_pairs_;
+  std::optional<SortStep> pending_;
+};

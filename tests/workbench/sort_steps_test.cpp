@@ -1,0 +1,144 @@
+#include "workbench/sort_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/random_seed.h"
+#include "workbench/sort_methods.h"
+
+namespace {
+
+// Every step the watch hands out, with the array as it was then.
+struct StepRecorder {
+  std::vector<SortStep> Steps;
+  std::vector<std::vector<int>> Arrays;
+  int Size = 0;
+  void operator()(const SortStep& step, const ElementArray& a) {
+    Steps.push_back(step);
+    std::vector<int> values;
+    for (int i = 1; i <= Size; ++i) values.push_back(a[i]);
+    Arrays.push_back(values);
+  }
+};
+
+ElementArray ArrayOf(const std::vector<int>& values) {
+  ElementArray a;
+  for (size_t i = 0; i < values.size(); ++i) a[static_cast<int>(i) + 1] = static_cast<int16_t>(values[i]);
+  return a;
+}
+
+StepRecorder StepsOf(int method, const std::vector<int>& values) {
+  StepRecorder recorder;
+  recorder.Size = static_cast<int>(values.size());
+  ElementArray a = ArrayOf(values);
+  SteppingWatch watch(recorder, ExchangesComparedPairs(method));
+  SortWith(method, a, recorder.Size, watch);
+  watch.Finish(a);
+  return recorder;
+}
+
+// "1-2": compared, not greater; "1>2": greater, nothing exchanged; "1>2x":
+// greater and exchanged in the same step; "x1-3": an exchange of its own.
+std::string Notation(const std::vector<SortStep>& steps) {
+  std::string text;
+  for (const SortStep& step : steps) {
+    if (!text.empty()) text += ' ';
+    const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
+    if (!step.Compared)
+      text += "x" + first + "-" + second;
+    else
+      text += first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "");
+  }
+  return text;
+}
+
+struct StepCase {
+  int method;
+  std::vector<int> values;
+  const char* steps;
+};
+
+TEST(SortSteps, AreTheMethodsComparisonsWithTheExchangesTheyCause) {
+  const StepCase cases[] = {
+      {1, {5, 5, 5}, "1-2 1-3 2-3"},
+      {1, {1, 2, 3}, "1-2 1-3 2-3"},
+      {1, {3, 2, 1}, "1>2x 1>3x 2>3x"},
+      {1, {2, 3, 1}, "1-2 1>3x 2>3x"},
+      // Minimum selection's exchange ends its pass as a step of its own,
+      // also when it exchanges the pair compared last (2 and 3, 3 and 4).
+      {2, {5, 5, 5}, "1-2 1-3 x1-1 2-3 x2-2"},
+      {2, {1, 2, 3}, "1-2 1-3 x1-1 2-3 x2-2"},
+      {2, {3, 2, 1}, "1>2 2>3 x1-3 2-3 x2-2"},
+      {2, {2, 3, 1}, "1-2 1>3 x1-3 2>3 x2-3"},
+      {2, {2, 4, 1, 3}, "1-2 1>3 3-4 x1-3 2>3 3-4 x2-3 3>4 x3-4"},
+      {3, {5, 5, 5}, "1-2 2-3 1-2"},
+      {3, {1, 2, 3}, "1-2 2-3 1-2"},
+      {3, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {3, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {4, {5, 5, 5}, "1-2 2-3"},
+      {4, {1, 2, 3}, "1-2 2-3"},
+      {4, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {4, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {4, {2, 1, 3, 4}, "1>2x 2-3 3-4"},
+      {5, {5, 5, 5}, "1-2 2-3"},
+      {5, {1, 2, 3}, "1-2 2-3"},
+      {5, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {5, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {5, {1, 3, 2, 4}, "1-2 2>3x 1-2 3-4"},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.method
+                                      << ", values " << ::testing::PrintToString(c.values));
+    EXPECT_EQ(Notation(StepsOf(c.method, c.values).Steps), c.steps);
+  }
+}
+
+// On any values, the steps replayed on a copy of the array tell exactly
+// what the sort did: each comparison's values and answer, each exchange,
+// the array after each step, and the method's own counts.
+TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
+  for (const uint32_t seed : TestSeeds({1, 2, 3, 2024})) {
+    SCOPED_TRACE(SeedNote(seed));
+    std::mt19937 random(seed);
+    for (int n : {1, 2, 5, 25}) {
+      std::vector<int> values(n);
+      // Few distinct values, so that equal neighbours come up too.
+      for (int& v : values) v = std::uniform_int_distribution<int>(-3, 6)(random);
+      for (int method = 1; method <= MethodCount; ++method) {
+        SCOPED_TRACE(::testing::Message() << "method " << method << " on " << n << " values");
+        const StepRecorder recorded = StepsOf(method, values);
+        ElementArray counted = ArrayOf(values);
+        const SortCounts expected = CountedSort(method, counted, n);
+
+        std::vector<int> replay = values;
+        SortCounts counts;
+        for (size_t s = 0; s < recorded.Steps.size(); ++s) {
+          const SortStep& step = recorded.Steps[s];
+          const int first = replay[step.First - 1], second = replay[step.Second - 1];
+          ASSERT_EQ(step.FirstValue, first) << "step " << s;
+          ASSERT_EQ(step.SecondValue, second) << "step " << s;
+          if (step.Compared) {
+            ++counts.Comparisons;
+            ASSERT_EQ(step.Greater, first > second) << "step " << s;
+          }
+          ASSERT_TRUE(step.Compared || step.Exchanged) << "step " << s;
+          if (step.Exchanged) {
+            ++counts.Exchanges;
+            std::swap(replay[step.First - 1], replay[step.Second - 1]);
+          }
+          ASSERT_EQ(recorded.Arrays[s], replay) << "step " << s;
+        }
+        EXPECT_EQ(counts, expected);
+        std::vector<int> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(replay, sorted);
+      }
+    }
+  }
+}
+
+}  // namespace
