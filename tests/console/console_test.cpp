@@ -65,7 +65,7 @@ TEST_F(ConsoleTest, ControlBytes) {
   PutChar(13);
   EXPECT_EQ(cursor(), Position(1, 2));
   PutChar(7);
-  EXPECT_EQ(device.Bells, 1);
+  EXPECT_EQ(Device.Bells, 1);
   EXPECT_EQ(cursor(), Position(1, 2));
   PutChar(1);
   PutChar(27);
@@ -111,8 +111,8 @@ TEST_F(ConsoleTest, LineFeedOnTheBottomRowScrollsOnlyTheWindow) {
 }
 
 TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
-  device.PressExtended(ScanCode::Down);
-  device.Press('x');
+  Device.PressExtended(ScanCode::Down);
+  Device.Press('x');
   EXPECT_EQ(NextKey(), 0);
   EXPECT_TRUE(KeyWaiting());
   EXPECT_TRUE(KeyWaiting()) << "asking removes nothing";
@@ -123,25 +123,25 @@ TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
 
 TEST_F(ConsoleTest, WhatIsWrittenIsShownWheneverTheProgramWaits) {
   PutText("key");
-  device.PauseTyping();
-  device.Press('x');
+  Device.PauseTyping();
+  Device.Press('x');
   NextKey();
   PutText("pause");
   Pause(10);
-  EXPECT_EQ(device.StaleWaits, 0);
-  EXPECT_EQ(device.SleptMilliseconds, 10u);
-  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 8), "keypause");
+  EXPECT_EQ(Device.StaleWaits, 0);
+  EXPECT_EQ(Device.SleptMilliseconds, 10u);
+  EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 8), "keypause");
 }
 
 TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
-  device.Type("abc");
-  device.PauseTyping();
-  device.Press(KeyCode::Enter);
+  Device.Type("abc");
+  Device.PauseTyping();
+  Device.Press(KeyCode::Enter);
   std::vector<std::string> frames;
-  device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
+  Device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
   for (uint8_t key; (key = NextKey()) != KeyCode::Enter;) PutChar(key);
   EXPECT_EQ(frames, std::vector<std::string>{"abc"}) << "no half-typed line on the way";
-  EXPECT_EQ(device.StaleWaits, 0);
+  EXPECT_EQ(Device.StaleWaits, 0);
 }
 
 // The wait between steps of a page that runs by itself: it ends early for a
@@ -149,34 +149,34 @@ TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
 TEST_F(ConsoleTest, KeyWithinEndsAtAKeyOrWhenTheTimeHasPassed) {
   PutText("step");
   EXPECT_FALSE(KeyWithin(200));
-  EXPECT_EQ(device.KeyWaitMilliseconds, 200u) << "no key: the whole time passes";
-  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 4), "step") << "the screen is shown before the wait";
+  EXPECT_EQ(Device.KeyWaitMilliseconds, 200u) << "no key: the whole time passes";
+  EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 4), "step") << "the screen is shown before the wait";
 
   PutText("ahead");
-  device.PressExtended(ScanCode::Down);
+  Device.PressExtended(ScanCode::Down);
   EXPECT_TRUE(KeyWithin(200));
-  EXPECT_EQ(device.KeyWaitMilliseconds, 200u) << "a key ready ends the wait at once";
-  EXPECT_EQ(RowBytes(device.Shown(), 1, 1, 9), "step     ") << "a key typed ahead is no wait";
+  EXPECT_EQ(Device.KeyWaitMilliseconds, 200u) << "a key ready ends the wait at once";
+  EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 9), "step     ") << "a key typed ahead is no wait";
   EXPECT_EQ(NextKey(), 0);
   EXPECT_TRUE(KeyWithin(200)) << "the pending second code is a key waiting";
   EXPECT_EQ(NextKey(), 80);
-  EXPECT_EQ(device.KeyWaitMilliseconds, 200u);
+  EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
 
-  device.PauseTyping();
-  device.Press('x');
+  Device.PauseTyping();
+  Device.Press('x');
   EXPECT_TRUE(KeyWithin(200)) << "a key typed during the wait ends it";
-  EXPECT_EQ(device.KeyWaitMilliseconds, 200u);
+  EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
   EXPECT_EQ(NextKey(), 'x');
-  EXPECT_EQ(device.StaleWaits, 0);
+  EXPECT_EQ(Device.StaleWaits, 0);
 
-  device.PressBreak();
+  Device.PressBreak();
   EXPECT_TRUE(KeyWithin(200));
   EXPECT_THROW(NextKey(), ProgramStop) << "the break key read after the wait stops the program";
 }
 
 TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
-  device.PressBreak();
-  device.Press('a');
+  Device.PressBreak();
+  Device.Press('a');
   try {
     NextKey();
     FAIL() << "the break key must stop the program";
@@ -186,7 +186,7 @@ TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
   }
   EXPECT_EQ(RowBytes(screen(), 1, 1, 3), "^C ");
   EXPECT_EQ(cursor(), Position(1, 2));
-  EXPECT_EQ(device.KeysLeft(), 0u) << "waiting keys are discarded";
+  EXPECT_EQ(Device.KeysLeft(), 0u) << "waiting keys are discarded";
   EXPECT_FALSE(BreakRaised());
 }
 
@@ -237,8 +237,8 @@ class KeysQueuedButWithheld final : public ConsoleDevice {
 TEST(BreakCheck, DiscardingKeysEndsWhenTheDeviceGivesNoneThoughItReportsSome) {
   // Outlives the test: a later test in this process may flush the console
   // before it starts one of its own.
-  static KeysQueuedButWithheld device;
-  StartConsole(device);
+  static KeysQueuedButWithheld Device;
+  StartConsole(Device);
   RaiseBreak();
   try {
     PutChar('a');

@@ -23,21 +23,21 @@ class LineEditorTest : public ConsoleFixture {
 }  // namespace
 
 TEST_F(LineEditorTest, EmptyLineIsJustCarriageReturnAndLineFeed) {
-  device.Press(13);
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "\r\n");
   EXPECT_EQ(cursor(), (std::pair{1, 2})) << "Enter echoes 13, 10";
 }
 
 TEST_F(LineEditorTest, TypingEchoesAndStores) {
-  device.Type("12\x82x\r");
+  Device.Type("12\x82x\r");
   EXPECT_EQ(ReadTypedLine(), "12\x82x\r\n");
   EXPECT_EQ(RowBytes(screen(), 1, 1, 5), "12\x82x ");
 }
 
 TEST_F(LineEditorTest, At126CharactersPrintableKeysAreIgnoredButErasingAndEnterWork) {
-  device.Type(std::string(130, '7'));
-  device.Press(KeyCode::Backspace);
-  device.Type("8\r");
+  Device.Type(std::string(130, '7'));
+  Device.Press(KeyCode::Backspace);
+  Device.Type("8\r");
   EXPECT_EQ(ReadTypedLine(), std::string(125, '7') + "8\r\n");
 }
 
@@ -55,54 +55,54 @@ TEST_F(LineEditorTest, ErasingKeys) {
       {"a\t\x1a\x02" "b\r", "ab"},  // Tab, Ctrl-Z and other control codes are ignored
   };
   for (const Case& c : cases) {
-    device.Type(c.keys);
+    Device.Type(c.keys);
     EXPECT_EQ(ReadTypedLine(), c.line + "\r\n") << c.keys;
   }
 }
 
 TEST_F(LineEditorTest, ExtendedKeysAreDroppedWithTheirSecondCode) {
-  device.Type("a");
-  device.PressExtended(ScanCode::Right);  // 77 would be "M"
-  device.Type("b\r");
+  Device.Type("a");
+  Device.PressExtended(ScanCode::Right);  // 77 would be "M"
+  Device.Type("b\r");
   EXPECT_EQ(ReadTypedLine(), "ab\r\n");
 }
 
 TEST_F(LineEditorTest, RecallBringsBackThePreviousLine) {
-  device.Type("12345\r");
+  Device.Type("12345\r");
   ReadTypedLine();
-  device.Press(CtrlD);
-  device.Press(CtrlD);
-  device.Type("9");
-  device.Press(CtrlF);
-  device.Press(13);
+  Device.Press(CtrlD);
+  Device.Press(CtrlD);
+  Device.Type("9");
+  Device.Press(CtrlF);
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "12945\r\n");
 
-  device.Press(CtrlF);
-  device.Press(CtrlD);  // at the end of the recalled text: nothing more
-  device.Press(13);
+  Device.Press(CtrlF);
+  Device.Press(CtrlD);  // at the end of the recalled text: nothing more
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "12945\r\n");
 
-  device.Type("ab");
-  device.Press(CtrlF);  // typed text overwrote the start; the rest comes back
-  device.Press(13);
+  Device.Type("ab");
+  Device.Press(CtrlF);  // typed text overwrote the start; the rest comes back
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "ab945\r\n");
 }
 
 TEST_F(LineEditorTest, RecallStopsAtTheEndOfTheLongestTextSoFar) {
-  device.Type("12\r");
+  Device.Type("12\r");
   ReadTypedLine();
-  device.Type("abcdef");
-  device.Press(KeyCode::Esc);
-  device.Press(CtrlF);  // typed text stays in the buffer and is recalled up to its end
-  device.Press(13);
+  Device.Type("abcdef");
+  Device.Press(KeyCode::Esc);
+  Device.Press(CtrlF);  // typed text stays in the buffer and is recalled up to its end
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "abcdef\r\n");
 }
 
 TEST_F(LineEditorTest, ErasingNeverGoesBackToTheRowAbove) {
   SetWindow(1, 1, 10, 5);
-  device.Type("0123456789ab");
-  device.Press(KeyCode::Esc);
-  device.Press(13);
+  Device.Type("0123456789ab");
+  Device.Press(KeyCode::Esc);
+  Device.Press(13);
   EXPECT_EQ(ReadTypedLine(), "\r\n");
   EXPECT_EQ(RowBytes(screen(), 1, 1, 10), "0123456789") << "the full first row stays";
   EXPECT_EQ(RowBytes(screen(), 2, 1, 3), "   ");

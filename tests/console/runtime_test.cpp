@@ -37,7 +37,7 @@ TEST_F(RuntimeTest, SeedFromTheClock) {
   };
   for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
                         Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
-    clock.Set(c.hour, c.minute, c.second, c.hundredths);
+    Clock.Set(c.hour, c.minute, c.second, c.hundredths);
     RandomState = 7;
     SeedRandom();
     EXPECT_EQ(RandomState, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
@@ -57,7 +57,7 @@ TEST_F(RuntimeTest, PutNumberPadsButNeverCuts) {
   };
   for (Case c : {Case{-5, 5, "   -5"}, {123456, 5, "123456"}, {0, 0, "0"}, {0, 5, "    0"}, {-1998, 5, "-1998"},
                  {2997, 5, " 2997"}, {INT32_MIN, 0, "-2147483648"}, {42, -3, "42"}}) {
-    StartConsole(device);
+    StartConsole(Device);
     PutNumber(c.value, c.width);
     EXPECT_EQ(RowBytes(screen(), 1, 1, static_cast<int>(strlen(c.shown)) + 1), std::string(c.shown) + " ")
         << c.value << " in width " << c.width;
@@ -120,16 +120,16 @@ TEST_F(RuntimeTest, ReadNumberLineSyntax) {
   };
   for (const Case& c : cases) {
     PendingIoError = 0;
-    device.Type(c.typed);
-    device.Press(13);
+    Device.Type(c.typed);
+    Device.Press(13);
     EXPECT_EQ(ReadNumberLine(), c.value) << '"' << c.typed << '"';
     EXPECT_EQ(PendingIoError, c.error ? 106 : 0) << '"' << c.typed << '"';
-    EXPECT_EQ(device.KeysLeft(), 0u);
+    EXPECT_EQ(Device.KeysLeft(), 0u);
   }
 }
 
 TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
-  device.Type("\r\r  \r 12 34\r56\r");
+  Device.Type("\r\r  \r 12 34\r56\r");
   EXPECT_EQ(ReadNumberLine(), 12);
   EXPECT_EQ(ReadNumberLine(), 56) << "34 went with the rest of its line";
 }
@@ -138,10 +138,10 @@ TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
   // 33 characters each: the first 32 make a number that the 33rd would spoil or change.
   for (const auto& [typed, value] : {std::pair{std::string(30, '0') + "42x", 42}, {std::string(31, '0') + "50", 5}}) {
     PendingIoError = 0;
-    device.Type(typed + "\r");
+    Device.Type(typed + "\r");
     EXPECT_EQ(ReadNumberLine(), value) << typed;
     EXPECT_EQ(PendingIoError, 0) << typed;
   }
-  device.Type("7\r");
+  Device.Type("7\r");
   EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
 }

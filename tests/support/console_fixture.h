@@ -11,8 +11,8 @@
 class ConsoleFixture : public ::testing::Test {
  protected:
   ConsoleFixture() {
-    UseClock(clock);
-    StartConsole(device);
+    UseClock(Clock);
+    StartConsole(Device);
   }
   ~ConsoleFixture() override { UseSystemClock(); }
 
@@ -20,6 +20,6 @@ class ConsoleFixture : public ::testing::Test {
   // Window-relative cursor.
   std::pair<int, int> cursor() const { return {screen().CursorColumn, screen().CursorRow}; }
 
-  FakeClock clock;
-  FakeDevice device{clock};
+  FakeClock Clock;
+  FakeDevice Device{Clock};
 };
