@@ -9,36 +9,36 @@
 #include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
+#include "workbench/sort_methods.h"
 #include "workbench/step_view.h"
 #include "workbench/timed_runs.h"
 
 namespace {
 
-// How the sorting and the step menu name method 1..5.
+// What the sorting and the step menu show of method 1..5 beside its name.
 struct MethodLabel {
-  ShortText Text;
   uint8_t HotPos;
   uint16_t HelpNumber;
   const HelpText* Help;
 };
 
-constexpr std::array<MethodLabel, 5> MethodLabels = {{
-    {Cp437Text("Egyszerü cserés"), 1, 4, &SimpleExchangeHelp},
-    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp},
-    {Cp437Text("Buborék"), 1, 6, &BubbleHelp},
-    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp},
-    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp},
+constexpr std::array<MethodLabel, MethodCount> MethodLabels = {{
+    {1, 4, &SimpleExchangeHelp},
+    {1, 5, &MinimumSelectionHelp},
+    {1, 6, &BubbleHelp},
+    {1, 7, &ImprovedBubbleHelp},
+    {3, 8, &InsertionHelp},
 }};
 
 // The five methods in the sorting menu's order, each bound to the action
 // given for it, and "Vége" last.
-constexpr MenuRecord MethodMenu(ShortText title, const std::array<MenuAction, 5>& actions) {
-  MenuRecord menu{title, 6, {}, 10, 5};
-  for (int m = 0; m < 5; ++m) {
+constexpr MenuRecord MethodMenu(ShortText title, const std::array<MenuAction, MethodCount>& actions) {
+  MenuRecord menu{title, MethodCount + 1, {}, 10, 5};
+  for (int m = 0; m < MethodCount; ++m) {
     const MethodLabel& label = MethodLabels[m];
-    menu.Items[m] = {label.Text, label.HotPos, actions[m], label.HelpNumber, label.Help};
+    menu.Items[m] = {MethodNames[m], label.HotPos, actions[m], label.HelpNumber, label.Help};
   }
-  menu.Items[5] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  menu.Items[MethodCount] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
   return menu;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <utility>
 
+#include "console/short_text.h"
 #include "core/shared_state.h"
 
 // The five methods, each written once and run under a watch: the sort asks
@@ -15,8 +17,15 @@
 
 constexpr int MethodCount = 5;
 
-// The sorting menu's text of method 1..MethodCount: simple exchange, minimum
-// selection, bubble, improved bubble, insertion.
+// The sorting menu's texts of methods 1..MethodCount: simple exchange,
+// minimum selection, bubble, improved bubble, insertion. The menus, the
+// pages and the table name the methods by them.
+inline constexpr std::array<ShortText, MethodCount> MethodNames = {
+    Cp437Text("Egyszerü cserés"), Cp437Text("Minimumkiválasztásos"), Cp437Text("Buborék"),
+    Cp437Text("Javított buborék"), Cp437Text("Beillesztéses"),
+};
+
+// The text of method 1..MethodCount.
 std::string_view MethodName(int method);
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
