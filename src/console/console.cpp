@@ -115,7 +115,7 @@ bool KeyWaiting() { return PendingSecondCode != 0 || Device->KeyReady(); }
 bool KeyWithin(uint16_t milliseconds) {
   // As for a key read: the display is brought up to date only for a real
   // wait, not between keys typed ahead.
-  if (PendingSecondCode != 0 || Device->KeyReady()) return true;
+  if (KeyWaiting()) return true;
   FlushConsole();
   const bool ready = Device->WaitKey(milliseconds);
   // As in a pause: a terminating signal need not wait for the next key read.
