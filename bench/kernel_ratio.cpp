@@ -10,9 +10,9 @@
 #include "console/monotonic_clock.h"
 #include "console/random.h"
 #include "console/utf8.h"
-#include "core/shared_state.h"
-#include "workbench/method_measure.h"
-#include "workbench/sort_methods.h"
+#include "model/element_array.h"
+#include "model/method_measure.h"
+#include "model/sort_methods.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "cli/table_command.h"
 #include "cli/usage_text.h"
 #include "terminal/terminal_session.h"
-#include "core/entry_point.h"
+#include "program/entry_point.h"
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(argc, argv);

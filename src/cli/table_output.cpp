@@ -10,7 +10,8 @@
 #include "console/utf8.h"
 #include "menu/menu_tables.h"
 #include "terminal/terminal_glyph.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
+#include "workbench/comparison_page.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr std::array<std::string_view, MethodCount> MethodTokens = {
 std::string_view FillToken(TableFill fill) { return TableFillNames[static_cast<size_t>(fill)].Name; }
 std::string_view FillMenuText(TableFill fill) { return FillMenu.Items[static_cast<size_t>(fill)].Text.View(); }
 
-constexpr ShortText Title = Cp437Text("Egybevetés: ");
 constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdôértéke (--seed): ");
 // Short enough that a table of every fill is 73 characters wide.
 constexpr std::array<ShortText, 5> Headings = {
@@ -82,7 +82,7 @@ void WriteTableText(const std::vector<TableRow>& rows, int size, uint32_t seed, 
                      MicrosecondsText(row.Measure.Microseconds)});
   }
   const std::string heading =
-      std::string(Title.View()) + std::to_string(size) + std::string(ElementsAndSeed.View()) + std::to_string(seed);
+      std::string(ComparisonTitle.View()) + std::to_string(size) + std::string(ElementsAndSeed.View()) + std::to_string(seed);
   out << Shown(heading, utf8) << "\n\n";
   for (const std::string& line : Aligned(table)) out << Shown(line, utf8) << '\n';
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/shared_state.h"
+#include "model/element_array.h"
 
 // The fills of the filling menu, in its order.
 enum class TableFill { Ascending, Descending, Equal, Random, NearlySorted };

@@ -1,8 +1,8 @@
 #include "cli/table_rows.h"
 
 #include "console/random.h"
-#include "workbench/fill_rules.h"
-#include "workbench/sort_methods.h"
+#include "model/fill_rules.h"
+#include "model/sort_methods.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "cli/table_request.h"
 #include "console/monotonic_clock.h"
-#include "core/shared_state.h"
-#include "workbench/method_measure.h"
+#include "model/element_array.h"
+#include "model/method_measure.h"
 
 // What one method did with one fill's array.
 struct TableRow {

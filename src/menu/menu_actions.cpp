@@ -1,7 +1,7 @@
 #include "menu/menu_actions.h"
 
 #include "console/console.h"
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 #include "console/short_text.h"
 
 void ShowEnd() {

@@ -8,7 +8,7 @@
 #include "console/number_io.h"
 #include "console/range_check.h"
 #include "console/upper_case.h"
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "menu/help_texts.h"
 #include "menu/menu_actions.h"
 #include "menu/menu_engine.h"
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 #include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 #include "workbench/step_view.h"
 #include "workbench/timed_runs.h"
 

@@ -6,14 +6,13 @@
 #include "console/console.h"
 #include "console/monotonic_clock.h"
 #include "console/number_io.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "workbench/listing.h"
 #include "console/short_text.h"
 
 namespace {
 
-constexpr ShortText Title = Cp437Text("Egybevetés: ");
 constexpr ShortText Elements = Cp437Text(" elem");
 constexpr ShortText Header = Cp437Text(" Módszer                 Összehasonlítás    Csere  Pontos idô (µs)  Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
@@ -36,7 +35,6 @@ constexpr int TableRow = 2;  // the header; the methods below it
 constexpr int BarsRow = 9;   // the label; the bars below it
 constexpr int SummaryRow = 16;
 
-constexpr uint8_t FullBlock = 219;
 constexpr uint8_t LeftHalfBlock = 221;
 
 long Steps(const MethodMeasure& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
@@ -44,7 +42,7 @@ long Steps(const MethodMeasure& measure) { return measure.Counts.Comparisons + m
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
 // still the array that fill made.
 std::string Heading() {
-  std::string heading(Title.View());
+  std::string heading(ComparisonTitle.View());
   heading += std::to_string(ArraySize);
   heading += Elements.View();
   if (!PatternFill.Heading.empty() && PatternFill.Size == ArraySize) {

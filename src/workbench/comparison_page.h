@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "workbench/method_measure.h"
+#include "console/short_text.h"
+#include "model/method_measure.h"
+
+// The comparison page's heading and the command-line table's title begin alike.
+constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
 
 // The main menu's "Egybevetés": all five methods on copies of the same
 // pattern, side by side, with their counts, precise times and a bar each

@@ -1,9 +1,9 @@
 #include "workbench/fill_generators.h"
 
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "console/short_text.h"
-#include "workbench/fill_rules.h"
+#include "model/fill_rules.h"
 #include "workbench/listing.h"
 
 namespace {

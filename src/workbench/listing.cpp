@@ -2,15 +2,8 @@
 
 #include "console/console.h"
 #include "console/number_io.h"
-#include "core/shared_state.h"
-
-void WriteHeading(std::string_view heading) {
-  SetWindow(1, 1, 80, 25);
-  MoveCursor((80 - static_cast<int>(heading.size())) / 2 + 2, 1);
-  BrightText();
-  PutText(heading);
-  DimText();
-}
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 
 void ListArray(std::string_view heading) {
   WriteHeading(heading);

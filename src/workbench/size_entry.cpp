@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/number_io.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "console/short_text.h"
 
 namespace {

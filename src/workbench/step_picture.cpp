@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/number_io.h"
 #include "console/short_text.h"
+#include "screen/screen_helpers.h"
 #include "workbench/timed_runs.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr int LastInnerColumn = 78;
 
 constexpr int MaxHalves = 2 * (BottomRow - TopRow + 1);
 
-constexpr uint8_t FullBlock = 219;
 constexpr uint8_t LowerHalfBlock = 220;
 constexpr uint8_t BaseLine = 196;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/shared_state.h"
-#include "workbench/sort_methods.h"
-#include "workbench/sort_steps.h"
+#include "model/element_array.h"
+#include "model/sort_methods.h"
+#include "model/sort_steps.h"
 
 // The step view's screen: the elements as bars standing on a base line
 // with their positions under them, and three status rows under the

@@ -5,11 +5,11 @@
 #include "console/console.h"
 #include "console/key_codes.h"
 #include "console/short_text.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "workbench/listing.h"
-#include "workbench/sort_methods.h"
-#include "workbench/sort_steps.h"
+#include "model/sort_methods.h"
+#include "model/sort_steps.h"
 #include "workbench/step_picture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "console/console.h"
 #include "console/monotonic_clock.h"
 #include "console/number_io.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "console/short_text.h"
 #include "workbench/listing.h"
-#include "workbench/method_measure.h"
-#include "workbench/sort_methods.h"
+#include "model/method_measure.h"
+#include "model/sort_methods.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "workbench/method_measure.h"
+#include "model/method_measure.h"
 
 // The actions of the sorting menu, Method 1..5: simple exchange, minimum
 // selection, bubble, improved bubble and insertion. Each shows its title,

@@ -8,7 +8,7 @@
 #include "cli/run_command_line.h"
 #include "cli/table_output.h"
 #include "cli/table_rows.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"

@@ -7,11 +7,11 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
-#include "core/shared_state.h"
+#include "model/element_array.h"
 #include "menu/menu_tables.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 namespace {
 

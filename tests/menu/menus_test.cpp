@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/key_codes.h"
-#include "core/shared_state.h"
+#include "model/element_array.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

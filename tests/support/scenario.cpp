@@ -10,8 +10,8 @@
 #include "console/monotonic_clock.h"
 #include "console/number_io.h"
 #include "console/random.h"
-#include "core/entry_point.h"
-#include "core/shared_state.h"
+#include "program/entry_point.h"
+#include "model/shared_state.h"
 #include "support/screen_text.h"
 
 namespace {

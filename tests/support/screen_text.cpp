@@ -4,7 +4,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
   std::string text;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/monotonic_clock.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/random.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

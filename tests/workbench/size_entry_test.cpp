@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/number_io.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "console/key_codes.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 namespace {
 

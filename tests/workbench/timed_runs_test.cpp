@@ -11,12 +11,12 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/random.h"
-#include "core/shared_state.h"
-#include "menu/screen_helpers.h"
+#include "model/shared_state.h"
+#include "screen/screen_helpers.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "workbench/fill_generators.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 namespace {
 

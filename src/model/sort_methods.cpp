@@ -1,4 +1,4 @@
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 std::string_view MethodName(int method) { return MethodNames[CheckRange(method, 1, MethodCount) - 1].View(); }
 

@@ -1,10 +1,10 @@
-#include "core/entry_point.h"
+#include "program/entry_point.h"
 
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/number_io.h"
 #include "console/random.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_tables.h"
 

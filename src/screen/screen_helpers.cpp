@@ -1,4 +1,4 @@
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 
 #include <string_view>
 
@@ -24,6 +24,14 @@ void DrawFrame(uint8_t x, uint8_t y, uint8_t h, uint8_t w) {
     MoveCursor(w, i);
     PutChar(FrameChar);
   }
+}
+
+void WriteHeading(std::string_view heading) {
+  SetWindow(1, 1, 80, 25);
+  MoveCursor((80 - static_cast<int>(heading.size())) / 2 + 2, 1);
+  BrightText();
+  PutText(heading);
+  DimText();
 }
 
 void WaitWithSpinner() {

@@ -1,4 +1,4 @@
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 
 int32_t StartTime = 0;
 int32_t StopTime = 0;

@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/program_stop.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/fake_device.h"
 
 TEST(SharedStateTest, PositionsOutside1To1000StopWithError201) {

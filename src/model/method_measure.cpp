@@ -1,4 +1,4 @@
-#include "workbench/method_measure.h"
+#include "model/method_measure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/shared_state.h"
+#include "model/element_array.h"
 
 // What the step view shows at a time: one comparison with the exchange it
 // caused, or an exchange of its own (the end of a minimum-selection pass).

@@ -1,4 +1,4 @@
-#include "menu/screen_helpers.h"
+#include "screen/screen_helpers.h"
 
 #include <gtest/gtest.h>
 

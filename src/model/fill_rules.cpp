@@ -1,4 +1,4 @@
-#include "workbench/fill_rules.h"
+#include "model/fill_rules.h"
 
 #include <cstdint>
 #include <utility>

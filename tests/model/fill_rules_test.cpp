@@ -1,11 +1,11 @@
-#include "workbench/fill_rules.h"
+#include "model/fill_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "console/random.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
 #include "workbench/fill_generators.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "console/range_check.h"
 
@@ -31,24 +30,3 @@ class ElementArray {
  private:
   std::array<int16_t, MaxArraySize> values_{};
 };
-
-extern int32_t StartTime;
-extern int32_t StopTime;
-extern int32_t ElapsedTime;
-extern ElementArray Pattern;  // as the last fill produced it
-extern ElementArray Working;  // the copy that is listed
-extern int16_t ArraySize;
-
-// Which fill made Pattern: the heading of its page and the size it filled;
-// an empty heading before any fill.
-struct PatternOrigin {
-  std::string_view Heading;
-  int16_t Size = 0;
-};
-extern PatternOrigin PatternFill;
-
-// All of Pattern into Working, all 1000 positions whatever ArraySize is.
-void CopyPatternToWorking();
-
-// Every shared value back to zero, as at program start.
-void ResetSharedState();

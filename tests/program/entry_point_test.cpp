@@ -4,7 +4,7 @@
 #include "console/key_codes.h"
 #include "console/number_io.h"
 #include "console/random.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/short_text.h"
-#include "core/shared_state.h"
+#include "model/element_array.h"
 
 // The five methods, each written once and run under a watch: the sort asks
 // its watch for every comparison of two positions and has it make every

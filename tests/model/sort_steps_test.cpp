@@ -1,4 +1,4 @@
-#include "workbench/sort_steps.h"
+#include "model/sort_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/random_seed.h"
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 namespace {
 

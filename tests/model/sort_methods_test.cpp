@@ -1,4 +1,4 @@
-#include "workbench/sort_methods.h"
+#include "model/sort_methods.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/random.h"
-#include "core/shared_state.h"
+#include "model/shared_state.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
 #include "workbench/fill_generators.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared_state.h"
+#include "model/element_array.h"
 
 // The rules of the five fills, apart from any page: each sets positions
 // 1..n of an array from RandomBelow, drawing in position order, so that a

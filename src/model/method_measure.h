@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/monotonic_clock.h"
-#include "core/shared_state.h"
-#include "workbench/sort_methods.h"
+#include "model/element_array.h"
+#include "model/sort_methods.h"
 
 // What one method does with positions 1..n of a pattern, measured without a
 // screen: the sort page, the comparison page and the command-line table all

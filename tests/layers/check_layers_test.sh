@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree as it is and fails on each fault
+# planted in a copy of it: an include that reaches up between two program
+# folders, two modules including each other, and folder lists that lead in
+# a circle.
+set -uo pipefail
+root=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fresh_copy() {
+  rm -rf "$work/src" "$work/check-layers"
+  cp -r "$root/src" "$work/src"
+  cp "$root/scripts/check-layers" "$work/check-layers"
+}
+
+expect() {  # expect pass|fail WHAT MESSAGE-PATTERN
+  local outcome=pass
+  bash "$work/check-layers" "$work/src" >"$work/out" 2>&1 || outcome=fail
+  if [[ $outcome != "$1" ]] || { [[ -n $3 ]] && ! grep -q -- "$3" "$work/out"; }; then
+    echo "FAILED: $2: expected $1 with '$3', got $outcome:"
+    cat "$work/out"
+    failures=$((failures + 1))
+  fi
+}
+
+fresh_copy
+expect pass "the tree as it is" ""
+
+fresh_copy
+sed -i '0,/^#include "/s//#include "workbench\/listing.h"\n#include "/' "$work/src/model/sort_methods.h"
+expect fail "model including workbench" "model/sort_methods.h includes workbench/listing.h, which is not beneath src/model"
+
+fresh_copy
+printf '#pragma once\n#include "console/planted_b.h"\n' >"$work/src/console/planted_a.h"
+printf '#pragma once\n#include "console/planted_a.h"\n' >"$work/src/console/planted_b.h"
+expect fail "two modules including each other" "include each other in a loop"
+
+fresh_copy
+sed -i 's/^    screen) echo "console" ;;/    screen) echo "console workbench" ;;/' "$work/check-layers"
+expect fail "folder lists in a circle" "src/screen lies beneath itself"
+
+fresh_copy
+mkdir "$work/src/extras"
+expect fail "a folder with no place" "src/extras has no place"
+
+exit $((failures > 0))
