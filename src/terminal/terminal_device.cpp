@@ -308,8 +308,7 @@ void TerminalDevice::Paint(const Screen& screen) {
       for (int column = 1; column <= ScreenColumns; ++column)
         if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
     }
-    wmove(stdscr, std::min(screen.Active.Top + screen.CursorRow - 1, rowsShown) - 1,
-          screen.Active.Left + screen.CursorColumn - 2);
+    wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
     too_small_ = false;
   }
   wnoutrefresh(stdscr);

@@ -62,17 +62,22 @@ TEST_P(EveryPage, LeavesRow25Blank) {
   walk.Keys(s);
   std::set<std::string> seen;
   int bottom_rows_shown = 0;
+  int cursors_on_row_25 = 0;
   // Every screen shown and every screen a key finds, shown or not.
   const auto check = [&](const Screen& screen) {
     seen.insert(Describe(screen));
     const ::testing::AssertionResult blank = BottomRowBlank(screen);
     if (!blank && ++bottom_rows_shown == 1) ADD_FAILURE() << blank.message();
+    // Nor does the cursor wait there, where a 24-row terminal cannot show it.
+    if (screen.Active.Top + screen.CursorRow - 1 == ScreenRows && ++cursors_on_row_25 == 1)
+      ADD_FAILURE() << "the cursor on row 25 on " << Describe(screen);
   };
   s.Keys.OnShow = check;
   s.Keys.OnReadKey = [&] { check(CurrentScreen()); };
   s.Run();
   check(s.Shown());
   EXPECT_EQ(bottom_rows_shown, 0);
+  EXPECT_EQ(cursors_on_row_25, 0);
   for (const std::string& page : walk.Pages) {
     const auto at = seen.lower_bound(page);
     EXPECT_TRUE(at != seen.end() && at->starts_with(page)) << page << " never seen";
