@@ -1,7 +1,8 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
-# `make install` puts the program, its manual page and README under PREFIX
-# (and DESTDIR); `make package` makes a Debian package of the same files.
+# `make install` puts the program, its manual page, README, changelog,
+# copyright and bash completion under PREFIX (and DESTDIR); `make package`
+# makes a Debian package of the same files.
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
@@ -21,7 +22,7 @@ all: $(BUILD_DIR)/sortbench
 $(BUILD_DIR)/sortbench: FORCE
 	@bash scripts/install-deps build
 	@$(STEP) "configuring $(BUILD_DIR)/" cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
-	@$(STEP) "building $(BUILD_DIR)/sortbench" cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench
+	@$(STEP) "building $(BUILD_DIR)/sortbench" cmake --build $(BUILD_DIR) -j $(JOBS) --target sortbench installed_docs
 
 # Ctrl+C (status 255) is the user's way out, not a failure of the recipe.
 run: $(BUILD_DIR)/sortbench

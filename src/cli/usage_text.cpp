@@ -5,7 +5,7 @@ const std::string_view UsageText =
     "  or:  sortbench --table [--size N] [--fill NAME] [--seed S] [--csv]\n"
     "  or:  sortbench --help | --version\n"
     "Without options: the full-screen workbench for demonstrating sorting methods\n"
-    "(Hungarian interface) in this terminal, which must be at least 80x25.\n"
+    "(Hungarian interface) in this terminal, which must be at least 80x24.\n"
     "\n"
     "  --table         compare the five sorting methods on each fill: print the\n"
     "                  comparisons, exchanges and time of each; needs no terminal\n"

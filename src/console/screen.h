@@ -37,3 +37,17 @@ struct Screen {
   const Cell& At(int column, int row) const { return Cells[row - 1][column - 1]; }
   bool operator==(const Screen&) const = default;
 };
+
+// A blank glyph (0, space or 255) on a black background: nothing to see,
+// whatever the foreground, intensity and blink bits say.
+constexpr bool ShowsNothing(const Cell& cell) {
+  return (cell.Char == 0 || cell.Char == ' ' || cell.Char == 255) && (cell.Attr & 0x70) == 0;
+}
+
+// Every page is drawn over rows 1..24: a terminal of 24 rows shows the
+// whole screen as long as its bottom row shows nothing.
+inline bool RowShowsNothing(const Screen& screen, int row) {
+  for (const Cell& cell : screen.Cells[row - 1])
+    if (!ShowsNothing(cell)) return false;
+  return true;
+}

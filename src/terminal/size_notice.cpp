@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "console/screen.h"
 #include "console/short_text.h"
 
 namespace {
@@ -34,8 +33,10 @@ std::vector<std::string> Wrapped(std::string_view text, size_t width) {
 
 }  // namespace
 
-std::vector<std::string> SizeNoticeLines(int columns, int rows) {
-  const std::string needed = Size(ScreenColumns, ScreenRows);
+int RowsNeeded(const Screen& screen) { return RowShowsNothing(screen, ScreenRows) ? ScreenRows - 1 : ScreenRows; }
+
+std::vector<std::string> SizeNoticeLines(int columns, int rows, int rowsNeeded) {
+  const std::string needed = Size(ScreenColumns, rowsNeeded);
   const std::string now = Size(columns, rows);
   // The whole sentence where it fits, else the two sizes with as few words as will do.
   const std::string texts[] = {

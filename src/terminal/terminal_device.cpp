@@ -6,6 +6,7 @@
 #include <termcap.h>  // tputs, without term.h's lower-case macros
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -291,12 +292,14 @@ void TerminalDevice::Paint(const Screen& screen) {
     FollowTerminalSize();
     clearok(curscr, TRUE);
   }
-  if (LINES < ScreenRows || COLS < ScreenColumns) {
-    PaintSizeNotice();
+  const int rowsNeeded = RowsNeeded(screen);
+  if (LINES < rowsNeeded || COLS < ScreenColumns) {
+    PaintSizeNotice(rowsNeeded);
     too_small_ = true;
   } else {
     if (too_small_) werase(stdscr);
-    for (int row = 1; row <= ScreenRows; ++row) {
+    const int rowsShown = std::min(LINES, ScreenRows);
+    for (int row = 1; row <= rowsShown; ++row) {
       // Most updates touch a row or two (a spinner step one cell): the rest
       // are passed over whole.
       static_assert(std::has_unique_object_representations_v<Cell>);
@@ -321,9 +324,9 @@ void TerminalDevice::Paint(const Screen& screen) {
   full_repaint_ = false;
 }
 
-void TerminalDevice::PaintSizeNotice() {
+void TerminalDevice::PaintSizeNotice(int rowsNeeded) {
   werase(stdscr);
-  const std::vector<std::string> lines = SizeNoticeLines(COLS, LINES);
+  const std::vector<std::string> lines = SizeNoticeLines(COLS, LINES, rowsNeeded);
   for (size_t row = 0; row < lines.size(); ++row)
     for (size_t column = 0; column < lines[row].size(); ++column)
       PutCell(static_cast<int>(column) + 1, static_cast<int>(row) + 1, Cell{static_cast<uint8_t>(lines[row][column])});

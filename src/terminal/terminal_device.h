@@ -47,7 +47,7 @@ class TerminalDevice final : public ConsoleDevice {
   TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> keyStrings);
 
   void Paint(const Screen& screen);
-  void PaintSizeNotice();
+  void PaintSizeNotice(int rowsNeeded);
   void PutCell(int column, int row, const Cell& cell);
   void FollowTerminalSize();
 

@@ -184,6 +184,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
+  EXPECT_NE(help.Out.find("at least 80x24"), std::string::npos) << "the terminal size the workbench needs";
 
   const Outcome version = RunWith({"-V"});
   EXPECT_EQ(version.Status, 0);

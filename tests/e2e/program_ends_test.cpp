@@ -118,7 +118,7 @@ TEST_F(ProgramEnds, SignalDuringTheSpinnerRestoresTheTerminal) {
   ExpectTerminalRestored();
 }
 
-TEST_F(ProgramEnds, ResizeBelow80x25ShowsANoticeAndBackRestoresTheScreen) {
+TEST_F(ProgramEnds, ResizeBelow80x24ShowsANoticeAndBackRestoresTheScreen) {
   // No Esc delay: the blind Esc is taken as soon as it is read, while the notice shows.
   Start({{"ESCDELAY", "0"}});
   ASSERT_TRUE(MainMenuShown());
@@ -126,8 +126,8 @@ TEST_F(ProgramEnds, ResizeBelow80x25ShowsANoticeAndBackRestoresTheScreen) {
   Expect([&] { return terminal.Bold(12, 7); }, "the highlight on the second item");
   const std::string before = terminal.ScreenDump();
   terminal.Resize(60, 20);
-  Expect([&] { return terminal.ScreenDump().find("80") != std::string::npos &&
-                      terminal.ScreenDump().find("25") != std::string::npos; },
+  Expect([&] { return terminal.ScreenDump().find("80x24") != std::string::npos &&
+                      terminal.ScreenDump().find("60x20") != std::string::npos; },
          "a notice of the size needed");
   // Typed blind: neither key may act on the hidden menu. They show nothing,
   // so what tells that the program has read them is its read count.

@@ -224,10 +224,10 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   Expect([&] { return terminal.Text(23, 24, 6) == "  500:" && SpinnerTurning(); }, "a listing of 500 entries");
 }
 
-// Either dimension short of 80x25 is enough for the notice; the menu comes
+// Either dimension short of 80x24 is enough for the notice; the menu comes
 // once the terminal is large enough.
 TEST(TooSmall, InOneDimensionOnlyShowsTheNoticeInsteadOfTheMenu) {
-  for (const auto& [columns, rows] : {std::pair{100, 20}, {70, 30}, {80, 24}, {79, 25}}) {
+  for (const auto& [columns, rows] : {std::pair{100, 20}, {70, 30}, {80, 23}, {79, 25}}) {
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
     PtyTerminal terminal(columns, rows);
     terminal.Start({SORTBENCH_BINARY});

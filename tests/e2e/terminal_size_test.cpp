@@ -27,7 +27,7 @@ TEST_P(TerminalSize, DecidesBetweenTheScreenAndTheSizeNotice) {
     const std::string now = std::to_string(c.Columns) + "x" + std::to_string(c.Rows) + ".";
     Expect([&] {
       const std::string screen = terminal.ScreenDump();
-      return screen.find("egalább 80x25") != std::string::npos && screen.find(now) != std::string::npos;
+      return screen.find("egalább 80x24") != std::string::npos && screen.find(now) != std::string::npos;
     }, "the notice with both sizes");
   } else {
     ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
@@ -38,7 +38,8 @@ TEST_P(TerminalSize, DecidesBetweenTheScreenAndTheSizeNotice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TerminalSize,
-    ::testing::Values(SizeCase{"Exactly80x25", 80, 25, {}, false}, SizeCase{"Smallest20x3", 20, 3, {}, true},
+    ::testing::Values(SizeCase{"Exactly80x25", 80, 25, {}, false}, SizeCase{"Exactly80x24", 80, 24, {}, false},
+                      SizeCase{"OneRowShort80x23", 80, 23, {}, true}, SizeCase{"Smallest20x3", 20, 3, {}, true},
                       SizeCase{"Small40x10", 40, 10, {}, true}, SizeCase{"OnlyTooShort100x20", 100, 20, {}, true},
                       SizeCase{"OnlyTooNarrow70x30", 70, 30, {}, true},
                       SizeCase{"ExportedSmallSizeIgnored", 80, 25, {{"LINES", "10"}, {"COLUMNS", "40"}}, false},

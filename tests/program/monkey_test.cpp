@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/key_codes.h"
 #include "console/monotonic_clock.h"
 #include "console/program_stop.h"
@@ -16,6 +17,7 @@
 #include "model/shared_state.h"
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
+#include "support/scenario.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -94,6 +96,8 @@ void RunMonkey(uint32_t seed, long total_keys) {
       const bool main_menu_up = Describe(screen) == "menu Fômenü";
       if (!cursor_inside || (main_menu_up && (ArraySize < MinArraySize || ArraySize > MaxArraySize))) ++bad_screens;
     };
+    int bottom_rows_shown = 0;
+    device.OnReadKey = [&] { bottom_rows_shown += !BottomRowBlank(CurrentScreen()); };
     // Whenever the program ends through "Vége", it starts again on the keys left.
     while (device.KeysLeft() > 0) {
       ProgramStop stop{-1, ""};
@@ -105,6 +109,7 @@ void RunMonkey(uint32_t seed, long total_keys) {
       ASSERT_EQ(stop.Status, 0) << stop.Message;
     }
     ASSERT_EQ(bad_screens, 0);
+    ASSERT_EQ(bottom_rows_shown, 0) << "screens with something on row 25, which a 24-row terminal cannot show";
     ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
   }
   UseSteadyClock();

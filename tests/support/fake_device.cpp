@@ -50,6 +50,7 @@ bool FakeDevice::KeyReady() {
 std::optional<DeviceKey> FakeDevice::ReadKey() {
   if (keys_.empty() || keys_.front().TypedLater) NoteWait();
   if (keys_.empty()) throw ScriptEnded{};
+  if (OnReadKey) OnReadKey();
   keys_.front().TypedLater = false;
   NoteBreakKey();
   const DeviceKey key = keys_.front().Key;

@@ -42,6 +42,9 @@ class FakeDevice final : public ConsoleDevice {
 
   // Called with the screen each time the console flushes it.
   std::function<void(const Screen&)> OnShow;
+  // Called as each key is taken, when the console's screen is what the keys
+  // before it made of it, shown or not.
+  std::function<void()> OnReadKey;
   // What the display shows: the screen as last handed over.
   const Screen& Shown() const { return shown_; }
   // Waits (a key read with none typed ahead, a sleep, the script's end)

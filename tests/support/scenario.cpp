@@ -153,3 +153,10 @@ bool IsBright(const Screen& screen, int column, int row) { return (screen.At(col
   if (report.str().empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << report.str();
 }
+
+::testing::AssertionResult BottomRowBlank(const Screen& screen) {
+  if (RowShowsNothing(screen, ScreenRows)) return ::testing::AssertionSuccess();
+  std::vector<std::string> rows;
+  for (int row = 1; row <= ScreenRows; ++row) rows.push_back(RowText(screen, row));
+  return ::testing::AssertionFailure() << "row 25 shows something on " << Describe(screen) << ":\n" << Framed(rows);
+}

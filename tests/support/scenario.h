@@ -91,5 +91,9 @@ class Scenario {
 // whose intensity bit is set. A mismatch prints both screens whole.
 ::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name);
 
+// Row 25 shows nothing, so a terminal of 24 rows shows the screen whole;
+// a failure shows the screen.
+::testing::AssertionResult BottomRowBlank(const Screen& screen);
+
 // The cell's intensity bit.
 bool IsBright(const Screen& screen, int column, int row);

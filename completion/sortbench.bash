@@ -1,0 +1,21 @@
+# Bash completion for sortbench: the options, and the five fill names
+# after --fill. bash-completion loads it the first time sortbench is
+# completed; `source` it to try it without installing.
+
+_sortbench() {
+  local word=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD-1]}
+  # Bash splits "--fill=ra" into "--fill", "=" and "ra".
+  if [[ $word == = ]]; then
+    word=""
+  elif [[ $option == = && COMP_CWORD -ge 2 ]]; then
+    option=${COMP_WORDS[COMP_CWORD-2]}
+  fi
+  COMPREPLY=()
+  case $option in
+    --fill) COMPREPLY=($(compgen -W "ascending descending equal random nearly-sorted" -- "$word")) ;;
+    --size | --seed) ;;  # a number: nothing to offer
+    *) COMPREPLY=($(compgen -W "--table --size --fill --seed --csv --help --version" -- "$word")) ;;
+  esac
+}
+
+complete -F _sortbench sortbench

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The bash completion, run under bash as the shell runs it on a Tab, and
+# compared with what the program itself accepts.
+#   completion_test.sh COMPLETION_SCRIPT SORTBENCH_BINARY
+set -uo pipefail
+
+completion=$1 program=$2
+# shellcheck source=/dev/null
+source "$completion"
+failures=0
+
+# What a Tab offers at the end of the command line given as words.
+offered() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  _sortbench
+  [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+}
+
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$(offered "$@")
+  if [ "$got" != "$want" ]; then
+    printf 'FAIL: after "%s" expected "%s", got "%s"\n' "$*" "$want" "$got"
+    failures=$((failures + 1))
+  fi
+}
+
+all_options="--csv --fill --help --seed --size --table --version "
+all_fills="ascending descending equal nearly-sorted random "
+expect "$all_options" sortbench ""
+expect "$all_options" sortbench --
+expect "--seed --size " sortbench --s
+expect "--table " sortbench --t
+expect "$all_options" sortbench --table --size 500 ""
+expect "$all_fills" sortbench --fill ""
+expect "$all_fills" sortbench --table --fill ""
+expect "nearly-sorted " sortbench --table --fill n
+expect "random " sortbench --fill ra
+expect "$all_fills" sortbench --fill =
+expect "random " sortbench --fill = ra
+expect "" sortbench --fill zz
+expect "" sortbench --size ""
+expect "" sortbench --seed ""
+expect "$all_options" sortbench --fill random ""
+
+# The lists are the program's own: every option its --help explains, every
+# fill its --fill accepts.
+help_options=$("$program" --help | grep -o -- '--[a-z]*' | sort -u | tr '\n' ' ')
+if [ "$help_options" != "$all_options" ]; then
+  printf 'FAIL: --help explains "%s", the completion offers "%s"\n' "$help_options" "$all_options"
+  failures=$((failures + 1))
+fi
+for fill in $all_fills; do
+  if ! "$program" --table --size 100 --seed 1 --fill "$fill" --csv >/dev/null; then
+    printf 'FAIL: the program does not take --fill %s\n' "$fill"
+    failures=$((failures + 1))
+  fi
+done
+# And no fill is missing: the program's complaint names all it takes.
+takes=$("$program" --table --fill none 2>&1 >/dev/null | head -n 1)
+for fill in $(printf '%s' "$takes" | grep -o '[a-z][a-z-]*' | grep -v -e '^fill$' -e '^takes$' -e '^or$' -e '^not$' -e '^none$' -e '^sortbench$'); do
+  case " $all_fills" in
+    *" $fill "*) ;;
+    *) printf 'FAIL: the program takes --fill %s, the completion does not offer it\n' "$fill"; failures=$((failures + 1)) ;;
+  esac
+done
+
+[ "$failures" -eq 0 ] && echo "completion: all cases pass"
+exit $((failures > 0))
