@@ -10,14 +10,30 @@
 #include "console/break_flags.h"
 #include "terminal/terminal_signals.h"
 
+namespace {
+
+// Room for any frame of an 80x25 screen many times over; memory is taken
+// only as far as frames reach.
+constexpr size_t MappedBytes = 1 << 20;
+
+}  // namespace
+
 FrameOutput::FrameOutput(int terminalFd)
     : terminal_fd_(terminalFd),
       curses_fd_(fcntl(terminalFd, F_DUPFD_CLOEXEC, 3)),
       frame_fd_(memfd_create("sortbench-frame", MFD_CLOEXEC)) {
   if (curses_fd_ >= 0) curses_output_ = fdopen(curses_fd_, "w");
+  // A spinner step is a frame ten times a second: reading it through a
+  // mapping, with curses writing to memory all along, spares the system
+  // calls that would otherwise cost more than the step.
+  if (frame_fd_ >= 0 && ftruncate(frame_fd_, MappedBytes) == 0) {
+    void* mapped = mmap(nullptr, MappedBytes, PROT_READ, MAP_SHARED, frame_fd_, 0);
+    if (mapped != MAP_FAILED) frame_ = static_cast<const char*>(mapped);
+  }
 }
 
 FrameOutput::~FrameOutput() {
+  if (frame_ != nullptr) munmap(const_cast<char*>(frame_), MappedBytes);
   if (curses_output_ != nullptr)
     std::fclose(curses_output_);
   else if (curses_fd_ >= 0)
@@ -26,34 +42,49 @@ FrameOutput::~FrameOutput() {
 }
 
 bool FrameOutput::Gather(const std::function<void()>& update) {
-  if (frame_fd_ < 0 || lseek(frame_fd_, 0, SEEK_SET) != 0 || dup3(frame_fd_, curses_fd_, O_CLOEXEC) < 0) {
+  // Curses starts on the terminal, which it needs to set the modes; from
+  // the first update on its output stays in memory.
+  if (!attached_) attached_ = frame_ != nullptr && dup3(frame_fd_, curses_fd_, O_CLOEXEC) >= 0;
+  if (!attached_) {
     update();
     return true;
   }
   update();
-  if (stalled_) return false;
   const off_t length = lseek(frame_fd_, 0, SEEK_CUR);
+  lseek(frame_fd_, 0, SEEK_SET);
+  if (stalled_) return false;
+  if (length <= 0) return true;
+  // Frames beyond the mapping never come from an 80x25 screen; such a
+  // frame is not sent, and the next paint is a full one.
+  return static_cast<size_t>(length) <= MappedBytes && Send(static_cast<size_t>(length));
+}
+
+void FrameOutput::Direct(const std::function<void()>& work) {
+  // After a stall the terminal gets nothing that could wait.
+  if (!attached_ || stalled_) {
+    work();
+    return;
+  }
   dup3(terminal_fd_, curses_fd_, O_CLOEXEC);
-  return length <= 0 || Send(static_cast<size_t>(length));
+  work();
+  dup3(frame_fd_, curses_fd_, O_CLOEXEC);
 }
 
 bool FrameOutput::Send(size_t length) {
-  frame_.resize(length);
-  if (pread(frame_fd_, frame_.data(), length, 0) != static_cast<ssize_t>(length)) return false;
   for (size_t sent = 0; sent < length;) {
     // A terminating signal does not restart a write: a stalled reader
     // would otherwise keep the program from ending.
     if (SignalStopRequested()) {
-      GiveUpOnTheTerminal();
+      stalled_ = true;
       return false;
     }
-    const ssize_t written = write(terminal_fd_, frame_.data() + sent, length - sent);
+    const ssize_t written = write(terminal_fd_, frame_ + sent, length - sent);
     if (written > 0) {
       sent += static_cast<size_t>(written);
     } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // Left non-blocking by some earlier program, or a slow link.
       if (!WaitForRoom()) {
-        GiveUpOnTheTerminal();
+        stalled_ = true;
         return false;
       }
     } else if (written == 0 || errno != EINTR) {
@@ -73,13 +104,6 @@ bool FrameOutput::WaitForRoom() {
     if (ready > 0 && fds[1].revents != 0) DrainSignalWake();
     if (ready > 0 && fds[0].revents != 0) return true;
   }
-}
-
-void FrameOutput::GiveUpOnTheTerminal() {
-  stalled_ = true;
-  // Curses keeps writing on every update and when it leaves; none of that
-  // may wait for a reader who is not reading.
-  if (frame_fd_ >= 0) dup3(frame_fd_, curses_fd_, O_CLOEXEC);
 }
 
 void FrameOutput::Leave(std::string_view bytes) {

@@ -135,7 +135,7 @@ TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* term
 }
 
 TerminalDevice::~TerminalDevice() {
-  endwin();
+  output_->Direct([] { endwin(); });
   if (output_->Stalled()) {
     // Curses' farewell went to memory; the terminal gets what it takes at once.
     output_->Leave(LeaveSequence());
@@ -268,7 +268,7 @@ void TerminalDevice::TakeSignals() {
   if (std::exchange(suspend_, false) || fromOutside) Suspend();
   if (TakeContinued()) {
     // Stopped by someone else: the shell may have changed the modes and the screen.
-    reset_prog_mode();
+    output_->Direct([] { reset_prog_mode(); });
     full_repaint_ = true;
   }
   if (TakeResizeRequest()) full_repaint_ = true;
@@ -280,7 +280,7 @@ void TerminalDevice::HandleEvents() {
 }
 
 void TerminalDevice::Suspend() {
-  endwin();
+  output_->Direct([] { endwin(); });
   StopForJobControl();
   // Continued: the next update puts curses back in charge of the terminal.
   // A SIGTSTP from outside that came on the way here met this stop.
@@ -346,7 +346,7 @@ bool TerminalDevice::SendFrame() {
   // The first update after endwin also sets the terminal's modes again,
   // and that needs the terminal itself as curses' output.
   if (isendwin()) {
-    update();
+    output_->Direct(update);
     return true;
   }
   return output_->Gather(update);
