@@ -324,14 +324,19 @@ void TerminalDevice::DrawChanges(const Screen& screen, bool full) {
     static_assert(std::has_unique_object_representations_v<Cell>);
     if (!full && std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0)
       continue;
-    std::string bytes(ScreenColumns, ' ');
-    for (int column = 1; column <= ScreenColumns; ++column) bytes[column - 1] = static_cast<char>(screen.At(column, row).Char);
-    const std::u32string glyphs = Glyphs(bytes);
+    if (utf8_) {
+      for (int column = 1; column <= ScreenColumns; ++column)
+        if (full || screen.At(column, row) != shown_.At(column, row))
+          PutCell(column, row, screen.At(column, row).Attr, Cp437Glyph(screen.At(column, row).Char));
+      continue;
+    }
     // Without UTF-8 a stand-in may take the blank after it, so a row that
     // changed is drawn whole; curses still sends only what differs.
+    std::string bytes(ScreenColumns, ' ');
+    for (int column = 1; column <= ScreenColumns; ++column) bytes[column - 1] = static_cast<char>(screen.At(column, row).Char);
+    const std::string cells = AsciiCells(bytes);
     for (int column = 1; column <= ScreenColumns; ++column)
-      if (full || !utf8_ || screen.At(column, row) != shown_.At(column, row))
-        PutCell(column, row, screen.At(column, row).Attr, glyphs[column - 1]);
+      PutCell(column, row, screen.At(column, row).Attr, static_cast<unsigned char>(cells[column - 1]));
   }
   wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
 }
