@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/output_status.h"
 #include "cli/table_command.h"
 #include "cli/usage_text.h"
 #include "terminal/terminal_session.h"
@@ -13,11 +14,11 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
     case Command::Workbench:
       return RunInTerminal(RunProgram);
     case Command::Help:
-      out << UsageText << std::flush;
-      return 0;
+      out << UsageText;
+      return OutputStatus(out, err, "help");
     case Command::Version:
-      out << "sortbench " SORTBENCH_VERSION "\n" << std::flush;
-      return 0;
+      out << "sortbench " SORTBENCH_VERSION "\n";
+      return OutputStatus(out, err, "version");
     case Command::Table:
       return RunTableCommand(line.Table, out, err);
     case Command::Mistake:

@@ -1,11 +1,11 @@
 #include "cli/table_command.h"
 
-#include "cli/exit_status.h"
+#include "cli/output_status.h"
 #include "cli/table_output.h"
 #include "cli/table_rows.h"
+#include "console/locale_codeset.h"
 #include "console/monotonic_clock.h"
 #include "console/random.h"
-#include "terminal/terminal_locale.h"
 
 namespace {
 
@@ -26,9 +26,5 @@ int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream
     UseEnvironmentLocale();
     WriteTableText(rows, request.Size, seed, LocaleSpeaksUtf8(), out);
   }
-  if (!out.flush()) {
-    err << "sortbench: cannot write the table\n";
-    return OutputErrorStatus;
-  }
-  return 0;
+  return OutputStatus(out, err, "table");
 }

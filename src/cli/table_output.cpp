@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "console/short_text.h"
-#include "console/utf8.h"
+#include "console/shown_text.h"
 #include "menu/menu_tables.h"
-#include "terminal/terminal_glyph.h"
 #include "model/sort_methods.h"
 #include "workbench/comparison_page.h"
 
@@ -33,19 +32,29 @@ constexpr std::array<ShortText, 5> Headings = {
 constexpr std::array<bool, 5> AlignLeft = {true, true, false, false, false};
 constexpr std::string_view ColumnGap = "  ";
 
-// Cells and texts are code page 437 bytes, one screen cell each, so widths
-// are counted before the bytes become UTF-8.
 using TextRow = std::array<std::string, 5>;
 
-std::vector<std::string> Aligned(const std::vector<TextRow>& rows) {
-  std::array<size_t, 5> widths{};
-  for (const TextRow& row : rows)
-    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-  std::vector<std::string> lines;
+// Characters, not bytes: a cell is already UTF-8 or ASCII stand-ins here.
+size_t Width(std::string_view text) {
+  return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+// The cells come as code page 437 and are aligned once shown, since a
+// stand-in may be longer than its glyph.
+std::vector<std::string> Aligned(const std::vector<TextRow>& rows, bool utf8) {
+  std::vector<TextRow> shown;
   for (const TextRow& row : rows) {
+    TextRow& cells = shown.emplace_back();
+    for (size_t c = 0; c < row.size(); ++c) cells[c] = ShownText(row[c], utf8);
+  }
+  std::array<size_t, 5> widths{};
+  for (const TextRow& row : shown)
+    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  std::vector<std::string> lines;
+  for (const TextRow& row : shown) {
     std::string line;
     for (size_t c = 0; c < row.size(); ++c) {
-      const std::string padding(widths[c] - row[c].size(), ' ');
+      const std::string padding(widths[c] - Width(row[c]), ' ');
       if (c > 0) line += ColumnGap;
       line += AlignLeft[c] ? row[c] + padding : padding + row[c];
     }
@@ -53,12 +62,6 @@ std::vector<std::string> Aligned(const std::vector<TextRow>& rows) {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::string Shown(std::string_view cp437, bool utf8) {
-  std::string text;
-  for (char byte : cp437) AppendUtf8(text, TerminalGlyph(static_cast<uint8_t>(byte), utf8));
-  return text;
 }
 
 }  // namespace
@@ -83,6 +86,6 @@ void WriteTableText(const std::vector<TableRow>& rows, int size, uint32_t seed, 
   }
   const std::string heading =
       std::string(ComparisonTitle.View()) + std::to_string(size) + std::string(ElementsAndSeed.View()) + std::to_string(seed);
-  out << Shown(heading, utf8) << "\n\n";
-  for (const std::string& line : Aligned(table)) out << Shown(line, utf8) << '\n';
+  out << ShownText(heading, utf8) << "\n\n";
+  for (const std::string& line : Aligned(table, utf8)) out << line << '\n';
 }

@@ -15,11 +15,12 @@
 #include <utility>
 
 #include "console/break_flags.h"
+#include "console/cp437.h"
+#include "console/locale_codeset.h"
+#include "console/shown_text.h"
 #include "terminal/cell_style.h"
 #include "console/key_codes.h"
 #include "terminal/size_notice.h"
-#include "terminal/terminal_glyph.h"
-#include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 
 namespace {
@@ -135,9 +136,14 @@ TerminalDevice::TerminalDevice(std::unique_ptr<FrameOutput> output, SCREEN* term
 }
 
 TerminalDevice::~TerminalDevice() {
-  endwin();
-  const std::string clear = ClearAtTheEnd();
-  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, clear.data(), clear.size());
+  output_->Direct([] { endwin(); });
+  if (output_->Stalled()) {
+    // Curses' farewell went to memory; the terminal gets what it takes at once.
+    output_->Leave(LeaveSequence());
+  } else {
+    const std::string clear = ClearAtTheEnd();
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, clear.data(), clear.size());
+  }
   delscreen(terminal_);
 }
 
@@ -258,10 +264,12 @@ void TerminalDevice::CollectKeys() {
 }
 
 void TerminalDevice::TakeSignals() {
-  if (TakeSuspendRequest() || std::exchange(suspend_, false)) Suspend();
+  // A SIGTSTP from outside and a typed Ctrl+Z that meet are one stop.
+  const bool fromOutside = TakeSuspendRequest();
+  if (std::exchange(suspend_, false) || fromOutside) Suspend();
   if (TakeContinued()) {
     // Stopped by someone else: the shell may have changed the modes and the screen.
-    reset_prog_mode();
+    output_->Direct([] { reset_prog_mode(); });
     full_repaint_ = true;
   }
   if (TakeResizeRequest()) full_repaint_ = true;
@@ -273,10 +281,12 @@ void TerminalDevice::HandleEvents() {
 }
 
 void TerminalDevice::Suspend() {
-  endwin();
+  output_->Direct([] { endwin(); });
   StopForJobControl();
   // Continued: the next update puts curses back in charge of the terminal.
+  // A SIGTSTP from outside that came on the way here met this stop.
   TakeContinued();
+  TakeSuspendRequest();
   full_repaint_ = true;
 }
 
@@ -286,59 +296,107 @@ void TerminalDevice::FollowTerminalSize() {
   if (size.ws_row != LINES || size.ws_col != COLS) resize_term(size.ws_row, size.ws_col);
 }
 
-void TerminalDevice::Paint(const Screen& screen) {
-  const bool full = full_repaint_ || too_small_ || !has_shown_;
+bool TerminalDevice::Paint(const Screen& screen) {
+  const bool full = FollowTerminal();
+  if (TerminalTooSmall(screen))
+    DrawSizeNotice(RowsNeeded(screen));
+  else
+    DrawChanges(screen, full);
+  const bool reached = SendFrame();
+  Remember(screen, reached);
+  return reached;
+}
+
+bool TerminalDevice::FollowTerminal() {
   if (full_repaint_) {
     FollowTerminalSize();
     clearok(curscr, TRUE);
   }
-  const int rowsNeeded = RowsNeeded(screen);
-  if (LINES < rowsNeeded || COLS < ScreenColumns) {
-    PaintSizeNotice(rowsNeeded);
-    too_small_ = true;
-  } else {
-    if (too_small_) werase(stdscr);
-    const int rowsShown = std::min(LINES, ScreenRows);
-    for (int row = 1; row <= rowsShown; ++row) {
-      // Most updates touch a row or two (a spinner step one cell): the rest
-      // are passed over whole.
-      static_assert(std::has_unique_object_representations_v<Cell>);
-      if (!full && std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0)
-        continue;
+  return full_repaint_ || too_small_ || !has_shown_;
+}
+
+bool TerminalDevice::TerminalTooSmall(const Screen& screen) const {
+  return LINES < RowsNeeded(screen) || COLS < ScreenColumns;
+}
+
+void TerminalDevice::DrawChanges(const Screen& screen, bool full) {
+  if (too_small_) werase(stdscr);
+  const int rowsShown = std::min(LINES, ScreenRows);
+  for (int row = 1; row <= rowsShown; ++row) {
+    // Most updates touch a row or two (a spinner step one cell): the rest
+    // are passed over whole.
+    static_assert(std::has_unique_object_representations_v<Cell>);
+    if (!full && std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0)
+      continue;
+    if (utf8_) {
       for (int column = 1; column <= ScreenColumns; ++column)
-        if (full || screen.At(column, row) != shown_.At(column, row)) PutCell(column, row, screen.At(column, row));
+        if (full || screen.At(column, row) != shown_.At(column, row))
+          PutCell(column, row, screen.At(column, row).Attr, Cp437Glyph(screen.At(column, row).Char));
+      continue;
     }
-    wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
-    too_small_ = false;
+    // Without UTF-8 a stand-in may take the blank after it, so a row that
+    // changed is drawn whole; curses still sends only what differs.
+    std::string bytes(ScreenColumns, ' ');
+    for (int column = 1; column <= ScreenColumns; ++column) bytes[column - 1] = static_cast<char>(screen.At(column, row).Char);
+    const std::string cells = AsciiCells(bytes);
+    for (int column = 1; column <= ScreenColumns; ++column)
+      PutCell(column, row, screen.At(column, row).Attr, static_cast<unsigned char>(cells[column - 1]));
   }
+  wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
+}
+
+bool TerminalDevice::SendFrame() {
   wnoutrefresh(stdscr);
+  const bool bell = std::exchange(bell_, false);
+  const auto update = [bell] {
+    doupdate();
+    if (bell) beep();
+  };
   // The first update after endwin also sets the terminal's modes again,
   // and that needs the terminal itself as curses' output.
-  if (isendwin())
-    doupdate();
-  else
-    output_->Gather([] { doupdate(); });
-  if (std::exchange(bell_, false)) beep();
+  if (isendwin()) {
+    output_->Direct(update);
+    return true;
+  }
+  return output_->Gather(update);
+}
+
+void TerminalDevice::Remember(const Screen& screen, bool reached) {
   shown_ = screen;
   has_shown_ = true;
-  full_repaint_ = false;
+  too_small_ = TerminalTooSmall(screen);
+  // Curses takes the next update for a difference from this one: a frame
+  // that did not arrive whole leaves only a full one to be trusted.
+  full_repaint_ = !reached;
 }
 
-void TerminalDevice::PaintSizeNotice(int rowsNeeded) {
+void TerminalDevice::DrawSizeNotice(int rowsNeeded) {
   werase(stdscr);
   const std::vector<std::string> lines = SizeNoticeLines(COLS, LINES, rowsNeeded);
-  for (size_t row = 0; row < lines.size(); ++row)
-    for (size_t column = 0; column < lines[row].size(); ++column)
-      PutCell(static_cast<int>(column) + 1, static_cast<int>(row) + 1, Cell{static_cast<uint8_t>(lines[row][column])});
+  for (size_t row = 0; row < lines.size(); ++row) {
+    const std::u32string glyphs = Glyphs(lines[row]);
+    for (size_t column = 0; column < glyphs.size(); ++column)
+      PutCell(static_cast<int>(column) + 1, static_cast<int>(row) + 1, Cell{}.Attr, glyphs[column]);
+  }
 }
 
-void TerminalDevice::PutCell(int column, int row, const Cell& cell) {
-  const CellStyle style = StyleOf(cell.Attr);
+std::u32string TerminalDevice::Glyphs(std::string_view cp437) const {
+  std::u32string glyphs;
+  if (utf8_) {
+    for (char byte : cp437) glyphs += Cp437Glyph(static_cast<uint8_t>(byte));
+  } else {
+    for (char c : AsciiCells(cp437)) glyphs += static_cast<char32_t>(c);
+  }
+  return glyphs;
+}
+
+void TerminalDevice::PutCell(int column, int row, uint8_t attribute, char32_t glyph) {
+  const CellStyle style = StyleOf(attribute);
   attr_t attributes = (style.Bold ? A_BOLD : 0) | (style.Blink ? A_BLINK : 0);
   // Without colours, a coloured background can at least stand out.
   if (!colours_ && style.Background >= 0) attributes |= A_REVERSE;
-  const wchar_t text[2] = {static_cast<wchar_t>(TerminalGlyph(cell.Char, utf8_)), L'\0'};
-  cchar_t glyph;
-  setcchar(&glyph, text, attributes, colours_ ? ColourPairOf(cell.Attr) : 0, nullptr);
-  mvwadd_wch(stdscr, row - 1, column - 1, &glyph);
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attributes, colours_ ? ColourPairOf(attribute) : 0, nullptr);
+  mvwadd_wch(stdscr, row - 1, column - 1, &cell);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console_device.h"
 #include "terminal/frame_output.h"
@@ -46,9 +47,19 @@ class TerminalDevice final : public ConsoleDevice {
 
   TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> keyStrings);
 
-  void Paint(const Screen& screen);
-  void PaintSizeNotice(int rowsNeeded);
-  void PutCell(int column, int row, const Cell& cell);
+  // One paint: follow the terminal's size, draw the notice or the cells that
+  // changed, send the frame (with the bell), remember what was sent. Gives
+  // whether the frame reached the terminal.
+  bool Paint(const Screen& screen);
+  bool FollowTerminal();  // gives whether every cell must be drawn
+  bool TerminalTooSmall(const Screen& screen) const;
+  void DrawSizeNotice(int rowsNeeded);
+  void DrawChanges(const Screen& screen, bool full);
+  bool SendFrame();
+  void Remember(const Screen& screen, bool reached);
+  // One glyph per cell of a code page 437 text, as this terminal shows it.
+  std::u32string Glyphs(std::string_view cp437) const;
+  void PutCell(int column, int row, uint8_t attribute, char32_t glyph);
   void FollowTerminalSize();
 
   // Acts on Ctrl+Z, job control and resizes; repaints what is shown if needed.

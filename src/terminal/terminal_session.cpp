@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "console/locale_codeset.h"
 #include "terminal/crash_restore.h"
 #include "terminal/terminal_device.h"
-#include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
@@ -68,8 +69,13 @@ bool InstallTerminalSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   // Restarting keeps curses' own writes whole; poll() is woken by the pipe.
-  action.sa_flags = SA_RESTART;
-  for (int n : HandledSignals()) sigaction(n, &action, &PreviousActions[n]);
+  // A signal that ends the program cuts a write short instead: with the
+  // terminal's reader stalled, a restarted write would never return.
+  for (int n : HandledSignals()) {
+    const bool ends = std::ranges::find(InteractiveSignals, n) == std::end(InteractiveSignals);
+    action.sa_flags = ends ? 0 : SA_RESTART;
+    sigaction(n, &action, &PreviousActions[n]);
+  }
   return true;
 }
 
@@ -97,18 +103,22 @@ bool TakeResizeRequest() { return Take(ResizeRequested); }
 bool TakeContinued() { return Take(Continued); }
 
 void StopForJobControl() {
+  sigset_t tstp, previousMask;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &tstp, &previousMask);
   struct sigaction stopAction {};
   stopAction.sa_handler = SIG_DFL;
   sigemptyset(&stopAction.sa_mask);
   struct sigaction ours {};
   sigaction(SIGTSTP, &stopAction, &ours);
-  sigset_t tstp, previousMask;
-  sigemptyset(&tstp);
-  sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, &previousMask);
   // The whole group, so that a wrapping shell script stops too and the
-  // interactive shell sees the job stopped.
+  // interactive shell sees the job stopped. Ours stays pending until the
+  // unblock, where a SIGTSTP from outside that came meanwhile merges with
+  // it: the program stops once.
   kill(0, SIGTSTP);
-  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 }

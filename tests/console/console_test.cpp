@@ -10,6 +10,7 @@
 #include "console/key_codes.h"
 #include "console/program_stop.h"
 #include "support/console_fixture.h"
+#include "support/fake_device.h"
 
 using ConsoleTest = ConsoleFixture;
 using Position = std::pair<int, int>;
@@ -208,6 +209,48 @@ TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
       EXPECT_EQ(stop.Status, 128 + 15);
       EXPECT_EQ(stop.Message, "");
     }
+  }
+}
+
+// The terminal's waits end early for a signal, a quarter into the time
+// asked for here; the pause or the key wait must end the program then, not
+// run out its time first.
+class SignalMidWait final : public ConsoleDevice {
+ public:
+  explicit SignalMidWait(FakeClock& clock) : clock_(clock) {}
+  void Show(const Screen&) override {}
+  void Bell() override {}
+  bool KeyReady() override { return false; }
+  std::optional<DeviceKey> ReadKey() override { return std::nullopt; }
+  void Sleep(uint16_t milliseconds) override {
+    clock_.Advance(milliseconds / 4);
+    RequestSignalStop(SIGTERM);
+  }
+  bool WaitKey(uint16_t milliseconds) override {
+    Sleep(milliseconds);
+    return false;
+  }
+
+ private:
+  FakeClock& clock_;
+};
+
+TEST(BreakCheck, ATerminatingSignalDuringAPauseEndsItAtOnce) {
+  for (const auto& [name, wait] : {std::pair<const char*, void (*)()>{"the closing page's second", [] { Pause(1000); }},
+                                   {"the step view's delay", [] { KeyWithin(1000); }}}) {
+    SCOPED_TRACE(name);
+    // Outlive the test, as the console's pointer to the device does.
+    static FakeClock clock;
+    static SignalMidWait Device(clock);
+    StartConsole(Device);
+    const uint64_t start = clock.Milliseconds();
+    try {
+      wait();
+      FAIL() << "the wait outlasted a terminating signal";
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.Status, 128 + SIGTERM);
+    }
+    EXPECT_EQ(clock.Milliseconds() - start, 250u) << "no more waiting after the signal";
   }
 }
 

@@ -198,6 +198,19 @@ TEST(TableCommand, WritesIntoAFileAndFailsWhenItCannotWrite) {
   EXPECT_EQ(full.Err, "sortbench: cannot write the table\n");
 }
 
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFailWithOneLine) {
+  const struct {
+    const char* Option;
+    const char* Error;
+  } cases[] = {{"--help", "sortbench: cannot write the help\n"}, {"--version", "sortbench: cannot write the version\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Option);
+    const Outcome full = RunPiped({c.Option}, {}, "/dev/full");
+    EXPECT_EQ(full.Status, 1);
+    EXPECT_EQ(full.Err, c.Error);
+  }
+}
+
 using CommandLineInATerminal = SortbenchSession;
 
 TEST_F(CommandLineInATerminal, AWrongOptionGivesTwoLinesAndStatus2AndLeavesTheTerminalAlone) {

@@ -99,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileStoppedEnds,
                                            SignalWhileStopped{SIGHUP, 128 + SIGHUP}),
                          [](const auto& info) { return info.param.Signal == SIGTERM ? "Term" : "Hangup"; });
 
+// A wrapper (a script, `make run`) is stopped with the program, so the
+// shell gets its prompt back and fg brings both back.
+TEST_F(SuspendedEnds, CtrlZUnderAWrapperHandsTheShellItsPromptAndFgResumes) {
+  terminal.Start({"/bin/bash", "--norc", "--noprofile", "-i"}, {{"PS1", "$ "}});
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Row(1).starts_with("$ "); }));
+  terminal.Send("clear; sh -c '" + std::string(SORTBENCH_BINARY) + "; echo wrapper-ended-$?'\r");
+  ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  terminal.Send("\x1a");
+  Expect([&] { return terminal.ScreenDump().find("Stopped") != std::string::npos; }, "the shell's job notice");
+  terminal.Send("fg\r");
+  ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  terminal.Send("\x1b");
+  Expect([&] { return terminal.ScreenDump().find("wrapper-ended-0") != std::string::npos; }, "the wrapper's end");
+  terminal.Send("exit\r");
+}
+
 TEST_F(SuspendedEnds, ClosingTheTerminalWhileStoppedEndsTheProgram) {
   // The shell dies with its terminal; the program is handed to this process
   // then, so that its end can be seen.

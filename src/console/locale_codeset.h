@@ -11,3 +11,6 @@ bool LocaleSpeaksUtf8();
 
 // Whether a locale name such as "hu_HU.UTF-8" or "C.utf8" asks for UTF-8.
 bool LocaleNamesUtf8(const char* name);
+
+// Whether a code set, as nl_langinfo(CODESET) names it, is UTF-8.
+bool IsUtf8Codeset(const char* codeset);

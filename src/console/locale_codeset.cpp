@@ -1,12 +1,11 @@
-#include "terminal/terminal_locale.h"
+#include "console/locale_codeset.h"
 
 #include <langinfo.h>
+#include <strings.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <string>
-
-#include "terminal/terminal_glyph.h"
 
 namespace {
 
@@ -33,4 +32,8 @@ bool LocaleNamesUtf8(const char* name) {
   if (dot == std::string::npos) return false;
   // language_TERRITORY.codeset@modifier
   return IsUtf8Codeset(locale.substr(dot + 1, locale.find('@', dot) - dot - 1).c_str());
+}
+
+bool IsUtf8Codeset(const char* codeset) {
+  return codeset != nullptr && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
 }

@@ -1,10 +1,10 @@
-#include "terminal/terminal_locale.h"
+#include "console/locale_codeset.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TerminalLocale, TellsWhetherALocaleNameAsksForUtf8) {
+TEST(LocaleCodeset, TellsWhetherALocaleNameAsksForUtf8) {
   const struct {
     const char* Name;
     bool Utf8;
@@ -13,6 +13,14 @@ TEST(TerminalLocale, TellsWhetherALocaleNameAsksForUtf8) {
                {"C", false},                {"de_DE@euro", false}, {"hu_HU.UTF-16", false},
                {"", false},                 {nullptr, false}};
   for (const auto& c : cases) EXPECT_EQ(LocaleNamesUtf8(c.Name), c.Utf8) << (c.Name ? c.Name : "unset");
+}
+
+TEST(LocaleCodeset, RecognisesUtf8Codesets) {
+  EXPECT_TRUE(IsUtf8Codeset("UTF-8"));
+  EXPECT_TRUE(IsUtf8Codeset("utf8"));
+  EXPECT_FALSE(IsUtf8Codeset("ANSI_X3.4-1968"));  // the C locale
+  EXPECT_FALSE(IsUtf8Codeset("ISO-8859-2"));
+  EXPECT_FALSE(IsUtf8Codeset(nullptr));
 }
 
 }  // namespace
