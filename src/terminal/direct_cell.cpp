@@ -1,7 +1,8 @@
 #include "terminal/direct_cell.h"
 
 #include <curses.h>
-#include <termcap.h>  // tputs, without term.h's lower-case macros
+
+#include "terminal/terminfo_string.h"
 
 extern "C" char* tiparm(const char* capability, ...);
 
@@ -14,29 +15,14 @@ int Capture(int c) {
   return c;
 }
 
-// The bytes of an expanded capability, its padding turned into pad bytes.
-std::string Padded(const char* expanded) {
-  std::string bytes;
-  if (expanded == nullptr) return bytes;
-  CapturedInto = &bytes;
-  tputs(expanded, 1, Capture);
-  CapturedInto = nullptr;
-  return bytes;
-}
-
-const char* Capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) ? value : nullptr;
-}
-
 }  // namespace
 
-DirectCell::DirectCell() : step_back_(Padded(Capability("cub1"))) {}
+DirectCell::DirectCell() : step_back_(WithPadding(TerminfoString("cub1"))) {}
 
 std::optional<std::string> DirectCell::Bytes(int row, int column, std::string_view glyph, unsigned attributes,
                                               short pair, int cursorRow, int cursorColumn) {
   const Look& look = LookOf(attributes, pair);
-  if (!look.Known || Capability("cup") == nullptr) return std::nullopt;
+  if (!look.Known || TerminfoString("cup") == nullptr) return std::nullopt;
   std::string bytes;
   if (row == cursorRow && column == cursorColumn - 1 && !step_back_.empty())
     bytes += step_back_;
@@ -69,4 +55,4 @@ const DirectCell::Look& DirectCell::LookOf(unsigned attributes, short pair) {
   return look;
 }
 
-std::string DirectCell::CursorTo(int row, int column) const { return Padded(tiparm(Capability("cup"), row, column)); }
+std::string DirectCell::CursorTo(int row, int column) const { return WithPadding(tiparm(TerminfoString("cup"), row, column)); }

@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termcap.h>  // tputs, without term.h's lower-case macros
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,32 +21,17 @@
 #include "console/key_codes.h"
 #include "terminal/size_notice.h"
 #include "terminal/terminal_signals.h"
+#include "terminal/terminfo_string.h"
 
 namespace {
 
 // A PC keyboard buffer holds 15 keys; a pasted novel should not fill memory either.
 constexpr size_t MaxQueuedKeys = 1024;
 
-bool HasString(const char* capability) {
-  const char* value = tigetstr(const_cast<char*>(capability));
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
-}
+bool HasString(const char* capability) { return TerminfoString(capability) != nullptr; }
 
-std::string* ExpandedInto = nullptr;
-
-// The capability as the terminal is to get it, its padding (vt100's
-// "$<50>") turned into pad bytes; empty where the terminal lacks it.
-std::string Expanded(const char* capability) {
-  std::string bytes;
-  if (!HasString(capability)) return bytes;
-  ExpandedInto = &bytes;
-  tputs(tigetstr(const_cast<char*>(capability)), 1, [](int c) {
-    *ExpandedInto += static_cast<char>(c);
-    return c;
-  });
-  ExpandedInto = nullptr;
-  return bytes;
-}
+// The capability as the terminal is to get it; empty where the terminal lacks it.
+std::string Expanded(const char* capability) { return WithPadding(TerminfoString(capability)); }
 
 // What this terminal's terminfo entry says its keys send, on top of the
 // xterm and VT forms the decoder knows anyway.
@@ -65,7 +49,7 @@ std::vector<KeySequence> TerminalKeyStrings() {
               {"kf12", ScanCode::F12}};
   std::vector<KeySequence> strings;
   for (const auto& key : Keys)
-    if (HasString(key.Capability)) strings.push_back({tigetstr(const_cast<char*>(key.Capability)), key.Scan});
+    if (const char* sent = TerminfoString(key.Capability)) strings.push_back({sent, key.Scan});
   return strings;
 }
 
