@@ -19,11 +19,12 @@ int Capture(int c) {
 
 DirectCell::DirectCell() : step_back_(WithPadding(TerminfoString("cub1"))) {}
 
-std::optional<std::string> DirectCell::Bytes(int row, int column, std::string_view glyph, unsigned attributes,
-                                              short pair, int cursorRow, int cursorColumn) {
+std::optional<std::string_view> DirectCell::Bytes(int row, int column, std::string_view glyph, unsigned attributes,
+                                                   short pair, int cursorRow, int cursorColumn) {
   const Look& look = LookOf(attributes, pair);
   if (!look.Known || TerminfoString("cup") == nullptr) return std::nullopt;
-  std::string bytes;
+  std::string& bytes = bytes_;
+  bytes.clear();
   if (row == cursorRow && column == cursorColumn - 1 && !step_back_.empty())
     bytes += step_back_;
   else if (row != cursorRow || column != cursorColumn)

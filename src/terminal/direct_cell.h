@@ -19,9 +19,11 @@ class DirectCell {
   // attribute set and colour pair at a 0-based position, the terminal's
   // cursor coming from and going back to cursorRow, cursorColumn, with the
   // attributes normal before and after, as curses leaves them after an
-  // update. Nothing where the terminal cannot place its cursor that way.
-  std::optional<std::string> Bytes(int row, int column, std::string_view glyph, unsigned attributes, short pair,
-                                   int cursorRow, int cursorColumn);
+  // update.
+  // Gives nothing where the terminal cannot place its cursor that way; the
+  // bytes stay valid until the next call.
+  std::optional<std::string_view> Bytes(int row, int column, std::string_view glyph, unsigned attributes, short pair,
+                                        int cursorRow, int cursorColumn);
 
  private:
   // What curses sends to take on an attribute set from normal, and back.
@@ -34,5 +36,6 @@ class DirectCell {
   std::string CursorTo(int row, int column) const;
 
   std::string step_back_;  // cub1: one column to the left
+  std::string bytes_;      // kept, so that a step allocates nothing
   std::array<Look, 64 * 8> looks_{};  // by colour pair and bold, blink, reverse
 };

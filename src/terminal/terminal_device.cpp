@@ -317,7 +317,7 @@ std::optional<bool> TerminalDevice::PaintOneCell(const Screen& screen) {
   const CursesLook look = LookOf(cell.Attr);
   const int cursorRow = screen.Active.Top + screen.CursorRow - 2;
   const int cursorColumn = screen.Active.Left + screen.CursorColumn - 2;
-  const std::optional<std::string> bytes = direct_cell_.Bytes(changedRow - 1, changedColumn - 1, glyphBytes,
+  const std::optional<std::string_view> bytes = direct_cell_.Bytes(changedRow - 1, changedColumn - 1, glyphBytes,
                                                               look.Attributes, look.Pair, cursorRow, cursorColumn);
   if (!bytes) return std::nullopt;
   // Curses is told what the terminal now shows, so that its next update
@@ -326,7 +326,10 @@ std::optional<bool> TerminalDevice::PaintOneCell(const Screen& screen) {
   PutGlyph(curscr, changedRow - 1, changedColumn - 1, look, glyph);
   wmove(stdscr, cursorRow, cursorColumn);
   const bool reached = output_->Send(*bytes);
-  Remember(screen, reached);
+  // Only the cell differs from what was shown: copying it alone spares
+  // the step the whole screen.
+  shown_.At(changedColumn, changedRow) = cell;
+  full_repaint_ = !reached;
   return reached;
 }
 
