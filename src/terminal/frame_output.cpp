@@ -56,7 +56,7 @@ bool FrameOutput::Gather(const std::function<void()>& update) {
   if (length <= 0) return true;
   // Frames beyond the mapping never come from an 80x25 screen; such a
   // frame is not sent, and the next paint is a full one.
-  return static_cast<size_t>(length) <= MappedBytes && Send(static_cast<size_t>(length));
+  return static_cast<size_t>(length) <= MappedBytes && Send(std::string_view(frame_, static_cast<size_t>(length)));
 }
 
 void FrameOutput::Direct(const std::function<void()>& work) {
@@ -70,15 +70,16 @@ void FrameOutput::Direct(const std::function<void()>& work) {
   dup3(frame_fd_, curses_fd_, O_CLOEXEC);
 }
 
-bool FrameOutput::Send(size_t length) {
-  for (size_t sent = 0; sent < length;) {
+bool FrameOutput::Send(std::string_view bytes) {
+  if (stalled_) return false;
+  for (size_t sent = 0; sent < bytes.size();) {
     // A terminating signal does not restart a write: a stalled reader
     // would otherwise keep the program from ending.
     if (SignalStopRequested()) {
       stalled_ = true;
       return false;
     }
-    const ssize_t written = write(terminal_fd_, frame_ + sent, length - sent);
+    const ssize_t written = write(terminal_fd_, bytes.data() + sent, bytes.size() - sent);
     if (written > 0) {
       sent += static_cast<size_t>(written);
     } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {

@@ -26,6 +26,9 @@ class FrameOutput {
   // nor when a terminating signal came while the terminal took nothing.
   bool Gather(const std::function<void()>& update);
 
+  // Sends bytes made without curses, with the same care.
+  bool Send(std::string_view bytes);
+
   // Runs curses work that needs the terminal itself as curses' output:
   // whatever sets the terminal's modes (leaving curses mode, coming back).
   void Direct(const std::function<void()>& work);
@@ -38,7 +41,6 @@ class FrameOutput {
   void Leave(std::string_view bytes);
 
  private:
-  bool Send(size_t length);
   bool WaitForRoom();
 
   int terminal_fd_;

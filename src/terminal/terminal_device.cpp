@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termcap.h>  // tputs, without term.h's lower-case macros
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,36 +17,22 @@
 #include "console/cp437.h"
 #include "console/locale_codeset.h"
 #include "console/shown_text.h"
+#include "console/utf8.h"
 #include "terminal/cell_style.h"
 #include "console/key_codes.h"
 #include "terminal/size_notice.h"
 #include "terminal/terminal_signals.h"
+#include "terminal/terminfo_string.h"
 
 namespace {
 
 // A PC keyboard buffer holds 15 keys; a pasted novel should not fill memory either.
 constexpr size_t MaxQueuedKeys = 1024;
 
-bool HasString(const char* capability) {
-  const char* value = tigetstr(const_cast<char*>(capability));
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
-}
+bool HasString(const char* capability) { return TerminfoString(capability) != nullptr; }
 
-std::string* ExpandedInto = nullptr;
-
-// The capability as the terminal is to get it, its padding (vt100's
-// "$<50>") turned into pad bytes; empty where the terminal lacks it.
-std::string Expanded(const char* capability) {
-  std::string bytes;
-  if (!HasString(capability)) return bytes;
-  ExpandedInto = &bytes;
-  tputs(tigetstr(const_cast<char*>(capability)), 1, [](int c) {
-    *ExpandedInto += static_cast<char>(c);
-    return c;
-  });
-  ExpandedInto = nullptr;
-  return bytes;
-}
+// The capability as the terminal is to get it; empty where the terminal lacks it.
+std::string Expanded(const char* capability) { return WithPadding(TerminfoString(capability)); }
 
 // What this terminal's terminfo entry says its keys send, on top of the
 // xterm and VT forms the decoder knows anyway.
@@ -65,7 +50,7 @@ std::vector<KeySequence> TerminalKeyStrings() {
               {"kf12", ScanCode::F12}};
   std::vector<KeySequence> strings;
   for (const auto& key : Keys)
-    if (HasString(key.Capability)) strings.push_back({tigetstr(const_cast<char*>(key.Capability)), key.Scan});
+    if (const char* sent = TerminfoString(key.Capability)) strings.push_back({sent, key.Scan});
   return strings;
 }
 
@@ -297,6 +282,7 @@ void TerminalDevice::FollowTerminalSize() {
 }
 
 bool TerminalDevice::Paint(const Screen& screen) {
+  if (const std::optional<bool> reached = PaintOneCell(screen)) return *reached;
   const bool full = FollowTerminal();
   if (TerminalTooSmall(screen))
     DrawSizeNotice(RowsNeeded(screen));
@@ -304,6 +290,47 @@ bool TerminalDevice::Paint(const Screen& screen) {
     DrawChanges(screen, full);
   const bool reached = SendFrame();
   Remember(screen, reached);
+  return reached;
+}
+
+std::optional<bool> TerminalDevice::PaintOneCell(const Screen& screen) {
+  if (!utf8_ || full_repaint_ || !has_shown_ || too_small_ || bell_ || isendwin()) return std::nullopt;
+  if (screen.Active != shown_.Active || screen.CursorColumn != shown_.CursorColumn ||
+      screen.CursorRow != shown_.CursorRow)
+    return std::nullopt;
+  int changedRow = 0;
+  int changedColumn = 0;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    if (std::memcmp(&screen.Cells[row - 1], &shown_.Cells[row - 1], sizeof screen.Cells[row - 1]) == 0) continue;
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      if (screen.At(column, row) == shown_.At(column, row)) continue;
+      if (changedRow != 0) return std::nullopt;
+      changedRow = row;
+      changedColumn = column;
+    }
+  }
+  // The last column is left to curses, which knows the terminal's wrap.
+  if (changedRow == 0 || changedColumn == ScreenColumns) return std::nullopt;
+  const Cell& cell = screen.At(changedColumn, changedRow);
+  const char32_t glyph = Cp437Glyph(cell.Char);
+  std::string glyphBytes;
+  AppendUtf8(glyphBytes, glyph);
+  const CursesLook look = LookOf(cell.Attr);
+  const int cursorRow = screen.Active.Top + screen.CursorRow - 2;
+  const int cursorColumn = screen.Active.Left + screen.CursorColumn - 2;
+  const std::optional<std::string_view> bytes = direct_cell_.Bytes(changedRow - 1, changedColumn - 1, glyphBytes,
+                                                              look.Attributes, look.Pair, cursorRow, cursorColumn);
+  if (!bytes) return std::nullopt;
+  // Curses is told what the terminal now shows, so that its next update
+  // is a difference from that.
+  PutCell(changedColumn, changedRow, cell.Attr, glyph);
+  PutGlyph(curscr, changedRow - 1, changedColumn - 1, look, glyph);
+  wmove(stdscr, cursorRow, cursorColumn);
+  const bool reached = output_->Send(*bytes);
+  // Only the cell differs from what was shown: copying it alone spares
+  // the step the whole screen.
+  shown_.At(changedColumn, changedRow) = cell;
+  full_repaint_ = !reached;
   return reached;
 }
 
@@ -390,13 +417,27 @@ std::u32string TerminalDevice::Glyphs(std::string_view cp437) const {
   return glyphs;
 }
 
-void TerminalDevice::PutCell(int column, int row, uint8_t attribute, char32_t glyph) {
+TerminalDevice::CursesLook TerminalDevice::LookOf(uint8_t attribute) const {
   const CellStyle style = StyleOf(attribute);
-  attr_t attributes = (style.Bold ? A_BOLD : 0) | (style.Blink ? A_BLINK : 0);
+  unsigned attributes = (style.Bold ? A_BOLD : 0) | (style.Blink ? A_BLINK : 0);
   // Without colours, a coloured background can at least stand out.
   if (!colours_ && style.Background >= 0) attributes |= A_REVERSE;
+  return {attributes, static_cast<short>(colours_ ? ColourPairOf(attribute) : 0)};
+}
+
+void TerminalDevice::PutCell(int column, int row, uint8_t attribute, char32_t glyph) {
+  PutGlyph(stdscr, row - 1, column - 1, LookOf(attribute), glyph);
+}
+
+void TerminalDevice::PutGlyph(WINDOW* window, int row, int column, const CursesLook& look, char32_t glyph) {
   const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   cchar_t cell;
-  setcchar(&cell, text, attributes, colours_ ? ColourPairOf(attribute) : 0, nullptr);
-  mvwadd_wch(stdscr, row - 1, column - 1, &cell);
+  setcchar(&cell, text, static_cast<attr_t>(look.Attributes), look.Pair, nullptr);
+  // Writing moves the window's cursor, which curses' own screen keeps as
+  // where the terminal's cursor is.
+  int cursorRow = 0;
+  int cursorColumn = 0;
+  getyx(window, cursorRow, cursorColumn);
+  mvwadd_wch(window, row, column, &cell);
+  if (window == curscr) wmove(window, cursorRow, cursorColumn);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console_device.h"
+#include "terminal/direct_cell.h"
 #include "terminal/frame_output.h"
 #include "terminal/key_decoder.h"
 #include "console/screen.h"
@@ -51,6 +52,9 @@ class TerminalDevice final : public ConsoleDevice {
   // changed, send the frame (with the bell), remember what was sent. Gives
   // whether the frame reached the terminal.
   bool Paint(const Screen& screen);
+  // A change of one cell and nothing else (a spinner step) goes out
+  // directly; nothing where the change is not of that kind.
+  std::optional<bool> PaintOneCell(const Screen& screen);
   bool FollowTerminal();  // gives whether every cell must be drawn
   bool TerminalTooSmall(const Screen& screen) const;
   void DrawSizeNotice(int rowsNeeded);
@@ -59,7 +63,13 @@ class TerminalDevice final : public ConsoleDevice {
   void Remember(const Screen& screen, bool reached);
   // One glyph per cell of a code page 437 text, as this terminal shows it.
   std::u32string Glyphs(std::string_view cp437) const;
+  struct CursesLook {
+    unsigned Attributes;
+    short Pair;
+  };
+  CursesLook LookOf(uint8_t attribute) const;
   void PutCell(int column, int row, uint8_t attribute, char32_t glyph);
+  static void PutGlyph(struct _win_st* window, int row, int column, const CursesLook& look, char32_t glyph);
   void FollowTerminalSize();
 
   // Acts on Ctrl+Z, job control and resizes; repaints what is shown if needed.
@@ -73,6 +83,7 @@ class TerminalDevice final : public ConsoleDevice {
   void CollectKeys();
 
   std::unique_ptr<FrameOutput> output_;
+  DirectCell direct_cell_;
   struct screen* terminal_;
   KeyDecoder decoder_;
   std::deque<DeviceKey> keys_;

@@ -33,4 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"MissingOtherCodeset", {{"LANG", "hu_HU.ISO-8859-2"}}, "Fomenu"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+using AsciiLocale = SortbenchSession;
+
+// "≤" as "<" would say "0 < 0"; its stand-in takes the blank after it.
+TEST_F(AsciiLocale, TheStepViewsNotGreaterKeepsItsMeaning) {
+  Start({{"LANG", "C"}});
+  Expect([&] { return terminal.Text(5, 17, 6) == "Fomenu" && terminal.Cursor() == std::pair{10, 5}; }, "the main menu");
+  terminal.Send("LB");
+  Expect([&] { return terminal.Row(23).find("+/-: 200 ms") != std::string::npos; }, "the step view");
+  terminal.Send(" ");
+  // Before any fill every element is 0.
+  Expect([&] { return terminal.Text(22, 3, 20) == "A[1] = 0 <=A[2] = 0 "; }, "the first comparison");
+  terminal.Send("\x03");
+  EXPECT_EQ(ExitStatus(), 255);
+}
+
 }  // namespace
