@@ -157,7 +157,8 @@ std::vector<std::pair<char32_t, uint64_t>> CellLooks(const PtyTerminal& terminal
 // steps forward and 40 back: the bytes of each step, and the cost of the
 // paused view. A step's yardstick is one paint of the cells it changed
 // (the bars, marks and labels of two pairs, the lines and variables of the
-// text, the status rows), taken at the last step each way.
+// text, the status rows), taken where both ways change the same cells: the
+// last step forward and the first step back.
 void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
   terminal.Send("L");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
@@ -166,7 +167,7 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
           terminal);
   Settle(terminal);
   constexpr int Steps = 40;
-  const auto step = [&](const std::string& figure, int counted, const std::function<void()>& press) {
+  const auto step = [&](const std::string& figure, int counted, const std::function<void()>& press, bool yardstick) {
     const std::string counts = "száma: " + std::to_string(counted) + ",";
     const auto before = CellLooks(terminal);
     const size_t bytes = terminal.BytesReceived();
@@ -175,15 +176,17 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
             terminal);
     Settle(terminal, 50ms);
     figures[figure].Add(static_cast<double>(terminal.BytesReceived() - bytes));
+    if (!yardstick) return;
     const auto after = CellLooks(terminal);
     limits.NoteOnly(figure, terminal, [&](int column, int row) {
       const size_t cell = static_cast<size_t>((row - 1) * terminal.Columns() + column - 1);
-      return before[cell] != after[cell] ? PaintLimits::Keep::AsShown : PaintLimits::Keep::No;
+      return before[cell] != after[cell] ? PaintLimits::Keep::Written : PaintLimits::Keep::No;
     });
   };
-  for (int counted = 1; counted <= Steps; ++counted) step("bytes: one step", counted, [&] { terminal.Send(" "); });
+  for (int counted = 1; counted <= Steps; ++counted)
+    step("bytes: one step", counted, [&] { terminal.Send(" "); }, counted == Steps);
   for (int counted = Steps - 1; counted >= 1; --counted)
-    step("bytes: one step back", counted, [&] { terminal.Press(Left); });
+    step("bytes: one step back", counted, [&] { terminal.Press(Left); }, counted == Steps - 1);
   MeasureIdle(terminal, figures, "paused step view", idleSeconds);
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);

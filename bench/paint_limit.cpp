@@ -44,7 +44,9 @@ std::string CellsOf(const PtyTerminal& terminal,
         continue;
       }
       const uint8_t attribute = PcAttribute(terminal, column, row);
-      cells += static_cast<char>(Cp437FromUnicode(terminal.Char(column, row)).value_or('?'));
+      const char32_t shown = terminal.Char(column, row);
+      const bool dot = how == PaintLimits::Keep::Written && shown == U' ';
+      cells += dot ? '.' : static_cast<char>(Cp437FromUnicode(shown).value_or('?'));
       cells += static_cast<char>(how == PaintLimits::Keep::Bright ? attribute | 0x08 : attribute);
     }
   return cells;

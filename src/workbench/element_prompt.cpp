@@ -1,5 +1,6 @@
 #include "workbench/element_prompt.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
