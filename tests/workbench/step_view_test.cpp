@@ -387,6 +387,14 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
     }
   }
 
+  // The two rows take 151 characters; the 152nd and later are not taken.
+  std::string ones;
+  for (int i = 0; i < 75; ++i) ones += "1 ";
+  ones += "2345";
+  StepRun full(StepEntry<1>, "A" + ones + "\r");
+  EXPECT_EQ(CellsText(full.s.Shown(), 21, 3, 78) + CellsText(full.s.Shown(), 22, 3, 78), ones.substr(0, 151) + " ");
+  EXPECT_EQ(CellsText(full.s.Shown(), 23, 3, 39), "Legfeljebb 25 elem lehet, ez 76 elem.");
+
   // Esc, also after a line that was turned away: the view as it was.
   // (Shown is the one console's screen: kept as a copy.)
   const Screen before = StepRun(StepEntry<1>, Own("5 3 8 1 9 2") + "  ").s.Shown();
