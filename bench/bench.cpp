@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto Down = PtyTerminal::Key::Down;
 constexpr auto Up = PtyTerminal::Key::Up;
+constexpr auto Left = PtyTerminal::Key::Left;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -142,9 +144,21 @@ class Sortbench {
   PtyTerminal& t_;
 };
 
-// Bubble stepped by hand on the first 25 elements of the random fill: the
-// bytes of each Space, and the cost of the paused view. The yardstick of a
-// step is a paint of two bars and the two status rows it rewrites.
+// Every cell's character and look, to tell what a key changed.
+std::vector<std::pair<char32_t, uint64_t>> CellLooks(const PtyTerminal& terminal) {
+  std::vector<std::pair<char32_t, uint64_t>> looks;
+  for (int row = 1; row <= terminal.Rows(); ++row)
+    for (int column = 1; column <= terminal.Columns(); ++column)
+      looks.push_back({terminal.Char(column, row), terminal.Style(column, row)});
+  return looks;
+}
+
+// Bubble stepped by hand on the first 25 elements of the random fill, 40
+// steps forward and 40 back: the bytes of each step, and the cost of the
+// paused view. A step's yardstick is one paint of the cells it changed
+// (the bars, marks and labels of two pairs, the lines and variables of the
+// text, the status rows), taken where both ways change the same cells: the
+// last step forward and the first step back.
 void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
   terminal.Send("L");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
@@ -153,33 +167,26 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
           terminal);
   Settle(terminal);
   constexpr int Steps = 40;
-  for (int step = 1; step <= Steps; ++step) {
-    const std::string counted = "száma: " + std::to_string(step) + ",";
-    const size_t before = terminal.BytesReceived();
-    terminal.Send(" ");
-    Require(terminal.WaitUntil([&] { return terminal.Row(21).find(counted) != std::string::npos; }), "a step",
+  const auto step = [&](const std::string& figure, int counted, const std::function<void()>& press, bool yardstick) {
+    const std::string counts = "száma: " + std::to_string(counted) + ",";
+    const auto before = CellLooks(terminal);
+    const size_t bytes = terminal.BytesReceived();
+    press();
+    Require(terminal.WaitUntil([&] { return terminal.Row(21).find(counts) != std::string::npos; }), "a step",
             terminal);
     Settle(terminal, 50ms);
-    figures["bytes: one step"].Add(static_cast<double>(terminal.BytesReceived() - before));
-  }
-  // A step rewrites the pair it compares; the yardstick takes the two
-  // tallest bars, so that it does not depend on where the steps stopped.
-  std::vector<std::pair<int, int>> heights;  // cells, first column
-  for (int column = 3; column <= 75; column += 3) {
-    int cells = 0;
-    for (int row = 3; row <= 18; ++row) cells += terminal.Char(column, row) != U' ';
-    heights.push_back({cells, column});
-  }
-  std::sort(heights.rbegin(), heights.rend());
-  limits.NoteOnly("bytes: one step", terminal, [&](int column, int row) {
-    using Keep = PaintLimits::Keep;
-    if (row == 21 || row == 22) return column >= 2 && column <= 78 ? Keep::AsShown : Keep::No;
-    const bool inBar = column - heights[0].second == 0 || column - heights[0].second == 1 ||
-                       column - heights[1].second == 0 || column - heights[1].second == 1;
-    // Bright, as a step shows the pair it compares; blanks stay dim.
-    if (!(row >= 3 && row <= 20 && inBar) || terminal.Char(column, row) == U' ') return Keep::No;
-    return Keep::Bright;
-  });
+    figures[figure].Add(static_cast<double>(terminal.BytesReceived() - bytes));
+    if (!yardstick) return;
+    const auto after = CellLooks(terminal);
+    limits.NoteOnly(figure, terminal, [&](int column, int row) {
+      const size_t cell = static_cast<size_t>((row - 1) * terminal.Columns() + column - 1);
+      return before[cell] != after[cell] ? PaintLimits::Keep::Written : PaintLimits::Keep::No;
+    });
+  };
+  for (int counted = 1; counted <= Steps; ++counted)
+    step("bytes: one step", counted, [&] { terminal.Send(" "); }, counted == Steps);
+  for (int counted = Steps - 1; counted >= 1; --counted)
+    step("bytes: one step back", counted, [&] { terminal.Press(Left); }, counted == Steps - 1);
   MeasureIdle(terminal, figures, "paused step view", idleSeconds);
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
@@ -372,7 +379,7 @@ int main(int argc, char** argv) {
               std::string(20, '-').c_str(), std::string(28, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
-                             "bytes: 10000-char paste", "bytes: one step"})
+                             "bytes: 10000-char paste", "bytes: one step", "bytes: one step back"})
     PrintRow(figure, ours, peer, limits, ticker);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
     PrintRow(figure, ours, peer, limits, ticker);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <utility>
+
 #include "console/cp437.h"
 
 namespace {
@@ -11,6 +13,23 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int Columns = 80, Rows = 25;
+
+// The PC attribute of a cell as the emulator shows it: its colours (the
+// terminal's default ones are the PC's grey on black), reverse video and
+// intensity.
+uint8_t PcAttribute(const PtyTerminal& terminal, int column, int row) {
+  // Terminals order their colours red-green-blue, the PC blue-green-red;
+  // the mapping is its own inverse.
+  static constexpr uint8_t PcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const uint64_t style = terminal.Style(column, row);
+  const auto colour = [](uint64_t packed, uint8_t byDefault) {
+    return (packed & 0x2000000) != 0 ? PcColour[packed & 7] : byDefault;
+  };
+  uint8_t foreground = colour((style >> 30) & 0x3FFFFFF, 7);
+  uint8_t background = colour(style & 0x3FFFFFF, 0);
+  if ((style >> 62) & 1) std::swap(foreground, background);
+  return static_cast<uint8_t>(foreground | background << 4 | (terminal.Bold(column, row) ? 0x08 : 0));
+}
 
 // The screen as the painter reads it: a code page 437 byte and a PC
 // attribute for each cell, row by row; the cells not kept blank.
@@ -24,9 +43,11 @@ std::string CellsOf(const PtyTerminal& terminal,
         cells += " \x07";
         continue;
       }
-      const bool bright = how == PaintLimits::Keep::Bright || terminal.Bold(column, row);
-      cells += static_cast<char>(Cp437FromUnicode(terminal.Char(column, row)).value_or('?'));
-      cells += static_cast<char>(bright ? 0x0F : 0x07);
+      const uint8_t attribute = PcAttribute(terminal, column, row);
+      const char32_t shown = terminal.Char(column, row);
+      const bool dot = how == PaintLimits::Keep::Written && shown == U' ';
+      cells += dot ? '.' : static_cast<char>(Cp437FromUnicode(shown).value_or('?'));
+      cells += static_cast<char>(how == PaintLimits::Keep::Bright ? attribute | 0x08 : attribute);
     }
   return cells;
 }

@@ -29,11 +29,12 @@ constinit const HelpText CompareHelp = Help({
 });
 
 constinit const HelpText StepMenuHelp = Help({
-    "Egy módszer lépésenként, a tömb elsô 25",
-    "elemén, oszlopokként rajzolva. Szóköz: egy",
-    "lépés; Enter: folyamatos futás; + és -:",
-    "gyorsabb, lassabb; más billentyü: megállás;",
-    "Esc: vissza a menübe.",
+    "Egy módszer lépésenként, elôre és vissza:",
+    "a tankönyvi algoritmus, a változói és a",
+    "tömb elsô 25 eleme oszlopokként. A: saját",
+    "elemek; K: az 1..K keverve; Szóköz: lépés;",
+    "Backspace: vissza; Enter: futás; F1: a",
+    "billentyük; Esc: vissza a menübe.",
 });
 
 constinit const HelpText EndProgramHelp = Help({

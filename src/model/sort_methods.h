@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +14,11 @@
 // and showing the steps. A watch has
 //   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
-// and may do anything more there, such as count or wait.
+//   void Runs(uint16_t lines, int i, int j, int k) where the method stands
+// and may do anything more there, such as count or record. Runs names the
+// lines of the method's text (see algorithm_texts.h) it runs next, one bit
+// a line, with the text's variables as they stand: i, j and the third one,
+// m or cs; NotSet for one that has no value there.
 
 constexpr int MethodCount = 5;
 
@@ -28,8 +33,20 @@ inline constexpr std::array<ShortText, MethodCount> MethodNames = {
 // The text of method 1..MethodCount.
 std::string_view MethodName(int method);
 
+constexpr int NotSet = -1;
+
+// Bit k stands for line k of the method's text.
+constexpr uint16_t Lines(int line) { return static_cast<uint16_t>(1u << line); }
+constexpr uint16_t Lines(int first, int second) { return Lines(first) | Lines(second); }
+
+// Where the method stands matters only to the step view: the timed and the
+// counting runs pass it by, and it compiles away.
+struct IgnoresWhereItStands {
+  void Runs(uint16_t, int = NotSet, int = NotSet, int = NotSet) {}
+};
+
 // Does nothing more: the sort inlines to a plain loop, for timing.
-struct PlainWatch {
+struct PlainWatch : IgnoresWhereItStands {
   bool Greater(ElementArray& a, int i, int j) { return a[i] > a[j]; }
   void Exchange(ElementArray& a, int i, int j) { std::swap(a[i], a[j]); }
 };
@@ -42,7 +59,7 @@ struct SortCounts {
   friend bool operator==(const SortCounts&, const SortCounts&) = default;
 };
 
-struct CountingWatch {
+struct CountingWatch : IgnoresWhereItStands {
   SortCounts Counts;
   bool Greater(ElementArray& a, int i, int j) {
     ++Counts.Comparisons;
@@ -58,9 +75,15 @@ struct CountingWatch {
 
 template <class Watch>
 void SimpleExchangeSort(ElementArray& a, int n, Watch& watch) {
-  for (int i = 1; i <= n - 1; ++i)
-    for (int j = i + 1; j <= n; ++j)
+  for (int i = 1; i <= n - 1; ++i) {
+    watch.Runs(Lines(1), i);
+    for (int j = i + 1; j <= n; ++j) {
+      watch.Runs(Lines(2, 3), i, j);
       if (watch.Greater(a, i, j)) watch.Exchange(a, i, j);
+    }
+    watch.Runs(Lines(4), i);
+  }
+  watch.Runs(Lines(5));
 }
 
 // Every pass ends with an exchange, also of the minimum with itself.
@@ -68,17 +91,28 @@ template <class Watch>
 void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
   for (int i = 1; i <= n - 1; ++i) {
     int m = i;
-    for (int j = i + 1; j <= n; ++j)
+    watch.Runs(Lines(1, 2), i, NotSet, m);
+    for (int j = i + 1; j <= n; ++j) {
+      watch.Runs(Lines(3, 4), i, j, m);
       if (watch.Greater(a, m, j)) m = j;
+    }
+    watch.Runs(Lines(5, 6), i, NotSet, m);
     watch.Exchange(a, i, m);
   }
+  watch.Runs(Lines(7));
 }
 
 template <class Watch>
 void BubbleSort(ElementArray& a, int n, Watch& watch) {
-  for (int i = n; i >= 2; --i)
-    for (int j = 1; j <= i - 1; ++j)
+  for (int i = n; i >= 2; --i) {
+    watch.Runs(Lines(1), i);
+    for (int j = 1; j <= i - 1; ++j) {
+      watch.Runs(Lines(2, 3), i, j);
       if (watch.Greater(a, j, j + 1)) watch.Exchange(a, j, j + 1);
+    }
+    watch.Runs(Lines(4), i);
+  }
+  watch.Runs(Lines(5));
 }
 
 // Past the last exchange of a pass everything is in place already, so the
@@ -86,24 +120,35 @@ void BubbleSort(ElementArray& a, int n, Watch& watch) {
 template <class Watch>
 void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
   int i = n;
+  watch.Runs(Lines(1), i);
   while (i >= 2) {
     int last = 0;
+    watch.Runs(Lines(2, 3), i, NotSet, last);
     for (int j = 1; j <= i - 1; ++j) {
+      watch.Runs(Lines(4, 5), i, j, last);
       if (watch.Greater(a, j, j + 1)) {
         watch.Exchange(a, j, j + 1);
         last = j;
       }
     }
     i = last;
+    watch.Runs(Lines(6, 7), i, NotSet, last);
   }
+  watch.Runs(Lines(2, 8), i);
 }
 
 template <class Watch>
 void InsertionSort(ElementArray& a, int n, Watch& watch) {
   for (int i = 2; i <= n; ++i) {
+    watch.Runs(Lines(1, 2), i, i - 1);
     // j >= 1 is tested first: position 0 does not exist.
-    for (int j = i - 1; j >= 1 && watch.Greater(a, j, j + 1); --j) watch.Exchange(a, j, j + 1);
+    for (int j = i - 1; watch.Runs(Lines(3), i, j), j >= 1 && watch.Greater(a, j, j + 1); --j) {
+      watch.Runs(Lines(4), i, j);
+      watch.Exchange(a, j, j + 1);
+    }
+    watch.Runs(Lines(5), i);
   }
+  watch.Runs(Lines(6));
 }
 
 // Method 1..MethodCount, in the sorting menu's order. Checking n once here

@@ -5,6 +5,16 @@
 #include <utility>
 
 #include "model/element_array.h"
+#include "model/sort_methods.h"
+
+// The variables of a method's text: i, j and m or cs, NotSet where the
+// text gives one no value.
+struct TextVariables {
+  int I = NotSet;
+  int J = NotSet;
+  int Third = NotSet;
+  friend bool operator==(const TextVariables&, const TextVariables&) = default;
+};
 
 // What the step view shows at a time: one comparison with the exchange it
 // caused, or an exchange of its own (the end of a minimum-selection pass).
@@ -16,6 +26,8 @@ struct SortStep {
   bool Compared = false;  // false: an exchange of its own
   bool Greater = false;   // the comparison's answer
   bool Exchanged = false;
+  uint16_t Lines = 0;  // the lines of the text that led to the step and ran it, a bit each
+  TextVariables Variables;  // as they stood at the comparison, or at the exchange of its own
   friend bool operator==(const SortStep&, const SortStep&) = default;
 };
 
@@ -23,25 +35,34 @@ struct SortStep {
 // each whole step, with the array as it left it, to Sink:
 //   void operator()(const SortStep& step, const ElementArray& a)
 // A comparison is whole only when the method's next move shows whether it
-// caused an exchange, so it goes out at that move, or at Finish.
+// caused an exchange, so it goes out at that move, or at Finish. The lines
+// the method runs up to a comparison belong to its step, and so do those
+// between the comparison and the exchange it causes.
 template <class Sink>
 class SteppingWatch {
  public:
   SteppingWatch(Sink& sink, bool exchangesComparedPairs)
       : sink_(sink), exchanges_compared_pairs_(exchangesComparedPairs) {}
 
+  void Runs(uint16_t lines, int i = NotSet, int j = NotSet, int third = NotSet) {
+    lines_ |= lines;
+    variables_ = {i, j, third};
+  }
+
   bool Greater(ElementArray& a, int i, int j) {
     Finish(a);
-    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false};
+    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false, std::exchange(lines_, 0), variables_};
     return pending_->Greater;
   }
 
   void Exchange(ElementArray& a, int i, int j) {
     const bool caused = exchanges_compared_pairs_ && pending_ && pending_->Greater && pending_->First == i &&
                         pending_->Second == j;
-    if (!caused) {
+    if (caused) {
+      pending_->Lines |= std::exchange(lines_, 0);
+    } else {
       Finish(a);
-      pending_ = SortStep{i, j, a[i], a[j], false, false, false};
+      pending_ = SortStep{i, j, a[i], a[j], false, false, false, std::exchange(lines_, 0), variables_};
     }
     std::swap(a[i], a[j]);
     pending_->Exchanged = true;
@@ -58,4 +79,6 @@ class SteppingWatch {
   Sink& sink_;
   bool exchanges_compared_pairs_;
   std::optional<SortStep> pending_;
+  uint16_t lines_ = 0;  // run since the last step
+  TextVariables variables_;
 };

@@ -1,58 +1,188 @@
 #include "workbench/step_picture.h"
 
 #include <algorithm>
+#include <span>
 
 #include "console/console.h"
-#include "console/number_io.h"
 #include "console/short_text.h"
 #include "screen/screen_helpers.h"
 #include "workbench/timed_runs.h"
 
 namespace {
 
-// Screen positions (the whole screen is the window): the bars fill rows
-// 3..18 and 75 of the frame's 77 inner columns, two columns each with a
-// blank between.
-constexpr int FirstBarColumn = 3;
-constexpr int BarPitch = 3;
-constexpr int TopRow = 3;
-constexpr int BottomRow = 18;
-constexpr int BaseRow = 19;
-constexpr int PositionRow = 20;
+// Screen positions (the whole screen is the window).
+constexpr int TextColumn = 3;
+constexpr int FirstTextRow = 2;  // line k of the method's text on row FirstTextRow + k - 1
+constexpr int VariableColumn = 60;
+constexpr int BarsFirstColumn = 3;
+constexpr int BarsWidth = 75;
+constexpr int TopRow = 10;
+constexpr int BottomRow = 17;
+constexpr int MarksRow = 18;
+constexpr int PositionRow = 19;
+constexpr int ValueRow = 20;
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
 constexpr int KeysRow = 23;
-constexpr int TextColumn = FirstBarColumn;
 constexpr int LastInnerColumn = 78;
 
 constexpr int MaxHalves = 2 * (BottomRow - TopRow + 1);
 
 constexpr uint8_t LowerHalfBlock = 220;
-constexpr uint8_t BaseLine = 196;
+constexpr uint8_t DarkShade = 178;
 
-constexpr ShortText Keys = Cp437Text("Szóköz: lépés  Enter: futás  más billentyü: állj  +/-: ");
-constexpr ShortText KeysEnd = Cp437Text(" ms  Esc: vissza");
+constexpr ShortText Done = Cp437Text("Kész.");
+constexpr ShortText Keys = Cp437Text("Szóköz: elôre  Backspace: vissza  Enter: futás  +/-: ");
+constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyük");
 constexpr ShortText NotGreater = Cp437Text(" ≤ ");
 constexpr ShortText WithItself = Cp437Text(" önmagával");
 constexpr ShortText And = Cp437Text(" és ");
 
-int BarColumn(int position) { return FirstBarColumn + BarPitch * (position - 1); }
-
-// Blanks the rest of a status row, so a shorter text leaves nothing behind.
-void ClearToRowEnd() {
-  while (CursorColumn() <= LastInnerColumn) PutChar(' ');
+// Blanks a row from the text column to the frame, a fixed number of cells,
+// so a shorter text leaves nothing behind.
+void BlankRow(int row, int from = TextColumn) {
+  NormalText();
+  MoveCursor(from, row);
+  for (int column = from; column <= LastInnerColumn; ++column) PutChar(' ');
+  MoveCursor(from, row);
 }
 
 std::string Element(int position, int value) {
   return "A[" + std::to_string(position) + "] = " + std::to_string(value);
 }
 
+// The text centred in the bar's columns, the odd blank before it; nothing
+// when it does not fit.
+void PutUnder(const BarSpan& span, int row, const std::string& text, uint8_t attribute) {
+  const int width = span.Last - span.First + 1;
+  if (static_cast<int>(text.size()) > width) return;
+  TextAttribute = attribute;
+  MoveCursor(span.First, row);
+  const int before = (width - static_cast<int>(text.size()) + 1) / 2;
+  for (int column = 0; column < width; ++column)
+    PutChar(column >= before && column - before < static_cast<int>(text.size()) ? text[column - before] : ' ');
+  NormalText();
+}
+
+bool InSpan(int position, const PositionSpan& span) { return position >= span.First && position <= span.Last; }
+
+void DrawText(const StepScene& scene) {
+  const AlgorithmText& text = AlgorithmTextOf(scene.Method);
+  const uint16_t lines = scene.Step != nullptr ? scene.Step->Lines : 0;
+  for (int line = 1; line <= MaxAlgorithmLines; ++line) {
+    const int row = FirstTextRow + line - 1;
+    BlankRow(row);
+    if (line > text.LineCount) continue;
+    MoveCursor(TextColumn, row);
+    const std::string_view words = text.Lines[line - 1].View();
+    const size_t indent = words.find_first_not_of(' ');
+    PutText(words.substr(0, indent));
+    if ((lines & Lines(line)) != 0) TextAttribute = ReverseVideo;
+    PutText(words.substr(indent));
+    NormalText();
+  }
+}
+
+void PutVariable(int row, std::string_view name, int value) {
+  MoveCursor(VariableColumn, row);
+  PutText(name);
+  PutText(" =");
+  if (value != NotSet) PutText(" " + std::to_string(value));
+}
+
+void DrawVariables(const StepScene& scene) {
+  const TextVariables variables = scene.Step != nullptr ? scene.Step->Variables : TextVariables{};
+  PutVariable(FirstTextRow, "N", scene.Size);
+  PutVariable(FirstTextRow + 1, "i", variables.I);
+  PutVariable(FirstTextRow + 2, "j", variables.J);
+  const std::string_view third = AlgorithmTextOf(scene.Method).ThirdVariable;
+  if (!third.empty()) PutVariable(FirstTextRow + 3, third, variables.Third);
+}
+
+void DrawBar(const StepScene& scene, int position, uint8_t lit) {
+  const BarSpan span = BarColumns(position, scene.Size);
+  const int halves = BarHalves(scene.Values[position - 1], scene.Smallest, scene.Largest);
+  const bool inOrder = InSpan(position, scene.InOrder);
+  const uint8_t body = lit != 0 ? lit : inOrder ? InOrderBar : NormalAttribute;
+  const uint8_t full = inOrder && lit == 0 ? DarkShade : FullBlock;
+  for (int row = BottomRow, below = 0; row >= TopRow; --row, below += 2) {
+    const uint8_t cell = halves >= below + 2 ? full : halves == below + 1 ? LowerHalfBlock : ' ';
+    // Blanks keep the normal attribute: a bar that lights up or goes dim
+    // need not send them again.
+    TextAttribute = cell == ' ' ? NormalAttribute : body;
+    MoveCursor(span.First, row);
+    for (int column = span.First; column <= span.Last; ++column) PutChar(cell);
+  }
+  NormalText();
+}
+
+void DrawBars(const StepScene& scene) {
+  // Another number of elements puts the bars in other columns.
+  for (int row = TopRow; row <= ValueRow; ++row) BlankRow(row, BarsFirstColumn);
+  const SortStep* step = scene.Step;
+  const TextVariables variables = step != nullptr ? step->Variables : TextVariables{};
+  const bool hasThirdMark = AlgorithmTextOf(scene.Method).ThirdVariable == "m";
+  for (int position = 1; position <= scene.Size; ++position) {
+    const bool lit = step != nullptr && (position == step->First || position == step->Second);
+    const uint8_t bar = !lit ? 0 : step->Exchanged ? ExchangedBar : ComparedBar;
+    const uint8_t label = !lit ? NormalAttribute : step->Exchanged ? ExchangedLabel : ComparedLabel;
+    DrawBar(scene, position, bar);
+    const BarSpan span = BarColumns(position, scene.Size);
+    std::string marks;
+    if (position == variables.I) marks += 'i';
+    if (position == variables.J) marks += 'j';
+    if (hasThirdMark && position == variables.Third) marks += 'm';
+    PutUnder(span, MarksRow, marks, NormalAttribute);
+    PutUnder(span, PositionRow, std::to_string(position), label);
+    PutUnder(span, ValueRow, std::to_string(scene.Values[position - 1]), label);
+  }
+}
+
+void DrawStatus(const StepScene& scene, int delayMilliseconds) {
+  BlankRow(CountsRow);
+  PutCounts(scene.Counts);
+  BlankRow(StatusRow);
+  if (scene.Done)
+    PutText(Done.View());
+  else if (scene.Step != nullptr)
+    PutText(StepText(*scene.Step));
+  BlankRow(KeysRow);
+  PutText(Keys.View());
+  PutText(std::to_string(delayMilliseconds));
+  PutText(KeysEnd.View());
+}
+
 }  // namespace
+
+StepScene SceneAt(const StepRecord& record, int place) {
+  place = std::clamp(place, 0, EndPlace(record));
+  StepScene scene;
+  scene.Method = record.Method;
+  scene.Size = record.Size;
+  scene.Values = record.Start;
+  const auto values = std::span(record.Start).first(record.Size);
+  scene.Smallest = *std::min_element(values.begin(), values.end());
+  scene.Largest = *std::max_element(values.begin(), values.end());
+  if (place == EndPlace(record)) {
+    scene.Done = true;
+    scene.InOrder = {1, record.Size};
+  }
+  if (place == 0 || record.Steps.empty()) return scene;
+  const RecordedStep& kept = record.Steps[std::min<size_t>(place, record.Steps.size()) - 1];
+  scene.Values = kept.Values;
+  scene.Counts = kept.Counts;
+  if (scene.Done) return scene;
+  scene.Step = &kept.Step;
+  scene.InOrder = InOrderPart(record.Method, kept.Step.Variables.I, record.Size);
+  return scene;
+}
+
+int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.size()) + 1; }
 
 int BarHalves(int value, int smallest, int largest) {
   if (largest == smallest) return MaxHalves;
   const long span = largest - smallest;
-  return 2 + static_cast<int>(((value - smallest) * long{MaxHalves - 2} + span / 2) / span);
+  return 1 + static_cast<int>(((value - smallest) * long{MaxHalves - 1} + span / 2) / span);
 }
 
 std::string StepText(const SortStep& step) {
@@ -70,59 +200,18 @@ std::string StepText(const SortStep& step) {
   return text;
 }
 
-StepPicture::StepPicture(const ElementArray& a) {
-  smallest_ = largest_ = a[1];
-  for (int position = 2; position <= StepElements; ++position) {
-    smallest_ = std::min<int>(smallest_, a[position]);
-    largest_ = std::max<int>(largest_, a[position]);
-  }
+BarSpan BarColumns(int position, int n) {
+  // n bars of equal width with a blank column between them, centred in
+  // the 75 columns.
+  const int pitch = (BarsWidth + 1) / n;
+  const int first = BarsFirstColumn + (BarsWidth - (n * pitch - 1)) / 2 + pitch * (position - 1);
+  return {first, first + pitch - 2};
 }
 
-void StepPicture::DrawAll(const ElementArray& a) const {
-  DimText();
-  MoveCursor(2, BaseRow);
-  while (CursorColumn() <= LastInnerColumn) PutChar(BaseLine);
-  for (int position = 1; position <= StepElements; ++position) DrawBar(a, position, false);
-}
-
-void StepPicture::DrawBar(const ElementArray& a, int position, bool bright) const {
-  const int halves = BarHalves(a[position], smallest_, largest_);
-  for (int row = BottomRow, below = 0; row >= TopRow; --row, below += 2) {
-    const uint8_t cell = halves >= below + 2 ? FullBlock : halves == below + 1 ? LowerHalfBlock : ' ';
-    // A blank shows no intensity; kept dim, it need not be sent again
-    // when the bar above it lights up or goes dim.
-    bright && cell != ' ' ? BrightText() : DimText();
-    MoveCursor(BarColumn(position), row);
-    PutChar(cell);
-    PutChar(cell);
-  }
-  bright ? BrightText() : DimText();
-  MoveCursor(BarColumn(position), PositionRow);
-  PutNumber(position, 2);
-  DimText();
-}
-
-void ShowCounts(const SortCounts& counts) {
-  MoveCursor(TextColumn, CountsRow);
-  PutCounts(counts);
-  ClearToRowEnd();
-}
-
-void ShowStatus(std::string_view text) {
-  MoveCursor(TextColumn, StatusRow);
-  PutText(text);
-  ClearToRowEnd();
-}
-
-void ShowKeys(int delayMilliseconds) {
-  MoveCursor(TextColumn, KeysRow);
-  PutText(Keys.View());
-  PutNumber(delayMilliseconds, 0);
-  PutText(KeysEnd.View());
-  ClearToRowEnd();
-}
-
-void ClearKeys() {
-  MoveCursor(TextColumn, KeysRow);
-  ClearToRowEnd();
+void DrawScene(const StepScene& scene, int delayMilliseconds) {
+  SetWindow(1, 1, 80, 25);
+  DrawText(scene);
+  DrawVariables(scene);
+  DrawBars(scene);
+  DrawStatus(scene, delayMilliseconds);
 }

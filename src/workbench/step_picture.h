@@ -2,42 +2,60 @@
 
 #include <string>
 
-#include "model/element_array.h"
+#include "model/algorithm_texts.h"
 #include "model/sort_methods.h"
 #include "model/sort_steps.h"
+#include "model/step_record.h"
 
-// The step view's screen: the elements as bars standing on a base line
-// with their positions under them, and three status rows under the
-// picture: the counts, what the last step did, the keys.
+// The step view's screen, all of it drawn from one StepScene: the method's
+// text with the lines the step ran in reverse video and its variables
+// beside it; the elements as bars sharing 75 columns, the part in order in
+// shade blocks, the compared pair in yellow and an exchanged pair in red;
+// under the bars the marks of i, j and m, the positions and the values;
+// then the counts, what the step did and the keys. Drawing a scene over
+// another changes only the cells that differ, so a step sends the terminal
+// no more than what it changed.
 
-constexpr int StepElements = 25;
+// What the view shows at one place of a StepRecord: 0 before the first
+// step, k after step k, and one past the last step for the end.
+struct StepScene {
+  int Method = 1;
+  int Size = 0;
+  StepValues Values{};
+  int Smallest = 0;  // the bars' scale, the same at every place
+  int Largest = 0;
+  const SortStep* Step = nullptr;  // none at the start and at the end
+  SortCounts Counts;
+  PositionSpan InOrder{1, 0};
+  bool Done = false;
+};
 
-// A bar's height in half rows, 2..32: the smallest value stands one row
-// tall and the largest sixteen, the rest in proportion; with all values
+StepScene SceneAt(const StepRecord& record, int place);
+// The place of the end: one past the last step.
+int EndPlace(const StepRecord& record);
+
+// A bar's height in half rows, 1..16: the smallest value stands half a row
+// tall and the largest eight rows, the rest in proportion; with all values
 // equal every bar is full height.
 int BarHalves(int value, int smallest, int largest);
 
 // "A[3] = 17 > A[4] = 12: csere" and the like, in code page 437.
 std::string StepText(const SortStep& step);
 
-class StepPicture {
- public:
-  // The scale comes from the values at the start: the sort only moves them.
-  explicit StepPicture(const ElementArray& a);
+// The whole view inside the frame, the delay on the keys row.
+void DrawScene(const StepScene& scene, int delayMilliseconds);
 
-  // Every bar dim, the base line and the positions.
-  void DrawAll(const ElementArray& a) const;
-  // Bar and position label; a bright bar is one being compared or exchanged.
-  void DrawBar(const ElementArray& a, int position, bool bright) const;
-
- private:
-  int smallest_;
-  int largest_;
+// The columns of bar 1..n when n bars share the row: the first and the last.
+struct BarSpan {
+  int First;
+  int Last;
 };
+BarSpan BarColumns(int position, int n);
 
-void ShowCounts(const SortCounts& counts);
-// What the last step did; "Kész." at the end.
-void ShowStatus(std::string_view text);
-// The keys with the delay between steps when running; nothing at the end.
-void ShowKeys(int delayMilliseconds);
-void ClearKeys();
+// Screen attributes of the scene, for the README's and the tests' word.
+constexpr uint8_t ReverseVideo = 0x70;     // the lines run: black on grey
+constexpr uint8_t ComparedBar = 0x0E;      // yellow
+constexpr uint8_t ExchangedBar = 0x0C;     // bright red
+constexpr uint8_t ComparedLabel = 0x60;    // black on yellow: reverse video without colours
+constexpr uint8_t ExchangedLabel = 0x40;   // black on red
+constexpr uint8_t InOrderBar = 0x02;       // green, in shade blocks

@@ -1,118 +1,133 @@
 #include "workbench/step_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "console/console.h"
 #include "console/key_codes.h"
-#include "console/short_text.h"
+#include "console/random.h"
 #include "model/shared_state.h"
-#include "screen/screen_helpers.h"
-#include "workbench/listing.h"
 #include "model/sort_methods.h"
-#include "model/sort_steps.h"
+#include "model/step_record.h"
+#include "screen/screen_helpers.h"
+#include "workbench/element_prompt.h"
+#include "workbench/step_keys_box.h"
 #include "workbench/step_picture.h"
 
 namespace {
 
-constexpr ShortText Done = Cp437Text("Kész.");
+// The values 1..n in a random order, each once.
+StepValues ShuffledValues(int n) {
+  StepValues values{};
+  for (int position = 1; position <= n; ++position) values[position - 1] = static_cast<int16_t>(position);
+  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[RandomBelow(last)]);
+  return values;
+}
 
-// Esc: the sort is abandoned where it stands, from inside its loops.
-struct ViewLeft {};
-
-// Shows each step when its turn comes: at a key while paused, after the
-// delay while running.
+// Moves through a method's recorded run at the keys: forward, back,
+// running on by itself, or from the start again with other elements.
 class StepView {
  public:
-  explicit StepView(const ElementArray& a) : picture_(a) {
-    picture_.DrawAll(a);
-    ShowCounts(counts_);
-    ShowKeys(delay_);
-  }
+  StepView(int method, const StepValues& values, int n) : record_(RecordSteps(method, values, n)) {}
 
-  void operator()(const SortStep& step, const ElementArray& a) {
-    WaitForTurn();
-    if (step.Compared) ++counts_.Comparisons;
-    if (step.Exchanged) ++counts_.Exchanges;
-    for (int position : {lit_first_, lit_second_})
-      if (position != 0 && position != step.First && position != step.Second) picture_.DrawBar(a, position, false);
-    picture_.DrawBar(a, step.First, true);
-    picture_.DrawBar(a, step.Second, true);
-    lit_first_ = step.First;
-    lit_second_ = step.Second;
-    ShowCounts(counts_);
-    ShowStatus(StepText(step));
-  }
-
-  // One more turn, so the last step can be read before the end shows.
-  void ShowDone(const ElementArray& a) {
-    WaitForTurn();
-    for (int position : {lit_first_, lit_second_})
-      if (position != 0) picture_.DrawBar(a, position, false);
-    ShowStatus(Done.View());
-    ClearKeys();
-  }
-
- private:
-  void WaitForTurn() {
+  void Run() {
+    DrawAll();
     for (;;) {
-      if (running_ && !KeyWithin(static_cast<uint16_t>(delay_))) return;
-      switch (NextKey()) {
-        case ' ':
-          running_ = false;
-          return;
+      if (running_ && place_ == EndPlace(record_)) running_ = false;
+      if (running_ && !KeyWithin(static_cast<uint16_t>(delay_))) {
+        GoTo(place_ + 1);
+        continue;
+      }
+      const uint8_t key = NextKey();
+      if (key == KeyCode::Esc) return;
+      // Enter and the delay keys leave a run going; every other key pauses.
+      if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
+      if (key == KeyCode::Extended) {
+        ActOnExtended(NextKey());
+        continue;
+      }
+      switch (key) {
+        case ' ': GoTo(place_ + 1); break;
+        case KeyCode::Backspace: GoTo(place_ - 1); break;
         case KeyCode::Enter:
           if (running_) break;
           running_ = true;
-          return;
-        case '+':
-          delay_ = std::max(ShortestDelay, delay_ / 2);
-          ShowKeys(delay_);
+          GoTo(place_ + 1);
           break;
-        case '-':
-          delay_ = std::min(LongestDelay, delay_ * 2);
-          ShowKeys(delay_);
-          break;
-        case KeyCode::Esc:
-          throw ViewLeft{};
-        case KeyCode::Extended:
-          // An arrow or function key is one key: its scan code must not
-          // act as a second one.
-          DiscardPendingSecondCode();
-          running_ = false;
-          break;
-        default:
-          running_ = false;
+        case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
+        case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
+        case 'A':
+        case 'a': AskForOwnElements(); break;
+        case 'K':
+        case 'k': StartAgain(ShuffledValues(record_.Size), record_.Size); break;
       }
     }
   }
 
-  StepPicture picture_;
-  SortCounts counts_;
+ private:
+  void ActOnExtended(uint8_t scan) {
+    switch (scan) {
+      case ScanCode::Right: GoTo(place_ + 1); break;
+      case ScanCode::Left: GoTo(place_ - 1); break;
+      case ScanCode::Home: GoTo(0); break;
+      case ScanCode::End: GoTo(EndPlace(record_)); break;
+      case ScanCode::F1:
+        ShowStepKeys();
+        DrawAll();
+        break;
+    }
+  }
+
+  void GoTo(int place) {
+    place_ = std::clamp(place, 0, EndPlace(record_));
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  void SetDelay(int delay) {
+    delay_ = delay;
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  void AskForOwnElements() {
+    const std::optional<std::vector<int>> typed = AskForElements();
+    if (!typed) {
+      DrawAll();
+      return;
+    }
+    StepValues values{};
+    std::copy(typed->begin(), typed->end(), values.begin());
+    StartAgain(values, static_cast<int>(typed->size()));
+  }
+
+  void StartAgain(const StepValues& values, int n) {
+    record_ = RecordSteps(record_.Method, values, n);
+    place_ = 0;
+    DrawAll();
+  }
+
+  // The frame too: after the keys box or the prompt.
+  void DrawAll() {
+    DrawFrame(1, 1, 24, 79);
+    WriteHeading(MethodName(record_.Method));
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  StepRecord record_;
+  int place_ = 0;
   int delay_ = StartDelay;
   bool running_ = false;
-  int lit_first_ = 0;  // the bright pair, 0 for none
-  int lit_second_ = 0;
 };
 
 }  // namespace
 
 template <int Method>
 void StepEntry() {
-  DrawFrame(1, 1, 24, 79);
-  WriteHeading(MethodName(Method));
-  ElementArray steps;
-  std::copy_n(Pattern.All().begin(), StepElements, steps.All().begin());
-  try {
-    StepView view(steps);
-    SteppingWatch watch(view, ExchangesComparedPairs(Method));
-    SortWith(Method, steps, StepElements, watch);
-    watch.Finish(steps);
-    view.ShowDone(steps);
-    WaitWithSpinner();
-  } catch (const ViewLeft&) {
-    SetWindow(1, 1, 80, 25);
-    ClearWindow();
-  }
+  StepValues values{};
+  std::copy_n(Pattern.All().begin(), MaxStepElements, values.begin());
+  StepView(Method, values, MaxStepElements).Run();
+  SetWindow(1, 1, 80, 25);
+  ClearWindow();
 }
 
 template void StepEntry<1>();

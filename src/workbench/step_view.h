@@ -1,11 +1,13 @@
 #pragma once
 
 // The step menu's actions, Method 1..5 in the sorting menu's order: the
-// method sorts a copy of the first 25 elements of Pattern one step at a
-// time, with the elements drawn as bars. Space makes a step, Enter runs on
-// with one step per delay, "+" and "-" halve and double the delay, any
-// other key pauses, Esc leaves at once. At the end the spinner turns until
-// a key. Pattern and Working are left as they were.
+// method sorts a copy of the first 25 elements of Pattern, run once to its
+// end and then shown step by step, forward and back, beside its text.
+// Space or Right makes a step, Backspace or Left takes one back, Home and
+// End go to the start and the end; Enter runs on with one step per delay,
+// "+" and "-" halve and double the delay, any other key pauses. "A" asks
+// for the teacher's own elements, "K" shuffles the values 1..K; F1 shows
+// the keys, Esc leaves at once. Pattern and Working are left as they were.
 template <int Method>
 void StepEntry();
 

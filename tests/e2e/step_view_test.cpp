@@ -1,5 +1,5 @@
 // The step view in a real terminal: a method run to its end at the fastest
-// speed, with the bars and counts it ends with.
+// speed, and a lesson on the teacher's own elements stepped both ways.
 #include <algorithm>
 #include <vector>
 
@@ -8,13 +8,15 @@
 namespace {
 
 using StepView = SortbenchSession;
+using Key = PtyTerminal::Key;
 
-// Half rows of bar 1..25, counted from the base line up.
+// Half rows of bar 1..25, counted up from the bottom of the bars; the
+// part in order stands in dark shade.
 int BarHalves(const PtyTerminal& terminal, int position) {
   int halves = 0;
-  for (int row = 18; row >= 3; --row) {
+  for (int row = 17; row >= 10; --row) {
     const char32_t c = terminal.Char(3 + 3 * (position - 1), row);
-    halves += c == U'█' ? 2 : c == U'▄' ? 1 : 0;
+    halves += c == U'█' || c == U'▓' ? 2 : c == U'▄' ? 1 : 0;
   }
   return halves;
 }
@@ -44,8 +46,7 @@ TEST_F(StepView, BubbleRunsToTheEndAtTheFastestSpeed) {
   Expect([&] { return terminal.Row(23).find("+/-: 10 ms") != std::string::npos; }, "the fastest speed");
   terminal.Send("\r");
   // 300 steps of 10 ms, slower under the sanitizers on a loaded machine.
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(22, 3, 5) == "Kész." && SpinnerTurning(); },
-                                 std::chrono::seconds(60)))
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(22, 3, 5) == "Kész."; }, std::chrono::seconds(60)))
       << terminal.ScreenDump();
   // Bubble compares every neighbouring pair of every pass and exchanges
   // once per inversion.
@@ -53,16 +54,54 @@ TEST_F(StepView, BubbleRunsToTheEndAtTheFastestSpeed) {
   EXPECT_EQ(terminal.Text(21, 3, 46 + static_cast<int>(exchanges.size())),
             "Összehasonlítások száma: 300, cserék száma: " + exchanges + ". ");
   // Ascending: each bar at least as tall as the one before, the smallest
-  // one row tall and the largest sixteen; every bar dim.
-  EXPECT_EQ(BarHalves(terminal, 1), 2) << terminal.ScreenDump();
-  EXPECT_EQ(BarHalves(terminal, 25), 32) << terminal.ScreenDump();
+  // half a row tall and the largest eight rows; none lit.
+  EXPECT_EQ(BarHalves(terminal, 1), 1) << terminal.ScreenDump();
+  EXPECT_EQ(BarHalves(terminal, 25), 16) << terminal.ScreenDump();
   for (int position = 2; position <= 25; ++position) {
     EXPECT_GE(BarHalves(terminal, position), BarHalves(terminal, position - 1)) << "bar " << position;
-    EXPECT_FALSE(terminal.Bold(3 + 3 * (position - 1), 18)) << "bar " << position;
+    EXPECT_FALSE(terminal.Bold(3 + 3 * (position - 1), 17)) << "bar " << position;
   }
-  EXPECT_EQ(terminal.Text(23, 2, 77), std::string(77, ' ')) << "no keys at the end";
 
-  terminal.Send("\r");
+  terminal.Send("\x1b");
+  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
+}
+
+// The textbook's example typed in, three steps, one more and back, back to
+// the start, End, Esc: the way a teacher goes through it.
+TEST_F(StepView, OwnElementsSteppedForwardAndBack) {
+  Start();
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("L");
+  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
+  terminal.Send("B");
+  Expect([&] { return terminal.Row(23).find("F1: billentyük") != std::string::npos; }, "the step view");
+  terminal.Send("A");
+  Expect([&] { return terminal.Text(20, 3, 7) == "Elemek "; }, "the prompt");
+  terminal.Send("5 3 8 1 9 2\r");
+  Expect([&] { return terminal.Text(2, 60, 6) == "N = 6 "; }, "six elements");
+  const auto counted = [&](const std::string& counts) {
+    return terminal.Row(21).find("▒ Összehasonlítások száma: " + counts + " ") == 0;
+  };
+  terminal.Send("   ");
+  Expect([&] { return counted("3, cserék száma: 2."); }, "three steps");
+  const std::string third = terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(22, 3, 27), "A[3] = 8 > A[4] = 1: csere ");
+  // The exchanged pair stands out from the other bars, bright and coloured.
+  EXPECT_TRUE(terminal.Bold(35, 17));
+  EXPECT_NE(terminal.Style(35, 17), terminal.Style(60, 17));
+  terminal.Press(Key::Right);
+  Expect([&] { return counted("4, cserék száma: 2."); }, "the fourth step");
+  terminal.Press(Key::Left);
+  Expect([&] { return counted("3, cserék száma: 2."); }, "back to the third step");
+  EXPECT_EQ(terminal.ScreenDump(), third);
+  for (int back = 0; back < 3; ++back) terminal.Press(Key::Left);
+  Expect([&] { return counted("0, cserék száma: 0."); }, "back at the start");
+  EXPECT_EQ(terminal.Text(22, 3, 20), std::string(20, ' '));
+  terminal.Press(Key::End);
+  Expect([&] { return terminal.Text(22, 3, 5) == "Kész."; }, "the end");
+  EXPECT_TRUE(counted("15, cserék száma: 8."));
+  EXPECT_EQ(terminal.Text(20, 3, 68), "       1           2           3           5           8           9");
+  terminal.Send("\x1b");
   Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
 }
 

@@ -204,7 +204,7 @@ TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
 
 // What a step-by-step view is told: every comparison and exchange by
 // position, in order, the end-of-pass exchange of minimum selection too.
-struct RecordingWatch {
+struct RecordingWatch : IgnoresWhereItStands {
   std::vector<std::string> Steps;
   bool Greater(ElementArray& a, int i, int j) {
     Steps.push_back("?" + std::to_string(i) + std::to_string(j));

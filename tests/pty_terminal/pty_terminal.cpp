@@ -121,6 +121,8 @@ void PtyTerminal::Press(Key key) {
     case Key::Down: vterm_keyboard_key(vterm_, VTERM_KEY_DOWN, VTERM_MOD_NONE); break;
     case Key::Left: vterm_keyboard_key(vterm_, VTERM_KEY_LEFT, VTERM_MOD_NONE); break;
     case Key::Right: vterm_keyboard_key(vterm_, VTERM_KEY_RIGHT, VTERM_MOD_NONE); break;
+    case Key::Home: vterm_keyboard_key(vterm_, VTERM_KEY_HOME, VTERM_MOD_NONE); break;
+    case Key::End: vterm_keyboard_key(vterm_, VTERM_KEY_END, VTERM_MOD_NONE); break;
     case Key::F1: vterm_keyboard_key(vterm_, static_cast<VTermKey>(VTERM_KEY_FUNCTION(1)), VTERM_MOD_NONE); break;
   }
 }

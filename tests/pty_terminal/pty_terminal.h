@@ -33,7 +33,7 @@ class PtyTerminal {
   void Send(std::string_view bytes);
   // A key as the emulated terminal encodes it in its current mode (a program
   // that turned on keypad mode gets ESC O B for Down, others ESC [ B).
-  enum class Key { Up, Down, Left, Right, F1 };
+  enum class Key { Up, Down, Left, Right, Home, End, F1 };
   void Press(Key key);
   void Resize(int columns, int rows);
   void Signal(int signal_number);

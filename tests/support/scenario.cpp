@@ -27,6 +27,21 @@ std::string IntensityRow(const Screen& screen, int row) {
   return marks;
 }
 
+// One letter a cell for its colours, intensity aside: blank for grey on
+// black; the colour's capital for a colour on black; the background's small
+// letter for black on a colour, "w" for black on grey (reverse video).
+std::string ColourRow(const Screen& screen, int row) {
+  static constexpr char Capitals[] = "KBGCRMY ";  // PC order: black, blue, green, cyan, red, magenta, brown
+  static constexpr char Smalls[] = "kbgcrmyw";
+  std::string marks;
+  for (int column = 1; column <= ScreenColumns; ++column) {
+    const uint8_t attribute = screen.At(column, row).Attr & 0x77;
+    const int foreground = attribute & 0x07, background = attribute >> 4;
+    marks += background == 0 ? Capitals[foreground] : foreground == 0 ? Smalls[background] : '?';
+  }
+  return marks;
+}
+
 std::string Framed(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += "|" + row + "\n";
@@ -122,22 +137,29 @@ bool IsBright(const Screen& screen, int column, int row) { return (screen.At(col
   std::ifstream file(path);
   if (!file) return ::testing::AssertionFailure() << "cannot read " << path;
 
-  std::vector<std::string> expected_text, expected_bright;
-  bool in_intensity = false;
+  std::vector<std::string> expected_text, expected_bright, expected_colours;
+  bool in_intensity = false, in_colours = false;
+  std::vector<std::string>* section = &expected_text;
   for (std::string line; std::getline(file, line);) {
     if (line == "~~~ bright ~~~") {
       in_intensity = true;
-      continue;
+      section = &expected_bright;
+    } else if (line == "~~~ colours ~~~") {
+      in_colours = true;
+      section = &expected_colours;
+    } else {
+      section->push_back(RightTrimmed(line));
     }
-    (in_intensity ? expected_bright : expected_text).push_back(RightTrimmed(line));
   }
   expected_text.resize(ScreenRows);
   if (in_intensity) expected_bright.resize(ScreenRows);
+  if (in_colours) expected_colours.resize(ScreenRows);
 
-  std::vector<std::string> actual_text, actual_bright;
+  std::vector<std::string> actual_text, actual_bright, actual_colours;
   for (int row = 1; row <= ScreenRows; ++row) {
     actual_text.push_back(RightTrimmed(RowText(screen, row)));
     actual_bright.push_back(RightTrimmed(IntensityRow(screen, row)));
+    actual_colours.push_back(RightTrimmed(ColourRow(screen, row)));
   }
 
   std::ostringstream report;
@@ -149,6 +171,11 @@ bool IsBright(const Screen& screen, int column, int row) { return (screen.At(col
     report << "intensity differs from " << path << "\nexpected:\n"
            << Framed(expected_bright) << "actual:\n"
            << Framed(actual_bright) << "on the screen:\n"
+           << Framed(actual_text);
+  if (in_colours && actual_colours != expected_colours)
+    report << "colours differ from " << path << "\nexpected:\n"
+           << Framed(expected_colours) << "actual:\n"
+           << Framed(actual_colours) << "on the screen:\n"
            << Framed(actual_text);
   if (report.str().empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << report.str();

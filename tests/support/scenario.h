@@ -88,7 +88,11 @@ class Scenario {
 // Compares the screen with tests/fixtures/<name>.txt: 25 rows of text as
 // the screen shows it (trailing blanks may be left off), optionally
 // followed by a line "~~~ bright ~~~" and 25 rows with '#' for every cell
-// whose intensity bit is set. A mismatch prints both screens whole.
+// whose intensity bit is set, and by a line "~~~ colours ~~~" and 25 rows
+// of a letter a cell for its colours: blank for grey on black, a capital
+// for a colour on black (B blue, G green, C cyan, R red, M magenta, Y
+// brown or yellow, K black), a small letter for black on that colour ("w"
+// on grey: reverse video). A mismatch prints both screens whole.
 ::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name);
 
 // Row 25 shows nothing, so a terminal of 24 rows shows the screen whole;

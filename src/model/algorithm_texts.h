@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/short_text.h"
+
+// Each method's text in the notation of Hungarian textbooks, as the step
+// view shows it beside the bars, and how far the array is in order by the
+// method's own rule. Line k of a text is bit k of a step's Lines.
+
+constexpr int MaxAlgorithmLines = 8;
+
+struct AlgorithmText {
+  std::array<ShortText, MaxAlgorithmLines> Lines;  // two blanks a level
+  int LineCount;
+  std::string_view ThirdVariable;  // "m", "cs" or none
+};
+
+// Method 1..MethodCount, in the sorting menu's order.
+const AlgorithmText& AlgorithmTextOf(int method);
+
+// The positions first..last (none when last < first) that are in order at a
+// step whose i is given, out of n: below i for simple exchange and minimum
+// selection (final), above i for the bubbles (final), below i for
+// insertion (in order among themselves).
+struct PositionSpan {
+  int First;
+  int Last;
+};
+PositionSpan InOrderPart(int method, int i, int n);

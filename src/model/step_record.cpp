@@ -1,0 +1,30 @@
+#include "model/step_record.h"
+
+#include <algorithm>
+
+namespace {
+
+struct StepKeeper {
+  StepRecord& Record;
+  SortCounts Counts;
+  void operator()(const SortStep& step, const ElementArray& a) {
+    if (step.Compared) ++Counts.Comparisons;
+    if (step.Exchanged) ++Counts.Exchanges;
+    RecordedStep kept{step, {}, Counts};
+    std::copy_n(a.All().begin(), Record.Size, kept.Values.begin());
+    Record.Steps.push_back(kept);
+  }
+};
+
+}  // namespace
+
+StepRecord RecordSteps(int method, const StepValues& values, int n) {
+  StepRecord record{method, CheckRange(n, MinStepElements, MaxStepElements), values, {}};
+  ElementArray a;
+  std::copy_n(values.begin(), record.Size, a.All().begin());
+  StepKeeper keeper{record, {}};
+  SteppingWatch watch(keeper, ExchangesComparedPairs(method));
+  SortWith(method, a, record.Size, watch);
+  watch.Finish(a);
+  return record;
+}

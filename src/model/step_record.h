@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/sort_methods.h"
+#include "model/sort_steps.h"
+
+// A method's whole run on a few elements, kept step by step, so that the
+// step view can go back as easily as forward: at 25 elements a method
+// makes at most 300 comparisons.
+
+constexpr int MinStepElements = 2;
+constexpr int MaxStepElements = 25;
+
+using StepValues = std::array<int16_t, MaxStepElements>;  // positions 1..n at 0..n-1
+
+struct RecordedStep {
+  SortStep Step;
+  StepValues Values{};  // the elements after the step
+  SortCounts Counts;    // the comparisons and exchanges up to this step
+  friend bool operator==(const RecordedStep&, const RecordedStep&) = default;
+};
+
+struct StepRecord {
+  int Method = 1;
+  int Size = 0;  // n, MinStepElements..MaxStepElements
+  StepValues Start{};
+  std::vector<RecordedStep> Steps;
+};
+
+// Runs method 1..MethodCount on the first n values, with the code the sort
+// page times, and keeps every step.
+StepRecord RecordSteps(int method, const StepValues& values, int n);

@@ -1,0 +1,131 @@
+#include "model/step_record.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/algorithm_texts.h"
+#include "model/sort_methods.h"
+
+namespace {
+
+StepValues ValuesOf(const std::vector<int>& values) {
+  StepValues kept{};
+  std::copy(values.begin(), values.end(), kept.begin());
+  return kept;
+}
+
+// One step as "lines variables pair": "1234 i2 j1 1>2x" ran lines 1 to 4,
+// with i = 2 and j = 1 at its comparison, found A[1] > A[2] and exchanged
+// them; "56 i1 m2 x1-2" is an exchange of its own; a variable without a
+// value is left out.
+std::string Trace(const StepRecord& record) {
+  std::string text;
+  for (const RecordedStep& kept : record.Steps) {
+    const SortStep& step = kept.Step;
+    if (!text.empty()) text += " | ";
+    for (int line = 1; line <= MaxAlgorithmLines; ++line)
+      if ((step.Lines & Lines(line)) != 0) text += std::to_string(line);
+    const std::string third(AlgorithmTextOf(record.Method).ThirdVariable);
+    for (const auto& [name, value] :
+         {std::pair<std::string, int>{"i", step.Variables.I}, {"j", step.Variables.J}, {third, step.Variables.Third}})
+      if (value != NotSet && !name.empty()) text += " " + name + std::to_string(value);
+    const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
+    text += " " + (step.Compared ? first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "")
+                                 : "x" + first + "-" + second);
+  }
+  return text;
+}
+
+// Traced by hand on 3 1 2, line by line of each method's text.
+TEST(StepRecord, EachStepHasTheLinesItRanAndTheVariablesAtItsComparison) {
+  struct Case {
+    int method;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {1, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
+      {2, "1234 i1 j2 m1 1>2 | 34 i1 j3 m2 2-3 | 56 i1 m2 x1-2 | 1234 i2 j3 m2 2>3 | 56 i2 m3 x2-3"},
+      {3, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
+      {4, "12345 i3 j1 cs0 1>2x | 45 i3 j2 cs1 2>3x | 234567 i2 j1 cs0 1-2"},
+      {5, "1234 i2 j1 1>2x | 12345 i3 j2 2>3x | 3 i3 j1 1-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MethodName(c.method));
+    EXPECT_EQ(Trace(RecordSteps(c.method, ValuesOf({3, 1, 2}), 3)), c.trace);
+  }
+}
+
+// Every step keeps the elements after it and the counts so far; the last
+// is sorted and has the method's own counts, as a sort page counts them.
+TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
+  const std::vector<std::vector<int>> arrays = {
+      {5, 3, 8, 1, 9, 2}, {4, 4, 4, 4}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {3, 6, 1, 5, 2, 4}, {-999, 999},
+      {7, -3, 0, 7, -3, 12, 5, 5, 1, -8, 2, 9, 0, 4, 3, 11, -1, 6, 10, -5, 8, 13, -2, 14, 7}};
+  for (const std::vector<int>& values : arrays) {
+    for (int method = 1; method <= MethodCount; ++method) {
+      SCOPED_TRACE(::testing::Message() << MethodName(method) << " on " << ::testing::PrintToString(values));
+      const int n = static_cast<int>(values.size());
+      const StepRecord record = RecordSteps(method, ValuesOf(values), n);
+      ASSERT_FALSE(record.Steps.empty());
+      std::vector<int> replay = values;
+      SortCounts counts;
+      for (const RecordedStep& kept : record.Steps) {
+        counts.Comparisons += kept.Step.Compared;
+        counts.Exchanges += kept.Step.Exchanged;
+        if (kept.Step.Exchanged) std::swap(replay[kept.Step.First - 1], replay[kept.Step.Second - 1]);
+        ASSERT_EQ(kept.Counts, counts);
+        ASSERT_TRUE(std::equal(replay.begin(), replay.end(), kept.Values.begin()));
+      }
+      ElementArray counted;
+      std::copy(values.begin(), values.end(), counted.All().begin());
+      EXPECT_EQ(record.Steps.back().Counts, CountedSort(method, counted, n));
+      EXPECT_TRUE(std::is_sorted(replay.begin(), replay.end()));
+      // 300 comparisons at most, and minimum selection's 24 exchanges.
+      EXPECT_LE(record.Steps.size(), 324u);
+    }
+  }
+}
+
+TEST(StepRecord, TakesTwoToTwentyFiveElements) {
+  EXPECT_EQ(RecordSteps(1, ValuesOf({2, 1}), 2).Steps.size(), 1u);
+  EXPECT_EQ(RecordSteps(3, ValuesOf(std::vector<int>(25, 1)), 25).Steps.size(), 300u);
+  EXPECT_ANY_THROW(RecordSteps(1, ValuesOf({2}), 1));
+  EXPECT_ANY_THROW(RecordSteps(1, ValuesOf({}), 26));
+}
+
+// The texts are the textbooks' own, with code page 437's ≥ (242) where
+// they have it.
+TEST(AlgorithmTexts, StandAsTheTextbooksWriteThem) {
+  const AlgorithmText& improved = AlgorithmTextOf(4);
+  ASSERT_EQ(improved.LineCount, 8);
+  EXPECT_EQ(improved.Lines[1].View(), "Ciklus am\xA1g i\xF2"
+                                      "2");
+  EXPECT_EQ(improved.Lines[4].View(), "    Ha A[j]>A[j+1] akkor Csere(A[j],A[j+1]); cs:=j");
+  EXPECT_EQ(AlgorithmTextOf(5).Lines[2].View(), "  Ciklus am\xA1g j\xF2"
+                                                "1 \x82s A[j]>A[j+1]");
+  EXPECT_EQ(AlgorithmTextOf(1).Lines[0].View(), "Ciklus i=1-t\x93l N-1-ig");
+  for (int method = 1; method <= MethodCount; ++method) {
+    const AlgorithmText& text = AlgorithmTextOf(method);
+    EXPECT_EQ(text.Lines[text.LineCount - 1].View(), "Ciklus v\x82ge") << method;
+  }
+  EXPECT_EQ(AlgorithmTextOf(2).ThirdVariable, "m");
+  EXPECT_EQ(AlgorithmTextOf(4).ThirdVariable, "cs");
+}
+
+TEST(AlgorithmTexts, TheInOrderPartFollowsEachMethodsRule) {
+  struct Case {
+    int method, i;
+    PositionSpan span;
+  };
+  for (const Case& c : {Case{1, 3, {1, 2}}, Case{2, 1, {1, 0}}, Case{3, 4, {5, 6}}, Case{4, 6, {7, 6}},
+                        Case{4, 2, {3, 6}}, Case{5, 2, {1, 1}}}) {
+    const PositionSpan span = InOrderPart(c.method, c.i, 6);
+    EXPECT_EQ(span.First, c.span.First) << c.method << " " << c.i;
+    EXPECT_EQ(span.Last, c.span.Last) << c.method << " " << c.i;
+  }
+}
+
+}  // namespace
