@@ -63,16 +63,15 @@ std::string NumberExpected(std::string_view optionName, uint64_t low, uint64_t h
 }
 
 std::optional<TableFill> FillNamed(std::string_view name) {
-  for (const TableFillName& f : TableFillNames)
-    if (f.Name == name) return f.Fill;
+  for (int f = 0; f < FillCount; ++f)
+    if (Fills[f].Token == name) return static_cast<TableFill>(f);
   return std::nullopt;
 }
 
 std::string FillExpected(std::string_view given) {
   std::string names;
-  const auto count = std::size(TableFillNames);
-  for (std::size_t i = 0; i < count; ++i)
-    names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(TableFillNames[i].Name);
+  for (int f = 0; f < FillCount; ++f)
+    names += (f == 0 ? "" : f + 1 == FillCount ? " or " : ", ") + std::string(Fills[f].Token);
   return "--fill takes " + names + ", not " + Quoted(given);
 }
 

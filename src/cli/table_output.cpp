@@ -8,20 +8,11 @@
 
 #include "console/short_text.h"
 #include "console/utf8.h"
-#include "menu/menu_tables.h"
 #include "terminal/terminal_glyph.h"
-#include "model/sort_methods.h"
+#include "model/method_table.h"
 #include "workbench/comparison_page.h"
 
 namespace {
-
-constexpr std::array<std::string_view, MethodCount> MethodTokens = {
-    "simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion",
-};
-
-// TableFillNames and the filling menu both list the fills in TableFill's order.
-std::string_view FillToken(TableFill fill) { return TableFillNames[static_cast<size_t>(fill)].Name; }
-std::string_view FillMenuText(TableFill fill) { return FillMenu.Items[static_cast<size_t>(fill)].Text.View(); }
 
 constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdôértéke (--seed): ");
 // Short enough that a table of every fill is 73 characters wide.
@@ -66,7 +57,7 @@ std::string Shown(std::string_view cp437, bool utf8) {
 void WriteTableCsv(const std::vector<TableRow>& rows, int size, std::ostream& out) {
   out << "fill,method,size,comparisons,exchanges,time_us\n";
   for (const TableRow& row : rows) {
-    out << FillToken(row.Fill) << ',' << MethodTokens[row.Method - 1] << ',' << size << ','
+    out << FillOf(row.Fill).Token << ',' << MethodOf(row.Method).Token << ',' << size << ','
         << row.Measure.Counts.Comparisons << ',' << row.Measure.Counts.Exchanges << ','
         << MicrosecondsText(row.Measure.Microseconds, '.') << '\n';
   }
@@ -77,7 +68,7 @@ void WriteTableText(const std::vector<TableRow>& rows, int size, uint32_t seed, 
   TextRow& header = table.emplace_back();
   for (size_t c = 0; c < header.size(); ++c) header[c] = Headings[c].View();
   for (const TableRow& row : rows) {
-    table.push_back({std::string(FillMenuText(row.Fill)), std::string(MethodName(row.Method)),
+    table.push_back({std::string(FillOf(row.Fill).MenuText.View()), std::string(MethodName(row.Method)),
                      std::to_string(row.Measure.Counts.Comparisons), std::to_string(row.Measure.Counts.Exchanges),
                      MicrosecondsText(row.Measure.Microseconds)});
   }

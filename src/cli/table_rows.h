@@ -13,7 +13,7 @@
 struct TableRow {
   TableFill Fill;
   int Method = 1;  // 1..MethodCount, in the sorting menu's order
-  MethodMeasure Measure;
+  MethodFigures Measure;
 };
 
 // The array a fill makes of size elements, by the filling menu's rule. Every

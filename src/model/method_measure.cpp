@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-MethodMeasure MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock) {
-  MethodMeasure measure;
+MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock) {
+  MethodFigures measure;
   ElementArray counted = pattern;
   measure.Counts = CountedSort(method, counted, n);
 
@@ -26,8 +26,8 @@ MethodMeasure MeasureMethod(int method, const ElementArray& pattern, int n, Mono
   return measure;
 }
 
-std::array<MethodMeasure, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
-  std::array<MethodMeasure, MethodCount> measures;
+std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
+  std::array<MethodFigures, MethodCount> measures;
   for (int method = 1; method <= MethodCount; ++method) measures[method - 1] = MeasureMethod(method, pattern, n, clock);
   return measures;
 }

@@ -12,16 +12,16 @@
 // What one method does with positions 1..n of a pattern, measured without a
 // screen: the sort page, the comparison page and the command-line table all
 // show these figures.
-struct MethodMeasure {
+struct MethodFigures {
   SortCounts Counts;        // from a counted run of its own
   double Microseconds = 0;  // one sort of the pattern, copy cost taken off, never below 0
   bool Sorted = false;      // the counted run left the pattern's values ascending
 };
 
-MethodMeasure MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock);
+MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock);
 
 // Methods 1..MethodCount in the sorting menu's order, each on the same pattern.
-std::array<MethodMeasure, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock);
+std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock);
 
 // The sampling rule. A sort of 1000 entries takes microseconds, far less
 // than a clock reading resolves reliably, so each sample repeats the work

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <string_view>
 #include <utility>
 
-#include "console/short_text.h"
 #include "model/element_array.h"
+#include "model/method_table.h"
 
 // The five methods, each written once and run under a watch: the sort asks
 // its watch for every comparison of two positions and has it make every
@@ -14,19 +12,6 @@
 //   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
 // and may do anything more there, such as count or wait.
-
-constexpr int MethodCount = 5;
-
-// The sorting menu's texts of methods 1..MethodCount: simple exchange,
-// minimum selection, bubble, improved bubble, insertion. The menus, the
-// pages and the table name the methods by them.
-inline constexpr std::array<ShortText, MethodCount> MethodNames = {
-    Cp437Text("Egyszerü cserés"), Cp437Text("Minimumkiválasztásos"), Cp437Text("Buborék"),
-    Cp437Text("Javított buborék"), Cp437Text("Beillesztéses"),
-};
-
-// The text of method 1..MethodCount.
-std::string_view MethodName(int method);
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
 struct PlainWatch {
@@ -106,25 +91,20 @@ void InsertionSort(ElementArray& a, int n, Watch& watch) {
   }
 }
 
-// Method 1..MethodCount, in the sorting menu's order. Checking n once here
-// tells the compiler every position the loops form lies in the array, so it
-// can drop the checks inside them.
+// Method 1..MethodCount, by its row of the method table. Checking n once
+// here tells the compiler every position the loops form lies in the array,
+// so it can drop the checks inside them.
 template <class Watch>
 void SortWith(int method, ElementArray& a, int n, Watch& watch) {
   n = CheckRange(n, 0, MaxArraySize);
-  switch (CheckRange(method, 1, MethodCount)) {
-    case 1: SimpleExchangeSort(a, n, watch); break;
-    case 2: MinimumSelectionSort(a, n, watch); break;
-    case 3: BubbleSort(a, n, watch); break;
-    case 4: ImprovedBubbleSort(a, n, watch); break;
-    case 5: InsertionSort(a, n, watch); break;
+  switch (MethodOf(method).Kernel) {
+    case SortKernel::SimpleExchange: SimpleExchangeSort(a, n, watch); break;
+    case SortKernel::MinimumSelection: MinimumSelectionSort(a, n, watch); break;
+    case SortKernel::Bubble: BubbleSort(a, n, watch); break;
+    case SortKernel::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
+    case SortKernel::Insertion: InsertionSort(a, n, watch); break;
   }
 }
-
-// Every method but minimum selection exchanges only the pair it has just
-// compared; minimum selection compares to find a pass's minimum and
-// exchanges once, at the end of the pass.
-constexpr bool ExchangesComparedPairs(int method) { return method != 2; }
 
 // Sorts the array and returns what the method did.
 SortCounts CountedSort(int method, ElementArray& a, int n);

@@ -31,13 +31,13 @@ constexpr int ResultColumn = 69;
 constexpr int BarColumn = 23;
 constexpr int BarWidth = 46;  // cells; the sum follows the bar
 
-constexpr int TableRow = 2;  // the header; the methods below it
+constexpr int HeaderRow = 2;  // the header; the methods below it
 constexpr int BarsRow = 9;   // the label; the bars below it
 constexpr int SummaryRow = 16;
 
 constexpr uint8_t LeftHalfBlock = 221;
 
-long Steps(const MethodMeasure& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
+long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
 
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
 // still the array that fill made.
@@ -57,14 +57,14 @@ void PutRightAligned(const std::string& text, int endColumn, int row) {
   PutText(text);
 }
 
-void ShowTable(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowTable(const std::array<MethodFigures, MethodCount>& measures) {
   BrightText();
-  MoveCursor(1, TableRow);
+  MoveCursor(1, HeaderRow);
   PutText(Header.View());
   DimText();
   for (int method = 1; method <= MethodCount; ++method) {
-    const MethodMeasure& measure = measures[method - 1];
-    const int row = TableRow + method;
+    const MethodFigures& measure = measures[method - 1];
+    const int row = HeaderRow + method;
     MoveCursor(NameColumn, row);
     PutText(MethodName(method));
     PutRightAligned(std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
@@ -75,7 +75,7 @@ void ShowTable(const std::array<MethodMeasure, MethodCount>& measures) {
   }
 }
 
-void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowBars(const std::array<MethodFigures, MethodCount>& measures) {
   MoveCursor(1, BarsRow);
   PutText(BarsLabel.View());
   const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
@@ -92,7 +92,7 @@ void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
   }
 }
 
-void ShowSummary(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowSummary(const std::array<MethodFigures, MethodCount>& measures) {
   BrightText();
   MoveCursor(NameColumn, SummaryRow);
   PutText(Fewest.View());
@@ -110,7 +110,7 @@ void CompareMethods() {
   WriteHeading(Heading());
   SetWindow(2, 2, 78, 23);
 
-  const std::array<MethodMeasure, MethodCount> measures =
+  const std::array<MethodFigures, MethodCount> measures =
       MeasureAllMethods(Pattern, ArraySize, CurrentMonotonicClock());
   ShowTable(measures);
   ShowBars(measures);
@@ -118,9 +118,9 @@ void CompareMethods() {
   WaitWithSpinner();
 }
 
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, MethodCount>& measures, int width) {
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width) {
   long longest = 0;
-  for (const MethodMeasure& measure : measures) longest = std::max(longest, Steps(measure));
+  for (const MethodFigures& measure : measures) longest = std::max(longest, Steps(measure));
   std::array<int, MethodCount> bars;
   for (int m = 0; m < MethodCount; ++m) {
     const long full = 2L * width;
@@ -130,7 +130,7 @@ std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, Method
   return bars;
 }
 
-int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
+int FewestSteps(const std::array<MethodFigures, MethodCount>& measures) {
   int best = 0;
   for (int m = 1; m < MethodCount; ++m) {
     const long steps = Steps(measures[m]), bestSteps = Steps(measures[best]);
@@ -139,7 +139,7 @@ int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
   return best + 1;
 }
 
-int Fastest(const std::array<MethodMeasure, MethodCount>& measures) {
+int Fastest(const std::array<MethodFigures, MethodCount>& measures) {
   int best = 0;
   for (int m = 1; m < MethodCount; ++m)
     if (measures[m].Microseconds < measures[best].Microseconds) best = m;

@@ -17,10 +17,10 @@ void CompareMethods();
 
 // Length of each method's bar in half cells: proportional to comparisons
 // plus exchanges, the longest filling width cells, none below one half.
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, MethodCount>& measures, int width);
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width);
 
 // The method (1..MethodCount) with the fewest comparisons plus exchanges, the
 // faster one where that ties, and the fastest one; the first in the menu's
 // order where all else ties.
-int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures);
-int Fastest(const std::array<MethodMeasure, MethodCount>& measures);
+int FewestSteps(const std::array<MethodFigures, MethodCount>& measures);
+int Fastest(const std::array<MethodFigures, MethodCount>& measures);

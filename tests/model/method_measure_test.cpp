@@ -81,7 +81,7 @@ TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
   const ElementArray pattern = Descending(100);
   const long all_pairs = 100 * 99 / 2;
   FakeMonotonicClock clock(Millisecond);
-  const std::array<MethodMeasure, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
+  const std::array<MethodFigures, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
   const std::array<SortCounts, MethodCount> expected = {{{all_pairs, all_pairs},
                                                          {all_pairs, 99},
                                                          {all_pairs, all_pairs},

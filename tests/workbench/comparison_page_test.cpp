@@ -12,13 +12,13 @@
 
 namespace {
 
-MethodMeasure WithSteps(long comparisons, long exchanges, double microseconds = 0) {
+MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 0) {
   return {{comparisons, exchanges}, microseconds, true};
 }
 
 TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
   struct Case {
-    std::array<MethodMeasure, MethodCount> measures;
+    std::array<MethodFigures, MethodCount> measures;
     std::array<int, MethodCount> half_cells;
   };
   const long n = 1000, all = n * (n - 1) / 2;
@@ -39,7 +39,7 @@ TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell)
 
 TEST(ComparisonPage, NamesTheFewestStepsTheFasterOnATieAndTheFastest) {
   struct Case {
-    std::array<MethodMeasure, MethodCount> measures;
+    std::array<MethodFigures, MethodCount> measures;
     int fewest, fastest;
   };
   for (const Case& c : {
