@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
 
 #include "model/element_array.h"
 #include "model/method_table.h"
@@ -13,10 +13,28 @@
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
 // and may do anything more there, such as count or wait.
 
+// An element on its way through a register of its own. Left alone, the
+// code generator turned bubble's and insertion's neighbour pair a[j], a[j+1]
+// into one 32-bit load and one 32-bit store (and not the improved bubble's,
+// whose exchange also notes its place); the next comparison's load then
+// half overlaps that store, the processor cannot forward it, and each
+// exchange waits for the store to finish: bubble took four times as long
+// as the improved bubble on the same comparisons and exchanges. Every
+// comparison and exchange of every method goes through here, so that all
+// five read and write single elements alike.
+inline int16_t Held(int16_t value) {
+  asm("" : "+r"(value));
+  return value;
+}
+
 // Does nothing more: the sort inlines to a plain loop, for timing.
 struct PlainWatch {
-  bool Greater(ElementArray& a, int i, int j) { return a[i] > a[j]; }
-  void Exchange(ElementArray& a, int i, int j) { std::swap(a[i], a[j]); }
+  bool Greater(ElementArray& a, int i, int j) { return Held(a[i]) > Held(a[j]); }
+  void Exchange(ElementArray& a, int i, int j) {
+    const int16_t first = Held(a[i]), second = Held(a[j]);
+    a[i] = second;
+    a[j] = first;
+  }
 };
 
 // The comparisons and exchanges a method made: what tells the methods
@@ -29,13 +47,14 @@ struct SortCounts {
 
 struct CountingWatch {
   SortCounts Counts;
+  PlainWatch Plain;
   bool Greater(ElementArray& a, int i, int j) {
     ++Counts.Comparisons;
-    return a[i] > a[j];
+    return Plain.Greater(a, i, j);
   }
   void Exchange(ElementArray& a, int i, int j) {
     ++Counts.Exchanges;
-    std::swap(a[i], a[j]);
+    Plain.Exchange(a, i, j);
   }
 };
 
