@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "model/element_array.h"
 #include "model/fill_table.h"
@@ -12,9 +13,9 @@ enum class TableFill { Ascending, Descending, Equal, Random, NearlySorted };
 inline const FillEntry& FillOf(TableFill fill) { return Fills[static_cast<size_t>(fill)]; }
 
 // What `sortbench --table` is asked to print: every method on each fill
-// (or on the one named) of an array of Size elements.
+// (or on the one named) of an array of each of the sizes.
 struct TableRequest {
-  int Size = MaxArraySize;
+  std::vector<int> Sizes = {MaxArraySize};  // in the order given
   std::optional<TableFill> Fill;  // none: every fill in turn
   std::optional<uint32_t> Seed;   // none: from the clock, as the workbench seeds itself
   bool Csv = false;

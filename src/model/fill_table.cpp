@@ -1,5 +1,7 @@
 #include "model/fill_table.h"
 
+#include "console/random.h"
+
 constinit const HelpText AscendingHelp = Help({
     "Véletlen kezdôérték 0 és N-1 között, utána",
     "minden elem 0-val, 1-gyel vagy 2-vel nagyobb",
@@ -27,3 +29,8 @@ constinit const HelpText NearlySortedHelp = Help({
     "(lefelé kerekítve) csere két véletlen,",
     "különbözô hely között.",
 });
+
+void FillFromSeed(const FillEntry& fill, ElementArray& a, int n, uint32_t seed) {
+  RandomState = seed;
+  fill.Rule(a, n);
+}

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/short_text.h"
+#include "model/element_array.h"
 #include "model/fill_rules.h"
 #include "model/help_text.h"
 
@@ -38,3 +39,8 @@ inline constexpr std::array<FillEntry, FillCount> Fills = {{
     {Cp437Text("Majdnem rendezve"), 1, 11, &NearlySortedHelp, Cp437Text("Föltöltés majdnem rendezve"),
      "nearly-sorted", NearlySortedRule},
 }};
+
+// The fill with the random generator set to seed first, so that its array
+// depends only on the fill, n and the seed: the workbench under --seed and
+// the command-line table both fill this way.
+void FillFromSeed(const FillEntry& fill, ElementArray& a, int n, uint32_t seed);

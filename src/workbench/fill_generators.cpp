@@ -10,7 +10,10 @@ namespace {
 // The page every fill shows: the new array under its heading, until a key.
 void FillPage(const FillEntry& fill) {
   DrawFrame(1, 1, 24, 79);
-  fill.Rule(Pattern, ArraySize);
+  if (FillSeed)
+    FillFromSeed(fill, Pattern, ArraySize, *FillSeed);
+  else
+    fill.Rule(Pattern, ArraySize);
   PatternFill = {fill.Heading.View(), ArraySize};
   CopyPatternToWorking();
   ListArray(fill.Heading.View());
