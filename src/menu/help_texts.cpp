@@ -22,7 +22,10 @@ constinit const HelpText CompareHelp = Help({
     "Mind az öt módszer ugyanazon a tömbön:",
     "az összehasonlítások és a cserék száma, a",
     "pontos idô, és sávokon az összehasonlítások",
-    "és a cserék együttes száma.",
+    "és a cserék együttes száma. Az Eltelt idô",
+    "az óra egész századait méri, egy rendezésnél",
+    "többnyire 0; a Pontos idô sok futás",
+    "mediánja, mellette a futások eltérése.",
 });
 
 constinit const HelpText StepMenuHelp = Help({

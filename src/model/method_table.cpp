@@ -1,7 +1,8 @@
 #include "model/method_table.h"
 
 // The counts each text gives are what the method counts on N distinct
-// values; the tests read them from here and check them.
+// values; the tests read them from here and check them. The fills repeat
+// values, and the last line says what that does to the counts.
 
 constinit const HelpText SimpleExchangeHelp = Help({
     "Minden helyet összevet minden késôbbivel, és",
@@ -10,6 +11,7 @@ constinit const HelpText SimpleExchangeHelp = Help({
     "N(N-1)/2 összehasonlítás, 0 csere;",
     "csökkenô sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
+    "Ismétlôdô értékeknél kevesebb csere is elég.",
 });
 
 constinit const HelpText MinimumSelectionHelp = Help({
@@ -19,6 +21,7 @@ constinit const HelpText MinimumSelectionHelp = Help({
     "N(N-1)/2 összehasonlítás, N-1 csere;",
     "csökkenô sorrendben: N(N-1)/2",
     "összehasonlítás, N-1 csere.",
+    "Ismétlôdô értékeknél is ugyanennyi.",
 });
 
 constinit const HelpText BubbleHelp = Help({
@@ -28,6 +31,7 @@ constinit const HelpText BubbleHelp = Help({
     "N(N-1)/2 összehasonlítás, 0 csere;",
     "csökkenô sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
+    "Ismétlôdô értékeknél kevesebb csere is elég.",
 });
 
 constinit const HelpText ImprovedBubbleHelp = Help({
@@ -37,6 +41,7 @@ constinit const HelpText ImprovedBubbleHelp = Help({
     "sorrendben: N-1 összehasonlítás, 0 csere;",
     "csökkenô sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
+    "Ismétlôdô értékeknél kevesebb lépés is elég.",
 });
 
 constinit const HelpText InsertionHelp = Help({
@@ -46,4 +51,5 @@ constinit const HelpText InsertionHelp = Help({
     "összehasonlítás, 0 csere; csökkenô",
     "sorrendben: N(N-1)/2 összehasonlítás,",
     "N(N-1)/2 csere.",
+    "Ismétlôdô értékeknél kevesebb lépés is elég.",
 });
