@@ -164,9 +164,8 @@ TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {
   terminal.Press(PtyTerminal::Key::F1);
   Expect([&] { return terminal.Text(14, 34, 2) == "12" && SpinnerTurning(); }, "the help box");
   EXPECT_EQ(terminal.Text(16, 34, 44), "Mind az öt módszer ugyanazon a tömbön:      ");
-  EXPECT_EQ(terminal.Text(19, 34, 44), "és a cserék együttes száma.                 ");
-  EXPECT_EQ(terminal.Text(20, 34, 45), std::string(45, ' '));
-  EXPECT_EQ(terminal.Text(22, 30, 50), Repeat("▒", 50));
+  EXPECT_EQ(terminal.Text(22, 34, 44), "mediánja, mellette a futások eltérése.      ");
+  EXPECT_EQ(terminal.Text(23, 30, 50), Repeat("▒", 50));
 }
 
 TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
