@@ -13,36 +13,54 @@ std::string OneDecimal(double value, char decimalMark) {
   return std::to_string(tenths / 10) + decimalMark + std::to_string(tenths % 10);
 }
 
+// What the counted run shows: the counts, and whether the values came out
+// ascending.
+MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
+  MethodFigures figures;
+  ElementArray counted = pattern;
+  figures.Counts = CountedSort(method, counted, n);
+  std::vector<int16_t> expected(pattern.All().begin(), pattern.All().begin() + n);
+  std::sort(expected.begin(), expected.end());
+  figures.Sorted = std::equal(expected.begin(), expected.end(), counted.All().begin());
+  return figures;
+}
+
+// The timed runs count nothing: the same method over the same checked
+// array, under a watch that compiles away.
+TimedWork PlainSortOf(int method, const ElementArray& pattern, int n, ElementArray& scratch) {
+  return {[&pattern, &scratch] { scratch = pattern; },
+          [method, &pattern, n, &scratch] {
+            PlainWatch plain;
+            scratch = pattern;
+            SortWith(method, scratch, n, plain);
+          }};
+}
+
 }  // namespace
 
 MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock) {
-  MethodFigures measure;
-  ElementArray counted = pattern;
-  measure.Counts = CountedSort(method, counted, n);
-
-  std::vector<int16_t> expected(pattern.All().begin(), pattern.All().begin() + n);
-  std::sort(expected.begin(), expected.end());
-  measure.Sorted = std::equal(expected.begin(), expected.end(), counted.All().begin());
-
-  // The timed runs count nothing: the same method over the same checked
-  // array, under a watch that compiles away.
+  MethodFigures figures = CountedFigures(method, pattern, n);
   ElementArray scratch;
-  PlainWatch plain;
-  const PreciseTime time = TimeBeyondCopy(
-      clock, [&] { scratch = pattern; },
-      [&] {
-        scratch = pattern;
-        SortWith(method, scratch, n, plain);
-      });
-  measure.Microseconds = time.Microseconds;
-  measure.SpreadPercent = time.SpreadPercent;
-  return measure;
+  const PreciseTime time = TimesBeyondCopy(clock, {PlainSortOf(method, pattern, n, scratch)})[0];
+  figures.Microseconds = time.Microseconds;
+  figures.SpreadPercent = time.SpreadPercent;
+  return figures;
 }
 
 std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
-  std::array<MethodFigures, MethodCount> measures;
-  for (int method = 1; method <= MethodCount; ++method) measures[method - 1] = MeasureMethod(method, pattern, n, clock);
-  return measures;
+  std::array<MethodFigures, MethodCount> all;
+  std::array<ElementArray, MethodCount> scratch;
+  std::vector<TimedWork> work;
+  for (int method = 1; method <= MethodCount; ++method) {
+    all[method - 1] = CountedFigures(method, pattern, n);
+    work.push_back(PlainSortOf(method, pattern, n, scratch[method - 1]));
+  }
+  const std::vector<PreciseTime> times = TimesBeyondCopy(clock, work);
+  for (int m = 0; m < MethodCount; ++m) {
+    all[m].Microseconds = times[m].Microseconds;
+    all[m].SpreadPercent = times[m].SpreadPercent;
+  }
+  return all;
 }
 
 double Median(std::vector<double> values) {
@@ -81,17 +99,45 @@ double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& rep
   return Median(samples);
 }
 
+std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vector<TimedWork>& work) {
+  struct Sampling {
+    double CopyNanoseconds = 0;
+    std::vector<double> Sorts;  // each the sort alone, so the spread is the sort's own
+    int64_t Spent = 0;          // on this work's samples, its copy's included
+
+    bool WantsMore() const {
+      return Sorts.size() < SampleCount ||
+             (SpreadPercent(Sorts) > QuietSpreadPercent && Spent < SamplingBudgetNanoseconds);
+    }
+  };
+  std::vector<Sampling> samplings(work.size());
+  for (size_t w = 0; w < work.size(); ++w) {
+    const int64_t start = clock.Nanoseconds();
+    samplings[w].CopyNanoseconds = MedianNanoseconds(clock, work[w].Copy);
+    samplings[w].Spent = clock.Nanoseconds() - start;
+  }
+  // A sample of each in turn, so that a stretch of a busy machine slows
+  // them all alike instead of the one that happened to be sampled then.
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t w = 0; w < work.size(); ++w) {
+      Sampling& sampling = samplings[w];
+      if (!sampling.WantsMore()) continue;
+      const int64_t start = clock.Nanoseconds();
+      sampling.Sorts.push_back(SampleNanoseconds(clock, work[w].CopyAndSort) - sampling.CopyNanoseconds);
+      sampling.Spent += clock.Nanoseconds() - start;
+      more = true;
+    }
+  }
+  std::vector<PreciseTime> times;
+  for (const Sampling& sampling : samplings)
+    times.push_back({std::max(0.0, Median(sampling.Sorts) / 1000.0), SpreadPercent(sampling.Sorts)});
+  return times;
+}
+
 PreciseTime TimeBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
                            const std::function<void()>& copyAndSort) {
-  const int64_t start = clock.Nanoseconds();
-  const double copyNanoseconds = MedianNanoseconds(clock, copy);
-  // Each sample is the sort alone, so the spread is the sort's own.
-  std::vector<double> sorts;
-  while (sorts.size() < SampleCount ||
-         (SpreadPercent(sorts) > QuietSpreadPercent && clock.Nanoseconds() - start < SamplingBudgetNanoseconds))
-    sorts.push_back(SampleNanoseconds(clock, copyAndSort) - copyNanoseconds);
-  const double median = Median(sorts);
-  return {std::max(0.0, median / 1000.0), SpreadPercent(sorts)};
+  return TimesBeyondCopy(clock, {{copy, copyAndSort}})[0];
 }
 
 double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,

@@ -56,8 +56,17 @@ struct PreciseTime {
   double SpreadPercent = 0;
 };
 
-// What "copy, then sort" takes beyond the copy alone: the copy by
-// MedianNanoseconds, the sort sampled by the whole rule above.
+struct TimedWork {
+  std::function<void()> Copy;
+  std::function<void()> CopyAndSort;
+};
+
+// What each "copy, then sort" takes beyond its copy alone: the copy by
+// MedianNanoseconds, the sort sampled by the whole rule above, one sample
+// of each work in turn.
+std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vector<TimedWork>& work);
+
+// TimesBeyondCopy of one work.
 PreciseTime TimeBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
                            const std::function<void()>& copyAndSort);
 

@@ -104,6 +104,32 @@ TEST(SamplingRule, SamplesMoreWhileTheSpreadIsAboveFivePercentUpToFiftyMilliseco
   }
 }
 
+TEST(SamplingRule, SamplesEachWorkInTurnEachWithItsOwnBudget) {
+  FakeMonotonicClock clock;
+  std::string order;
+  size_t copies = 0, quiet = 0, noisy = 0;
+  const auto logged = [&order](char name, std::function<void()> work) {
+    return [&order, name, work] {
+      order += name;
+      work();
+    };
+  };
+  const std::vector<TimedWork> work = {
+      {Costing(clock, {1000}, copies), logged('q', Costing(clock, {2'001'000}, quiet))},
+      {Costing(clock, {1000}, copies), logged('n', Costing(clock, {2'001'000, 2'101'001, 1'900'999}, noisy))},
+  };
+  const std::vector<PreciseTime> times = TimesBeyondCopy(clock, work);
+  // Turn about while both want samples, then the noisy one alone until its
+  // own 50 ms are spent, as if it were timed alone.
+  std::string expected;
+  for (int i = 0; i < 11; ++i) expected += "qn";
+  EXPECT_EQ(order, expected + std::string(9, 'n'));
+  EXPECT_EQ(quiet, 11u);
+  EXPECT_EQ(noisy, 20u);
+  EXPECT_DOUBLE_EQ(times[0].SpreadPercent, 0);
+  EXPECT_NEAR(times[1].SpreadPercent, 5.00005, 1e-9);
+}
+
 // A comma on the screen; the command line's CSV asks for a point.
 TEST(MicrosecondsText, HasOneDecimalAfterACommaOrTheMarkAskedFor) {
   struct Case {
