@@ -21,7 +21,7 @@ constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
 constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítások száma: ");
 constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
 constexpr ShortText PreciseLabel = Cp437Text("Pontos idô: ");
-constexpr ShortText MicrosecondUnit = Cp437Text(" µs (");
+constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace
 
@@ -95,7 +95,7 @@ void ReportFigures(const MethodFigures& measure) {
   NewLine();
   PutText(PreciseLabel.View());
   PutText(MicrosecondsText(measure.Microseconds));
-  PutText(MicrosecondUnit.View());
+  PutText(MicrosecondsBeforeSpread.View());
   PutText(SpreadText(measure.SpreadPercent));
   PutText(").");
   NewLine();
