@@ -215,7 +215,7 @@ TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   const Outcome help = RunWith({"--help"});
   EXPECT_EQ(help.Status, 0);
-  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench\n")) << help.Out;
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
