@@ -246,13 +246,13 @@ void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses
 
   MeasureKeyBytes(
       terminal, figures, limits, "bytes: 1000-entry sort page", [&] { terminal.Send("E"); },
-      [&] { return program.Contains(22, " µs.") && program.SpinnerTurning(); }, "ms: 1000-entry sort page");
+      [&] { return program.Contains(22, "%).") && program.SpinnerTurning(); }, "ms: 1000-entry sort page");
 
   program.BackToMainMenu(16, "Rendezések");
   Settle(terminal, 100ms);
   MeasureKeyBytes(
       terminal, figures, limits, "bytes: 1000-entry comparison page", [&] { terminal.Send("E"); },
-      [&] { return program.Contains(17, "leggyorsabb") && program.SpinnerTurning(); },
+      [&] { return program.Contains(17, "Legkevesebb") && program.SpinnerTurning(); },
       "ms: 1000-entry comparison page");
   terminal.Send("\r");
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after comparing", terminal);
@@ -358,6 +358,7 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "kernels") {
     PrintKernelRatios();
+    PrintWorkTimes();
     return 0;
   }
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
@@ -389,5 +390,6 @@ int main(int argc, char** argv) {
                              "paused step view wake-ups", "start-up ms"})
     PrintRow(figure, ours, peer, limits, ticker);
   PrintKernelRatios();
+  PrintWorkTimes();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -62,17 +63,36 @@ std::string NumberExpected(std::string_view optionName, uint64_t low, uint64_t h
          std::to_string(high) + ", not " + Quoted(given);
 }
 
+// One size, or a list such as 100,200,400: every item a size.
+std::optional<std::vector<int>> SizeList(std::string_view text) {
+  std::vector<int> sizes;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const auto size = WholeNumber(text.substr(start, comma - start), MinArraySize, MaxArraySize);
+    if (!size) return std::nullopt;
+    sizes.push_back(static_cast<int>(*size));
+    if (comma == text.size()) return sizes;
+    start = comma + 1;
+  }
+}
+
+std::string SizesExpected(std::string_view given) {
+  if (given.find(',') == std::string_view::npos) return NumberExpected("--size", MinArraySize, MaxArraySize, given);
+  return "--size takes whole numbers from " + std::to_string(MinArraySize) + " to " + std::to_string(MaxArraySize) +
+         " separated by commas, not " + Quoted(given);
+}
+
 std::optional<TableFill> FillNamed(std::string_view name) {
-  for (const TableFillName& f : TableFillNames)
-    if (f.Name == name) return f.Fill;
+  for (int f = 0; f < FillCount; ++f)
+    if (Fills[f].Token == name) return static_cast<TableFill>(f);
   return std::nullopt;
 }
 
 std::string FillExpected(std::string_view given) {
   std::string names;
-  const auto count = std::size(TableFillNames);
-  for (std::size_t i = 0; i < count; ++i)
-    names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(TableFillNames[i].Name);
+  for (int f = 0; f < FillCount; ++f)
+    names += (f == 0 ? "" : f + 1 == FillCount ? " or " : ", ") + std::string(Fills[f].Token);
   return "--fill takes " + names + ", not " + Quoted(given);
 }
 
@@ -102,15 +122,15 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
       return Mistake("option " + Quoted(LongName(optopt)) + " does not take a value");
     }
     if (code == ':') return Mistake("option " + Quoted(LongName(optopt)) + " needs a value");
-    if (code >= SizeCode && tableOption.empty()) tableOption = LongName(code);
+    if (code >= SizeCode && code != SeedCode && tableOption.empty()) tableOption = LongName(code);
     switch (code) {
       case HelpCode: help = true; break;
       case VersionCode: version = true; break;
       case TableCode: table = true; break;
       case SizeCode: {
-        const auto size = WholeNumber(optarg, MinArraySize, MaxArraySize);
-        if (!size) return Mistake(NumberExpected("--size", MinArraySize, MaxArraySize, optarg));
-        request.Size = static_cast<int>(*size);
+        const auto sizes = SizeList(optarg);
+        if (!sizes) return Mistake(SizesExpected(optarg));
+        request.Sizes = *sizes;
         break;
       }
       case FillCode:
@@ -137,6 +157,8 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   } else if (table) {
     line.What = Command::Table;
     line.Table = request;
+  } else {
+    line.Seed = request.Seed;
   }
   return line;
 }

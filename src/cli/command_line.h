@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cli/table_request.h"
@@ -9,7 +11,8 @@ enum class Command { Workbench, Help, Version, Table, Mistake };
 // What the command line asks for.
 struct CommandLine {
   Command What = Command::Workbench;
-  TableRequest Table;   // for Command::Table
+  TableRequest Table;             // for Command::Table
+  std::optional<uint32_t> Seed;  // for Command::Workbench: every fill starts from it
   std::string Mistake;  // for Command::Mistake: the problem, without the program's name
 
   bool operator==(const CommandLine&) const = default;
@@ -17,6 +20,7 @@ struct CommandLine {
 
 // Reads the arguments without acting on them or writing anything. Every
 // argument must be valid; --help then wins over --version, and both over
-// --table. --size, --fill, --seed and --csv are valid only with --table.
+// --table. --size, --fill and --csv are valid only with --table; --seed
+// also with the workbench.
 // The last of a repeated option counts.
 CommandLine ParseCommandLine(int argc, char* argv[]);

@@ -6,12 +6,14 @@
 #include "cli/table_command.h"
 #include "cli/usage_text.h"
 #include "terminal/terminal_session.h"
+#include "model/shared_state.h"
 #include "program/entry_point.h"
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
+      FillSeed = line.Seed;
       return RunInTerminal(RunProgram);
     case Command::Help:
       out << UsageText;

@@ -19,12 +19,12 @@ uint32_t SeedFromClock() {
 
 int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err) {
   const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock();
-  const std::vector<TableRow> rows = MeasureTable(request.Size, request.Fill, seed, CurrentMonotonicClock());
+  const std::vector<TableRow> rows = MeasureTable(request.Sizes, request.Fill, seed, CurrentMonotonicClock());
   if (request.Csv) {
-    WriteTableCsv(rows, request.Size, out);
+    WriteTableCsv(rows, seed, out);
   } else {
     UseEnvironmentLocale();
-    WriteTableText(rows, request.Size, seed, LocaleSpeaksUtf8(), out);
+    WriteTableText(rows, seed, LocaleSpeaksUtf8(), out);
   }
   return OutputStatus(out, err, "table");
 }

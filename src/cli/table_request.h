@@ -1,29 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <vector>
 
 #include "model/element_array.h"
+#include "model/fill_table.h"
 
-// The fills of the filling menu, in its order.
+// The fills of the filling menu, in its order: each indexes its row of Fills.
 enum class TableFill { Ascending, Descending, Equal, Random, NearlySorted };
 
-struct TableFillName {
-  TableFill Fill;
-  std::string_view Name;
-};
-
-// The name of each fill on the command line and in the CSV output.
-inline constexpr TableFillName TableFillNames[] = {
-    {TableFill::Ascending, "ascending"}, {TableFill::Descending, "descending"}, {TableFill::Equal, "equal"},
-    {TableFill::Random, "random"},       {TableFill::NearlySorted, "nearly-sorted"},
-};
+inline const FillEntry& FillOf(TableFill fill) { return Fills[static_cast<size_t>(fill)]; }
 
 // What `sortbench --table` is asked to print: every method on each fill
-// (or on the one named) of an array of Size elements.
+// (or on the one named) of an array of each of the sizes.
 struct TableRequest {
-  int Size = MaxArraySize;
+  std::vector<int> Sizes = {MaxArraySize};  // in the order given
   std::optional<TableFill> Fill;  // none: every fill in turn
   std::optional<uint32_t> Seed;   // none: from the clock, as the workbench seeds itself
   bool Csv = false;

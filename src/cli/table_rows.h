@@ -13,7 +13,8 @@
 struct TableRow {
   TableFill Fill;
   int Method = 1;  // 1..MethodCount, in the sorting menu's order
-  MethodMeasure Measure;
+  MethodFigures Measure;
+  int Size = 0;  // of the array
 };
 
 // The array a fill makes of size elements, by the filling menu's rule. Every
@@ -23,6 +24,8 @@ struct TableRow {
 // size div 10 exchanges.
 ElementArray TableArray(TableFill fill, int size, uint32_t seed);
 
-// Every method on the array of each fill (or of the one given), the fills
-// in the filling menu's order, measured as the comparison page measures.
-std::vector<TableRow> MeasureTable(int size, std::optional<TableFill> only, uint32_t seed, MonotonicClock& clock);
+// For each size in turn, every method on the array of each fill (or of the
+// one given), the fills in the filling menu's order, measured as the
+// comparison page measures.
+std::vector<TableRow> MeasureTable(const std::vector<int>& sizes, std::optional<TableFill> only, uint32_t seed,
+                                   MonotonicClock& clock);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "menu/help_text.h"
+#include "model/help_text.h"
 
-// The items' own help texts. Help numbers are shared between menus (every
+// The help texts of the items that are neither a method nor a fill (those
+// stand in their tables). Help numbers are shared between menus (every
 // "Vége" shows 99, and 7 and 8 stand in both submenus); texts are not.
 extern const HelpText SizeHelp;
 extern const HelpText FillMenuHelp;
@@ -11,15 +12,3 @@ extern const HelpText CompareHelp;
 extern const HelpText StepMenuHelp;
 extern const HelpText EndProgramHelp;
 extern const HelpText EndSubmenuHelp;
-
-extern const HelpText SimpleExchangeHelp;
-extern const HelpText MinimumSelectionHelp;
-extern const HelpText BubbleHelp;
-extern const HelpText ImprovedBubbleHelp;
-extern const HelpText InsertionHelp;
-
-extern const HelpText AscendingHelp;
-extern const HelpText DescendingHelp;
-extern const HelpText IdenticalHelp;
-extern const HelpText RandomHelp;
-extern const HelpText NearlySortedHelp;

@@ -125,7 +125,7 @@ uint8_t SelectItem(MenuRun& run) {
 
 void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
   const MenuRecord& menu = run.Menu;
-  DrawFrame(30, 10, 13, 50);
+  DrawFrame(30, 10, 14, 50);
   MoveCursor(5, 5);
   PutNumber(help, 0);
   // The text stands a blank row below the number, in the same column.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "console/short_text.h"
-#include "menu/help_text.h"
+#include "model/help_text.h"
 
 using MenuAction = void (*)();
 

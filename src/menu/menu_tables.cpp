@@ -9,36 +9,22 @@
 #include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
 #include "workbench/size_entry.h"
-#include "model/sort_methods.h"
+#include "model/fill_table.h"
+#include "model/method_table.h"
 #include "workbench/step_view.h"
 #include "workbench/timed_runs.h"
 
 namespace {
 
-// What the sorting and the step menu show of method 1..5 beside its name.
-struct MethodLabel {
-  uint8_t HotPos;
-  uint16_t HelpNumber;
-  const HelpText* Help;
-};
-
-constexpr std::array<MethodLabel, MethodCount> MethodLabels = {{
-    {1, 4, &SimpleExchangeHelp},
-    {1, 5, &MinimumSelectionHelp},
-    {1, 6, &BubbleHelp},
-    {1, 7, &ImprovedBubbleHelp},
-    {3, 8, &InsertionHelp},
-}};
-
-// The five methods in the sorting menu's order, each bound to the action
-// given for it, and "Vége" last.
-constexpr MenuRecord MethodMenu(ShortText title, const std::array<MenuAction, MethodCount>& actions) {
-  MenuRecord menu{title, MethodCount + 1, {}, 10, 5};
-  for (int m = 0; m < MethodCount; ++m) {
-    const MethodLabel& label = MethodLabels[m];
-    menu.Items[m] = {MethodNames[m], label.HotPos, actions[m], label.HelpNumber, label.Help};
-  }
-  menu.Items[MethodCount] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+// One item per row of a table (the methods or the fills), in its order,
+// each bound to the action given for it, and "Vége" last.
+template <class Entry, size_t Count>
+constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
+                               const std::array<MenuAction, Count>& actions) {
+  MenuRecord menu{title, Count + 1, {}, 10, 5};
+  for (size_t r = 0; r < Count; ++r)
+    menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, actions[r], rows[r].HelpNumber, rows[r].Help};
+  menu.Items[Count] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
   return menu;
 }
 
@@ -60,27 +46,15 @@ constinit const MenuRecord MainMenu{
     5,
 };
 
-constinit const MenuRecord SortMenu =
-    MethodMenu(Cp437Text("Rendezések"), {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods,
+                                               {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
 
 // The same methods, each shown at work step by step.
-constinit const MenuRecord StepMenu =
-    MethodMenu(Cp437Text("Lépésenként"), {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>});
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods,
+                                               {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>});
 
-constinit const MenuRecord FillMenu{
-    Cp437Text("Föltöltések"),
-    6,
-    {{
-        {Cp437Text("Növekedôen"), 1, FillAscending, 7, &AscendingHelp},
-        {Cp437Text("Csökkenôen"), 1, FillDescending, 8, &DescendingHelp},
-        {Cp437Text("Azonosakkal"), 1, FillIdentical, 9, &IdenticalHelp},
-        {Cp437Text("Véletlennel"), 3, FillRandom, 10, &RandomHelp},
-        {Cp437Text("Majdnem rendezve"), 1, FillNearlySorted, 11, &NearlySortedHelp},
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp},
-    }},
-    10,
-    5,
-};
+constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills,
+                                               {FillAscending, FillDescending, FillIdentical, FillRandom, FillNearlySorted});
 
 // The frame only sets the whole screen as the window: the submenu clears
 // it at once, so its box stands alone.

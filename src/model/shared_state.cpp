@@ -7,6 +7,7 @@ ElementArray Pattern;
 ElementArray Working;
 int16_t ArraySize = 0;
 PatternOrigin PatternFill;
+std::optional<uint32_t> FillSeed;
 
 void CopyPatternToWorking() { Working.All() = Pattern.All(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/element_array.h"
@@ -19,6 +20,12 @@ struct PatternOrigin {
   int16_t Size = 0;
 };
 extern PatternOrigin PatternFill;
+
+// Set from the command line (--seed) before the workbench starts, and left
+// alone by ResetSharedState: every fill then starts the random generator
+// from it, so a fill gives the array of the table's rows of that seed.
+// None: the fills go on from the generator as the clock seeded it.
+extern std::optional<uint32_t> FillSeed;
 
 // All of Pattern into Working, all 1000 positions whatever ArraySize is.
 void CopyPatternToWorking();

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
-#include <utility>
 
-#include "console/short_text.h"
 #include "model/element_array.h"
+#include "model/method_table.h"
 
 // The five methods, each written once and run under a watch: the sort asks
 // its watch for every comparison of two positions and has it make every
@@ -20,18 +17,19 @@
 // a line, with the text's variables as they stand: i, j and the third one,
 // m or cs; NotSet for one that has no value there.
 
-constexpr int MethodCount = 5;
-
-// The sorting menu's texts of methods 1..MethodCount: simple exchange,
-// minimum selection, bubble, improved bubble, insertion. The menus, the
-// pages and the table name the methods by them.
-inline constexpr std::array<ShortText, MethodCount> MethodNames = {
-    Cp437Text("Egyszerü cserés"), Cp437Text("Minimumkiválasztásos"), Cp437Text("Buborék"),
-    Cp437Text("Javított buborék"), Cp437Text("Beillesztéses"),
-};
-
-// The text of method 1..MethodCount.
-std::string_view MethodName(int method);
+// An element on its way through a register of its own. Left alone, the
+// code generator turned bubble's and insertion's neighbour pair a[j], a[j+1]
+// into one 32-bit load and one 32-bit store (and not the improved bubble's,
+// whose exchange also notes its place); the next comparison's load then
+// half overlaps that store, the processor cannot forward it, and each
+// exchange waits for the store to finish: bubble took four times as long
+// as the improved bubble on the same comparisons and exchanges. Every
+// comparison and exchange of every method goes through here, so that all
+// five read and write single elements alike.
+inline int16_t Held(int16_t value) {
+  asm("" : "+r"(value));
+  return value;
+}
 
 constexpr int NotSet = -1;
 
@@ -47,8 +45,12 @@ struct IgnoresWhereItStands {
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
 struct PlainWatch : IgnoresWhereItStands {
-  bool Greater(ElementArray& a, int i, int j) { return a[i] > a[j]; }
-  void Exchange(ElementArray& a, int i, int j) { std::swap(a[i], a[j]); }
+  bool Greater(ElementArray& a, int i, int j) { return Held(a[i]) > Held(a[j]); }
+  void Exchange(ElementArray& a, int i, int j) {
+    const int16_t first = Held(a[i]), second = Held(a[j]);
+    a[i] = second;
+    a[j] = first;
+  }
 };
 
 // The comparisons and exchanges a method made: what tells the methods
@@ -61,13 +63,14 @@ struct SortCounts {
 
 struct CountingWatch : IgnoresWhereItStands {
   SortCounts Counts;
+  PlainWatch Plain;
   bool Greater(ElementArray& a, int i, int j) {
     ++Counts.Comparisons;
-    return a[i] > a[j];
+    return Plain.Greater(a, i, j);
   }
   void Exchange(ElementArray& a, int i, int j) {
     ++Counts.Exchanges;
-    std::swap(a[i], a[j]);
+    Plain.Exchange(a, i, j);
   }
 };
 
@@ -151,25 +154,20 @@ void InsertionSort(ElementArray& a, int n, Watch& watch) {
   watch.Runs(Lines(6));
 }
 
-// Method 1..MethodCount, in the sorting menu's order. Checking n once here
-// tells the compiler every position the loops form lies in the array, so it
-// can drop the checks inside them.
+// Method 1..MethodCount, by its row of the method table. Checking n once
+// here tells the compiler every position the loops form lies in the array,
+// so it can drop the checks inside them.
 template <class Watch>
 void SortWith(int method, ElementArray& a, int n, Watch& watch) {
   n = CheckRange(n, 0, MaxArraySize);
-  switch (CheckRange(method, 1, MethodCount)) {
-    case 1: SimpleExchangeSort(a, n, watch); break;
-    case 2: MinimumSelectionSort(a, n, watch); break;
-    case 3: BubbleSort(a, n, watch); break;
-    case 4: ImprovedBubbleSort(a, n, watch); break;
-    case 5: InsertionSort(a, n, watch); break;
+  switch (MethodOf(method).Kernel) {
+    case SortKernel::SimpleExchange: SimpleExchangeSort(a, n, watch); break;
+    case SortKernel::MinimumSelection: MinimumSelectionSort(a, n, watch); break;
+    case SortKernel::Bubble: BubbleSort(a, n, watch); break;
+    case SortKernel::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
+    case SortKernel::Insertion: InsertionSort(a, n, watch); break;
   }
 }
-
-// Every method but minimum selection exchanges only the pair it has just
-// compared; minimum selection compares to find a pass's minimum and
-// exchanges once, at the end of the pass.
-constexpr bool ExchangesComparedPairs(int method) { return method != 2; }
 
 // Sorts the array and returns what the method did.
 SortCounts CountedSort(int method, ElementArray& a, int n);

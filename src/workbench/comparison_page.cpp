@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/monotonic_clock.h"
@@ -14,30 +15,32 @@
 namespace {
 
 constexpr ShortText Elements = Cp437Text(" elem");
-constexpr ShortText Header = Cp437Text(" Módszer                 Összehasonlítás    Csere  Pontos idô (µs)  Eredmény");
+constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idô (µs)    Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
 constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
-constexpr ShortText FastestLabel = Cp437Text(", leggyorsabb: ");
+constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
+constexpr ShortText And = Cp437Text(" és ");
 constexpr ShortText Right = Cp437Text("rendben");
 constexpr ShortText Wrong = Cp437Text("HIBA");
 
 // Window columns (the frame's interior) where the parts of a row start
 // or end; no row reaches the last column, so nothing wraps.
 constexpr int NameColumn = 2;
-constexpr int ComparisonsEnd = 40;
-constexpr int ExchangesEnd = 49;
-constexpr int TimeEnd = 66;
-constexpr int ResultColumn = 69;
+constexpr int ComparisonsEnd = 38;
+constexpr int ExchangesEnd = 46;
+constexpr int TimeEnd = 56;
+constexpr int SpreadColumn = 58;
+constexpr int ResultColumn = 68;
 constexpr int BarColumn = 23;
 constexpr int BarWidth = 46;  // cells; the sum follows the bar
 
-constexpr int TableRow = 2;  // the header; the methods below it
+constexpr int HeaderRow = 2;  // the header; the methods below it
 constexpr int BarsRow = 9;   // the label; the bars below it
 constexpr int SummaryRow = 16;
 
 constexpr uint8_t LeftHalfBlock = 221;
 
-long Steps(const MethodMeasure& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
+long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
 
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
 // still the array that fill made.
@@ -57,25 +60,27 @@ void PutRightAligned(const std::string& text, int endColumn, int row) {
   PutText(text);
 }
 
-void ShowTable(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowTable(const std::array<MethodFigures, MethodCount>& measures) {
   BrightText();
-  MoveCursor(1, TableRow);
+  MoveCursor(1, HeaderRow);
   PutText(Header.View());
   DimText();
   for (int method = 1; method <= MethodCount; ++method) {
-    const MethodMeasure& measure = measures[method - 1];
-    const int row = TableRow + method;
+    const MethodFigures& measure = measures[method - 1];
+    const int row = HeaderRow + method;
     MoveCursor(NameColumn, row);
     PutText(MethodName(method));
     PutRightAligned(std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
     PutRightAligned(std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
     PutRightAligned(MicrosecondsText(measure.Microseconds), TimeEnd, row);
+    MoveCursor(SpreadColumn, row);
+    PutText(SpreadText(measure.SpreadPercent));
     MoveCursor(ResultColumn, row);
     PutText(measure.Sorted ? Right.View() : Wrong.View());
   }
 }
 
-void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowBars(const std::array<MethodFigures, MethodCount>& measures) {
   MoveCursor(1, BarsRow);
   PutText(BarsLabel.View());
   const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
@@ -92,15 +97,42 @@ void ShowBars(const std::array<MethodMeasure, MethodCount>& measures) {
   }
 }
 
-void ShowSummary(const std::array<MethodMeasure, MethodCount>& measures) {
+void ShowSummary(const std::array<MethodFigures, MethodCount>& measures) {
   BrightText();
-  MoveCursor(NameColumn, SummaryRow);
-  PutText(Fewest.View());
-  PutText(MethodName(FewestSteps(measures)));
-  PutText(FastestLabel.View());
-  PutText(MethodName(Fastest(measures)));
-  PutText(".");
+  int row = SummaryRow;
+  for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
+    MoveCursor(NameColumn, row++);
+    PutText(line);
+  }
   DimText();
+}
+
+// "A", "A és B", "A, B és C".
+std::string NamesJoined(const std::vector<int>& methods) {
+  std::string names;
+  for (size_t m = 0; m < methods.size(); ++m) {
+    if (m > 0) names += m + 1 == methods.size() ? std::string(And.View()) : ", ";
+    names += MethodName(methods[m]);
+  }
+  return names;
+}
+
+// Breaks at spaces into lines of at most width cells.
+void AppendWrapped(const std::string& text, int width, std::vector<std::string>& lines) {
+  std::string line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
 }
 
 }  // namespace
@@ -110,7 +142,7 @@ void CompareMethods() {
   WriteHeading(Heading());
   SetWindow(2, 2, 78, 23);
 
-  const std::array<MethodMeasure, MethodCount> measures =
+  const std::array<MethodFigures, MethodCount> measures =
       MeasureAllMethods(Pattern, ArraySize, CurrentMonotonicClock());
   ShowTable(measures);
   ShowBars(measures);
@@ -118,9 +150,9 @@ void CompareMethods() {
   WaitWithSpinner();
 }
 
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, MethodCount>& measures, int width) {
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width) {
   long longest = 0;
-  for (const MethodMeasure& measure : measures) longest = std::max(longest, Steps(measure));
+  for (const MethodFigures& measure : measures) longest = std::max(longest, Steps(measure));
   std::array<int, MethodCount> bars;
   for (int m = 0; m < MethodCount; ++m) {
     const long full = 2L * width;
@@ -130,18 +162,38 @@ std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, Method
   return bars;
 }
 
-int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures) {
-  int best = 0;
-  for (int m = 1; m < MethodCount; ++m) {
-    const long steps = Steps(measures[m]), bestSteps = Steps(measures[best]);
-    if (steps < bestSteps || (steps == bestSteps && measures[m].Microseconds < measures[best].Microseconds)) best = m;
-  }
-  return best + 1;
+std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures) {
+  long fewest = Steps(measures[0]);
+  for (const MethodFigures& measure : measures) fewest = std::min(fewest, Steps(measure));
+  std::vector<int> methods;
+  for (int m = 0; m < MethodCount; ++m)
+    if (Steps(measures[m]) == fewest) methods.push_back(m + 1);
+  return methods;
 }
 
-int Fastest(const std::array<MethodMeasure, MethodCount>& measures) {
-  int best = 0;
+bool EquallyFast(const MethodFigures& a, const MethodFigures& b) {
+  const double faster = std::min(a.Microseconds, b.Microseconds);
+  const double slower = std::max(a.Microseconds, b.Microseconds);
+  const double noisePercent = std::max(a.SpreadPercent, b.SpreadPercent) + ClosePercent;
+  return slower - faster <= faster * noisePercent / 100;
+}
+
+std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures) {
+  int fastest = 0;
   for (int m = 1; m < MethodCount; ++m)
-    if (measures[m].Microseconds < measures[best].Microseconds) best = m;
-  return best + 1;
+    if (measures[m].Microseconds < measures[fastest].Microseconds) fastest = m;
+  std::vector<int> methods = {fastest + 1};
+  for (int m = 0; m < MethodCount; ++m)
+    if (m != fastest && EquallyFast(measures[m], measures[fastest])) methods.push_back(m + 1);
+  return methods;
+}
+
+std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width) {
+  const std::string fewest = std::string(Fewest.View()) + NamesJoined(FewestSteps(measures)) + ",";
+  const std::string fastest = std::string(FastestLabel.View()) + NamesJoined(Fastest(measures)) + ".";
+  if (static_cast<int>(fewest.size() + 1 + fastest.size()) <= width) return {fewest + " " + fastest};
+  std::vector<std::string> lines;
+  AppendWrapped(fewest, width, lines);
+  AppendWrapped(fastest, width, lines);
+  return lines;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "console/short_text.h"
 #include "model/method_measure.h"
@@ -17,10 +19,26 @@ void CompareMethods();
 
 // Length of each method's bar in half cells: proportional to comparisons
 // plus exchanges, the longest filling width cells, none below one half.
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodMeasure, MethodCount>& measures, int width);
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width);
 
-// The method (1..MethodCount) with the fewest comparisons plus exchanges, the
-// faster one where that ties, and the fastest one; the first in the menu's
-// order where all else ties.
-int FewestSteps(const std::array<MethodMeasure, MethodCount>& measures);
-int Fastest(const std::array<MethodMeasure, MethodCount>& measures);
+// Methods (1..MethodCount, in the menu's order) with the fewest
+// comparisons plus exchanges.
+std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures);
+
+// A difference of medians within the larger of the two spreads plus
+// ClosePercent (of the faster median) is noise, not a result.
+constexpr double ClosePercent = 2.0;
+bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
+
+// The method with the least median (the first in the menu's order of
+// equal ones), then every method equally fast with it, in the menu's order.
+std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures);
+
+// "Legkevesebb lépés: A és B, leggyorsabb: C." in one line of at most
+// width cells, or else the fewest steps and the fastest on lines of their
+// own, each broken at spaces to fit.
+std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width);
+
+// The verdict's width: from its column to one before the window's last,
+// so that nothing wraps.
+constexpr int VerdictWidth = 75;

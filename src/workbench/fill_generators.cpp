@@ -1,37 +1,33 @@
 #include "workbench/fill_generators.h"
 
+#include "model/fill_table.h"
 #include "model/shared_state.h"
 #include "screen/screen_helpers.h"
-#include "console/short_text.h"
-#include "model/fill_rules.h"
 #include "workbench/listing.h"
 
 namespace {
 
-constexpr ShortText AscendingHeading = Cp437Text("Föltöltés növekedve");
-constexpr ShortText DescendingHeading = Cp437Text("Föltöltés csökkenve");
-constexpr ShortText IdenticalHeading = Cp437Text("Föltöltés azonosakkal");
-constexpr ShortText RandomHeading = Cp437Text("Föltöltés véletlenekkel");
-constexpr ShortText NearlySortedHeading = Cp437Text("Föltöltés majdnem rendezve");
-
 // The page every fill shows: the new array under its heading, until a key.
-void FillPage(const ShortText& heading, FillRule rule) {
+void FillPage(const FillEntry& fill) {
   DrawFrame(1, 1, 24, 79);
-  rule(Pattern, ArraySize);
-  PatternFill = {heading.View(), ArraySize};
+  if (FillSeed)
+    FillFromSeed(fill, Pattern, ArraySize, *FillSeed);
+  else
+    fill.Rule(Pattern, ArraySize);
+  PatternFill = {fill.Heading.View(), ArraySize};
   CopyPatternToWorking();
-  ListArray(heading.View());
+  ListArray(fill.Heading.View());
   WaitWithSpinner();
 }
 
 }  // namespace
 
-void FillAscending() { FillPage(AscendingHeading, AscendingRule); }
+void FillAscending() { FillPage(Fills[0]); }
 
-void FillDescending() { FillPage(DescendingHeading, DescendingRule); }
+void FillDescending() { FillPage(Fills[1]); }
 
-void FillIdentical() { FillPage(IdenticalHeading, IdenticalRule); }
+void FillIdentical() { FillPage(Fills[2]); }
 
-void FillRandom() { FillPage(RandomHeading, RandomRule); }
+void FillRandom() { FillPage(Fills[3]); }
 
-void FillNearlySorted() { FillPage(NearlySortedHeading, NearlySortedRule); }
+void FillNearlySorted() { FillPage(Fills[4]); }

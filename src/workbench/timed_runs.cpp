@@ -1,6 +1,5 @@
 #include "workbench/timed_runs.h"
 
-#include <array>
 #include <cstdint>
 
 #include "console/clock.h"
@@ -10,63 +9,45 @@
 #include "model/shared_state.h"
 #include "screen/screen_helpers.h"
 #include "console/short_text.h"
+#include "model/method_table.h"
 #include "workbench/listing.h"
 #include "model/method_measure.h"
 #include "model/sort_methods.h"
 
 namespace {
 
-// The page's title while the clock is read; the listing's heading is the
-// method's name.
-struct SortTitle {
-  ShortText Text;
-  uint8_t Column;
-};
-
-constexpr std::array<SortTitle, MethodCount> Titles = {{
-    {Cp437Text("Egyszerü cserés rendezés"), 28},
-    {Cp437Text("Minimumkiválasztásos rendezés"), 26},
-    {Cp437Text("Buborék"), 36},
-    {Cp437Text("Javított buborék"), 32},
-    {Cp437Text("Beillesztéses"), 36},
-}};
-
-template <int Method>
-constexpr const SortTitle& TitleOf() {
-  static_assert(Method >= 1 && Method <= MethodCount);
-  return Titles[Method - 1];
-}
-
 constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idô:");
 constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
 constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítások száma: ");
 constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
 constexpr ShortText PreciseLabel = Cp437Text("Pontos idô: ");
-constexpr ShortText MicrosecondUnit = Cp437Text(" µs.");
+constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace
 
 template <int Method>
 void SortEntry() {
-  const SortTitle& title = TitleOf<Method>();
+  // The page's title while the clock is read; the listing's heading is the
+  // method's name.
+  const MethodEntry& method = MethodOf(Method);
   DrawFrame(1, 1, 24, 79);
-  MoveCursor(title.Column, 12);
-  PutText(title.Text.View());
+  MoveCursor(method.SortTitleColumn, 12);
+  PutText(method.SortTitle.View());
   NewLine();
   SetWindow(2, 2, 78, 23);
-  TimedStep<Method>();
+  SortAndReport<Method>();
   WaitWithSpinner();
 }
 
 template <int Method>
-void TimedStep() {
+void SortAndReport() {
   PlainWatch plain;
   MarkStart();
   SortWith(Method, Working, ArraySize, plain);
   MarkStop();
-  const MethodMeasure measure = MeasureMethod(Method, Pattern, ArraySize, CurrentMonotonicClock());
+  const MethodFigures measure = MeasureMethod(Method, Pattern, ArraySize, CurrentMonotonicClock());
   ReportRun(MethodName(Method));
-  ReportMeasure(measure);
+  ReportFigures(measure);
   // Working goes back to the unsorted array, for the next method to sort.
   CopyPatternToWorking();
 }
@@ -76,11 +57,11 @@ template void SortEntry<2>();
 template void SortEntry<3>();
 template void SortEntry<4>();
 template void SortEntry<5>();
-template void TimedStep<1>();
-template void TimedStep<2>();
-template void TimedStep<3>();
-template void TimedStep<4>();
-template void TimedStep<5>();
+template void SortAndReport<1>();
+template void SortAndReport<2>();
+template void SortAndReport<3>();
+template void SortAndReport<4>();
+template void SortAndReport<5>();
 
 void MarkStart() { StartTime = HundredthsSinceMidnight(ClockNow()); }
 
@@ -109,11 +90,13 @@ void PutCounts(const SortCounts& counts) {
   PutText(".");
 }
 
-void ReportMeasure(const MethodMeasure& measure) {
+void ReportFigures(const MethodFigures& measure) {
   PutCounts(measure.Counts);
   NewLine();
   PutText(PreciseLabel.View());
   PutText(MicrosecondsText(measure.Microseconds));
-  PutText(MicrosecondUnit.View());
+  PutText(MicrosecondsBeforeSpread.View());
+  PutText(SpreadText(measure.SpreadPercent));
+  PutText(").");
   NewLine();
 }

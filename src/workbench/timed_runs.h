@@ -12,19 +12,22 @@
 template <int Method>
 void SortEntry();
 
+// The whole of a sort page under its title: sorts the working array
+// between two clock readings, lists it with the time and the method's
+// figures, and puts the unsorted array back into Working.
 template <int Method>
-void TimedStep();
+void SortAndReport();
 
 extern template void SortEntry<1>();
 extern template void SortEntry<2>();
 extern template void SortEntry<3>();
 extern template void SortEntry<4>();
 extern template void SortEntry<5>();
-extern template void TimedStep<1>();
-extern template void TimedStep<2>();
-extern template void TimedStep<3>();
-extern template void TimedStep<4>();
-extern template void TimedStep<5>();
+extern template void SortAndReport<1>();
+extern template void SortAndReport<2>();
+extern template void SortAndReport<3>();
+extern template void SortAndReport<4>();
+extern template void SortAndReport<5>();
 
 // The clock readings around a sort, in hundredths of a second since midnight.
 void MarkStart();
@@ -38,4 +41,4 @@ void PutCounts(const SortCounts& counts);
 
 // The comparisons and exchanges and the precise time, a line each, under
 // the report.
-void ReportMeasure(const MethodMeasure& measure);
+void ReportFigures(const MethodFigures& measure);

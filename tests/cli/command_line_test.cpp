@@ -12,9 +12,12 @@
 // Readable failures: what a parse gave, not its bytes.
 void PrintTo(const CommandLine& line, std::ostream* os) {
   const TableRequest& t = line.Table;
-  *os << "{command " << static_cast<int>(line.What) << ", size " << t.Size << ", fill "
+  *os << "{command " << static_cast<int>(line.What) << ", sizes";
+  for (int size : t.Sizes) *os << " " << size;
+  *os << ", fill "
       << (t.Fill ? static_cast<int>(*t.Fill) : -1) << ", seed " << (t.Seed ? std::to_string(*t.Seed) : "none")
-      << ", csv " << t.Csv << ", mistake \"" << line.Mistake << "\"}";
+      << ", csv " << t.Csv << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
+      << ", mistake \"" << line.Mistake << "\"}";
 }
 
 namespace {
@@ -65,9 +68,20 @@ CommandLine Only(Command what) {
   return line;
 }
 
-CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false) {
+CommandLine Table(std::vector<int> sizes, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {},
+                  bool csv = false) {
   CommandLine line = Only(Command::Table);
-  line.Table = {size, fill, seed, csv};
+  line.Table = {sizes, fill, seed, csv};
+  return line;
+}
+
+CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false) {
+  return Table(std::vector<int>{size}, fill, seed, csv);
+}
+
+CommandLine WorkbenchSeeded(uint32_t seed) {
+  CommandLine line = Only(Command::Workbench);
+  line.Seed = seed;
   return line;
 }
 
@@ -105,6 +119,14 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--table", "--seed", "4294967295"}, Table(1000, {}, 4294967295u)},
       {{"--table", "--csv"}, Table(1000, {}, {}, true)},
       {{"--csv", "--seed=7", "--fill", "random", "--size", "250", "--table"}, Table(250, TableFill::Random, 7u, true)},
+      {{"--table", "--size", "100,200,400,800"}, Table(std::vector<int>{100, 200, 400, 800})},
+      {{"--table", "--size=1000,100,1000"}, Table(std::vector<int>{1000, 100, 1000})},
+      {{"--table", "--size", "100,200", "--size", "300"}, Table(300)},
+      // the workbench under a seed: every fill starts from it
+      {{"--seed", "7"}, WorkbenchSeeded(7)},
+      {{"--seed=0"}, WorkbenchSeeded(0)},
+      {{"--seed", "4294967295"}, WorkbenchSeeded(4294967295u)},
+      {{"--seed", "7", "--help"}, Only(Command::Help)},
   };
   for (const GoodCase& c : cases) EXPECT_EQ(Parse(c.Arguments), c.Expected) << Joined(c.Arguments);
 }
@@ -116,6 +138,7 @@ struct BadCase {
 
 const std::string SizeRange = "--size takes a whole number from 100 to 1000, not ";
 const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295, not ";
+const std::string SizeList = "--size takes whole numbers from 100 to 1000 separated by commas, not ";
 const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
 
 TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
@@ -141,6 +164,13 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--table", "--size", "-500"}, SizeRange + "'-500'"},
       {{"--table", "--size", "5e2"}, SizeRange + "'5e2'"},
       {{"--table", "--size", "18446744073709551616"}, SizeRange + "'18446744073709551616'"},
+      {{"--table", "--size", "100,1001"}, SizeList + "'100,1001'"},
+      {{"--table", "--size", "99,100"}, SizeList + "'99,100'"},
+      {{"--table", "--size", "100,,200"}, SizeList + "'100,,200'"},
+      {{"--table", "--size", "100,200,"}, SizeList + "'100,200,'"},
+      {{"--table", "--size", ",100"}, SizeList + "',100'"},
+      {{"--table", "--size", ","}, SizeList + "','"},
+      {{"--table", "--size", "100, 200"}, SizeList + "'100, 200'"},
       {{"--table", "--seed", "4294967296"}, SeedRange + "'4294967296'"},
       {{"--table", "--seed", "-1"}, SeedRange + "'-1'"},
       {{"--table", "--seed", "seven"}, SeedRange + "'seven'"},
@@ -150,7 +180,12 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--table", "--fill", ""}, FillNames + "''"},
       {{"--size", "500"}, "--size is only valid with --table"},
       {{"--fill", "equal"}, "--fill is only valid with --table"},
-      {{"--seed", "7"}, "--seed is only valid with --table"},
+      {{"--seed", "seven"}, SeedRange + "'seven'"},
+      {{"--seed", "4294967296"}, SeedRange + "'4294967296'"},
+      {{"--seed"}, "option '--seed' needs a value"},
+      {{"--seed", "7", "--size", "100"}, "--size is only valid with --table"},
+      {{"--seed", "7", "--csv"}, "--csv is only valid with --table"},
+      {{"--seed", "7", "extra"}, "unexpected argument 'extra'"},
       {{"--csv", "--fill", "equal"}, "--csv is only valid with --table"},
       {{"--help", "--csv"}, "--csv is only valid with --table"},
       {{"--help", "--size", "50"}, SizeRange + "'50'"},
@@ -180,7 +215,7 @@ TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   const Outcome help = RunWith({"--help"});
   EXPECT_EQ(help.Status, 0);
-  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench\n")) << help.Out;
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";

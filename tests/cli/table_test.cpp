@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 #include "workbench/fill_generators.h"
 
 namespace {
@@ -58,7 +60,8 @@ class TableCsv : public ::testing::Test {
   FakeMonotonicClock clock_{MinimumSampleNanoseconds};
 };
 
-const std::vector<std::string> Header = {"fill", "method", "size", "comparisons", "exchanges", "time_us"};
+const std::vector<std::string> Header = {"fill",      "method",  "size",       "comparisons",
+                                         "exchanges", "time_us", "spread_pct", "seed"};
 const char* const Fills[] = {"ascending", "descending", "equal", "random", "nearly-sorted"};
 const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};
 
@@ -71,13 +74,15 @@ TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
     EXPECT_EQ(lines[0], Header);
     for (size_t row = 0; row < 25; ++row) {
       const std::vector<std::string>& fields = lines[row + 1];
-      ASSERT_EQ(fields.size(), 6u) << "row " << row;
+      ASSERT_EQ(fields.size(), 8u) << "row " << row;
       EXPECT_EQ(fields[0], Fills[row / 5]);
       EXPECT_EQ(fields[1], Methods[row % 5]);
       EXPECT_EQ(fields[2], std::to_string(n));
       EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
       EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
       EXPECT_EQ(fields[5], "0.0");  // the fake clock sees a sort cost no more than its copy
+      EXPECT_EQ(fields[6], "0.0");
+      EXPECT_EQ(fields[7], "7");  // a handout names its arrays
     }
   }
 }
@@ -97,7 +102,7 @@ TEST_F(TableCsv, OnEqualValuesGivesTheClosedFormCounts) {
     };
     for (size_t row = 0; row < 5; ++row) {
       const std::vector<std::string>& fields = lines[row + 1];
-      ASSERT_EQ(fields.size(), 6u);
+      ASSERT_EQ(fields.size(), 8u);
       EXPECT_EQ(fields[0], "equal");
       EXPECT_EQ((std::vector<std::string>{fields[1], fields[3], fields[4]}), expected[row]);
     }
@@ -155,19 +160,23 @@ TEST(TableArray, IsWhatTheFillPageMakesFromTheSeed) {
   }
 }
 
-std::vector<TableRow> TwoRows() {
-  TableRow first{TableFill::Ascending, 1, {}};
-  first.Measure.Counts = {499500, 0};
-  first.Measure.Microseconds = 1907.46;
-  TableRow second{TableFill::NearlySorted, 2, {}};
-  second.Measure.Counts = {4950, 99};
-  second.Measure.Microseconds = 0.04;
-  return {first, second};
+TableRow Row(TableFill fill, int method, int size, long comparisons, long exchanges, double microseconds,
+             double spread = 0) {
+  TableRow row{fill, method, {}, size};
+  row.Measure.Counts = {comparisons, exchanges};
+  row.Measure.Microseconds = microseconds;
+  row.Measure.SpreadPercent = spread;
+  return row;
 }
 
-std::string Text(bool utf8) {
+std::vector<TableRow> TwoRows() {
+  return {Row(TableFill::Ascending, 1, 1000, 499500, 0, 1907.46, 12.34),
+          Row(TableFill::NearlySorted, 2, 1000, 4950, 99, 0.04, 0.96)};
+}
+
+std::string Text(bool utf8, const std::vector<TableRow>& rows = TwoRows()) {
   std::ostringstream out;
-  WriteTableText(TwoRows(), 1000, 4294967295u, utf8, out);
+  WriteTableText(rows, 4294967295u, utf8, out);
   return out.str();
 }
 
@@ -183,9 +192,9 @@ TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   ASSERT_EQ(lines.size(), 5u) << Text(true);
   EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idô (µs)");
-  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0    1907,5");
-  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idô (µs)    ±%");
+  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0    1907,5  12,3");
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0   1,0");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
 }
 
@@ -196,8 +205,93 @@ TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
   const std::vector<std::string> shown = Split(Text(true), '\n');
   ASSERT_EQ(lines.size(), shown.size());
   EXPECT_EQ(lines[0], "Egybevetes: 1000 elem, a veletlen szamok kezdoerteke (--seed): 4294967295");
-  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Ido (us)");
+  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Ido (us)    +%");
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), Characters(shown[i])) << lines[i];
+}
+
+TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
+  const auto lines = Run({"--size", "200,100,200", "--seed", "7", "--fill", "equal"});
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], Header);
+  const int sizes[] = {200, 100, 200};
+  for (size_t row = 0; row < 15; ++row) {
+    SCOPED_TRACE(::testing::Message() << "row " << row);
+    ASSERT_EQ(lines[row + 1].size(), 8u);
+    EXPECT_EQ(lines[row + 1][1], Methods[row % 5]);
+    EXPECT_EQ(lines[row + 1][2], std::to_string(sizes[row / 5]));
+  }
+  // The same size and seed give the same array, wherever the size stands.
+  const auto counts = Counts(lines);
+  EXPECT_EQ(std::vector<std::string>(counts.begin(), counts.begin() + 5),
+            std::vector<std::string>(counts.begin() + 10, counts.end()));
+  EXPECT_EQ(lines[6][3], "4950");  // 100 equal values: 100*99/2 comparisons
+}
+
+TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
+  const std::vector<TableRow> rows = {
+      Row(TableFill::Random, 1, 100, 4950, 1768, 5.0),   Row(TableFill::Random, 4, 100, 4748, 0, 2.0),
+      Row(TableFill::Random, 1, 200, 19900, 7172, 20.5), Row(TableFill::Random, 4, 200, 19834, 10, 7.0),
+      Row(TableFill::Random, 1, 400, 79800, 28688, 82.0), Row(TableFill::Random, 4, 400, 79800, 10, 14.0),
+  };
+  const std::vector<std::string> lines = Split(Text(true, rows), '\n');
+  ASSERT_EQ(lines.size(), 25u) << Text(true, rows);
+  EXPECT_EQ(lines[0], "Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[6], "Egybevetés: 200 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[12], "Egybevetés: 400 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[18], "Hányszorosára nôtt az elôzô mérethez képest:");
+  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere   Idô");
+  EXPECT_EQ(lines[21], "Véletlennel  Egyszerü cserés   100-200             4,02   4,06  4,10");
+  // no exchanges at 100: no ratio
+  EXPECT_EQ(lines[22], "Véletlennel  Javított buborék  100-200             4,18      -  3,50");
+  EXPECT_EQ(lines[23], "Véletlennel  Egyszerü cserés   200-400             4,01   4,00  4,00");
+  EXPECT_EQ(lines[24], "Véletlennel  Javított buborék  200-400             4,02   1,00  2,00");
+}
+
+TEST(TableText, OneSizeHasNoGrowthTable) {
+  EXPECT_EQ(Text(true).find("Hányszorosára"), std::string::npos);
+}
+
+TEST(GrowthText, IsTheRatioWithTwoDecimalsAfterAComma) {
+  struct Case {
+    double from, to;
+    const char* text;
+  };
+  for (const Case& c : {Case{4950, 19900, "4,02"}, Case{2, 1, "0,50"}, Case{3, 3, "1,00"}, Case{1, 1000, "1000,00"},
+                        Case{0, 5, "-"}, Case{0, 0, "-"}, Case{1, 0, "0,00"}, Case{3, 1, "0,33"}})
+    EXPECT_EQ(GrowthText(c.from, c.to), c.text) << c.from << " to " << c.to;
+}
+
+// The board and the handout: under --seed the workbench's fill is the
+// table's array of that fill, size and seed, every time it is chosen.
+TEST(WorkbenchSeed, EveryFillGivesTheTablesArrayOfTheSeed) {
+  for (uint32_t seed : TestSeeds({7u})) {
+    SCOPED_TRACE(SeedNote(seed));
+    FillSeed = seed;
+    Scenario s;
+    s.Type("Fl\r").Esc().Type("Fl");
+    s.Run();
+    FillSeed.reset();
+    ASSERT_TRUE(s.ScriptRanOut);
+    const ElementArray table = TableArray(TableFill::Random, 100, seed);
+    for (int i = 1; i <= 100; ++i) ASSERT_EQ(Pattern[i], table[i]) << "position " << i;
+    // What the listing shows is that array.
+    for (int i = 1; i <= 7; ++i) {
+      char entry[16];
+      std::snprintf(entry, sizeof entry, "%5d:%5d", i, table[i]);
+      EXPECT_EQ(RowBytes(s.Shown(), 2, 11 * (i - 1) + 2, 11 * (i - 1) + 12), entry);
+    }
+  }
+}
+
+TEST(WorkbenchSeed, WithoutItTwoRandomFillsDiffer) {
+  Scenario s;
+  s.Type("Fl\r").Esc();
+  s.Run();
+  const ElementArray first = Pattern;
+  Scenario again;
+  again.Type("Fl\r\x1b" "Fl\r").Esc();
+  again.Run();
+  EXPECT_NE(Pattern.All(), first.All());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(CommandLine, VersionAndHelpWorkWithStandardOutputAPipe) {
 
   const Outcome help = RunPiped({"-h"});
   EXPECT_EQ(help.Status, 0) << help.Err;
-  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench\n")) << help.Out;
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
 }
 
@@ -91,8 +91,9 @@ std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
   const std::vector<std::string> lines = Lines(run.Out);
   EXPECT_EQ(lines.size(), 1 + 5 * fills) << run.Out;
   if (lines.empty()) return {};
-  EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us");
-  const std::regex row("([a-z-]+),([a-z-]+)," + std::to_string(size) + ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]");
+  EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed");
+  const std::regex row("([a-z-]+),([a-z-]+)," + std::to_string(size) +
+                       ",([0-9]+),([0-9]+),[0-9]+\\.[0-9],[0-9]+\\.[0-9],[0-9]+");
   std::vector<std::string> counts;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::smatch m;
@@ -174,7 +175,7 @@ TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTh
     const std::vector<std::string> again =
         CsvCounts(RunPiped({"--table", "--size", "100", "--fill", "random", "--seed", seed, "--csv"}), 100, 1);
     ASSERT_EQ(again.size(), 5u);
-    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +[0-9]+,[0-9]");
+    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +[0-9]+,[0-9] +[0-9]+,[0-9]");
     for (size_t i = 0; i < again.size(); ++i) {
       std::smatch m;
       ASSERT_TRUE(std::regex_match(lines[3 + i], m, row)) << lines[3 + i];
@@ -230,6 +231,49 @@ TEST_F(CommandLineInATerminal, TheTablePrintsAsPlainLinesAndLeavesTheTerminalAlo
   EXPECT_TRUE(terminal.Row(1).starts_with("Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): 7 "))
       << terminal.ScreenDump();
   ExpectTerminalRestored();
+}
+
+using SeededWorkbench = SortbenchSession;
+
+// The board and the handout: a random fill in the workbench started with
+// --seed 7 is the array of the table's random rows of seed 7, so the
+// comparison page and the table count alike.
+TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
+  const Outcome table = RunPiped({"--table", "--fill", "random", "--seed", "7", "--size", "100", "--csv"});
+  ASSERT_EQ(table.Status, 0) << table.Err;
+  std::vector<std::string> rows;  // comparisons,exchanges of each method
+  std::istringstream csv(table.Out);
+  std::string line;
+  std::getline(csv, line);  // the header
+  const std::regex row("random,[a-z-]+,100,([0-9]+),([0-9]+),.*");
+  while (std::getline(csv, line)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, row)) << line;
+    rows.push_back(m.str(1) + "," + m.str(2));
+  }
+  ASSERT_EQ(rows.size(), 5u);
+
+  StartWithArguments({"--seed", "7"});
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("Fl");
+  Expect([&] { return terminal.Row(1).find("Föltöltés véletlenekkel") != std::string::npos && SpinnerTurning(); },
+         "the random fill");
+  terminal.Send("\r");
+  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
+  terminal.Send("\x1b");
+  ASSERT_TRUE(MainMenuShown());
+  terminal.Send("e");
+  ASSERT_TRUE(terminal.WaitUntil(
+      [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); },
+      std::chrono::seconds(60)))
+      << terminal.ScreenDump();
+  for (int m = 0; m < 5; ++m) {
+    const auto number = [&](int column, int width) {
+      const std::string text = terminal.Text(4 + m, column, width);
+      return text.substr(text.find_first_not_of(' '));
+    };
+    EXPECT_EQ(number(24, 16) + "," + number(40, 8), rows[m]) << terminal.ScreenDump();
+  }
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(Screens, FillAndSortPagesOf100Entries) {
   EXPECT_NE(report.find(" századmásodperc."), std::string::npos) << report;
   // An ascending fill is sorted already: bubble compares every pair and exchanges nothing.
   EXPECT_EQ(terminal.Text(18, 2, 47), "Összehasonlítások száma: 4950, cserék száma: 0.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 30), std::regex("Pontos idô: [0-9]+,[0-9] µs\\. *")))
-      << terminal.Text(19, 2, 30);
+  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 40), std::regex("Pontos idô: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+      << terminal.Text(19, 2, 40);
 }
 
 // A thousand entries scroll the listing; the report and the two lines under
@@ -124,8 +124,8 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   EXPECT_TRUE(terminal.Text(20, 2, 20).starts_with("Eltelt idô:")) << terminal.ScreenDump();
   // Minimum selection compares every pair and exchanges once per position.
   EXPECT_EQ(terminal.Text(21, 2, 51), "Összehasonlítások száma: 499500, cserék száma: 999.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 30), std::regex("Pontos idô: [0-9]+,[0-9] µs\\. *")))
-      << terminal.Text(22, 2, 30);
+  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 40), std::regex("Pontos idô: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+      << terminal.Text(22, 2, 40);
   EXPECT_EQ(terminal.Text(23, 2, 20), std::string(20, ' '));
 
   terminal.Send("\x1b");
@@ -134,7 +134,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("e");
   ASSERT_TRUE(terminal.WaitUntil(
-      [&] { return terminal.Row(17).find("leggyorsabb: ") != std::string::npos && SpinnerTurning(); }, slow_page))
+      [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); }, slow_page))
       << "the comparison page:\n" << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
   const char* const names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
@@ -143,13 +143,13 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
     EXPECT_TRUE(terminal.Text(4 + m, 3, 20).starts_with(names[m])) << terminal.ScreenDump();
     // The first three compare every pair whatever the values.
     if (m < 3) {
-      EXPECT_EQ(terminal.Text(4 + m, 26, 16), "          499500") << names[m];
+      EXPECT_EQ(terminal.Text(4 + m, 24, 16), "          499500") << names[m];
     }
-    EXPECT_EQ(terminal.Text(4 + m, 70, 7), "rendben");
+    EXPECT_EQ(terminal.Text(4 + m, 69, 7), "rendben");
     EXPECT_TRUE(terminal.Text(11 + m, 3, 20).starts_with(names[m]));
     EXPECT_EQ(terminal.Text(11 + m, 24, 1), "█");
   }
-  EXPECT_EQ(terminal.Text(5, 42, 9), "      999");
+  EXPECT_EQ(terminal.Text(5, 40, 8), "     999");
   EXPECT_TRUE(terminal.Row(17).find("Legkevesebb lépés: Minimumkiválasztásos,") != std::string::npos)
       << terminal.Row(17);
 }
@@ -164,9 +164,8 @@ TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {
   terminal.Press(PtyTerminal::Key::F1);
   Expect([&] { return terminal.Text(14, 34, 2) == "12" && SpinnerTurning(); }, "the help box");
   EXPECT_EQ(terminal.Text(16, 34, 44), "Mind az öt módszer ugyanazon a tömbön:      ");
-  EXPECT_EQ(terminal.Text(19, 34, 44), "és a cserék együttes száma.                 ");
-  EXPECT_EQ(terminal.Text(20, 34, 45), std::string(45, ' '));
-  EXPECT_EQ(terminal.Text(22, 30, 50), Repeat("▒", 50));
+  EXPECT_EQ(terminal.Text(22, 34, 44), "mediánja, mellette a futások eltérése.      ");
+  EXPECT_EQ(terminal.Text(23, 30, 50), Repeat("▒", 50));
 }
 
 TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {

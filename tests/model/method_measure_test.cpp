@@ -56,6 +56,80 @@ TEST(SamplingRule, TakesTheCopyOffAndNeverGoesBelowZero) {
   }
 }
 
+TEST(Spread, IsTheMedianAbsoluteDeviationAsAPercentageOfTheMedian) {
+  struct Case {
+    const char* what;
+    std::vector<double> samples;
+    double median, spread;
+  };
+  for (const Case& c : {
+           // deviations 1, 2, 0, 2, 1: their median 1 of the median 10
+           Case{"odd count", {9, 12, 10, 8, 11}, 10, 10},
+           // median (10 + 12) / 2 = 11; deviations 3, 1, 1, 5: median 2
+           Case{"even count", {8, 10, 12, 16}, 11, 200.0 / 11},
+           Case{"all equal", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, 7, 0},
+           // the outlier moves neither the median nor the spread
+           Case{"one outlier", {100, 101, 99, 100, 102, 98, 100, 5000, 100, 101, 99}, 100, 1},
+           Case{"a median of 0", {0, 0, 3}, 0, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_DOUBLE_EQ(Median(c.samples), c.median);
+    EXPECT_DOUBLE_EQ(SpreadPercent(c.samples), c.spread);
+  }
+}
+
+TEST(SamplingRule, SamplesMoreWhileTheSpreadIsAboveFivePercentUpToFiftyMilliseconds) {
+  struct Case {
+    const char* what;
+    std::vector<int64_t> sortCosts;  // nanoseconds, a sample each, in turn; the copy's 1000 come off
+    size_t samples;
+    double spread;
+  };
+  for (const Case& c : {
+           Case{"quiet: eleven", {2'001'000}, 11, 0},
+           // 2,0 2,1 1,9 ms: the median 2,0 and half of them 0,1 from it
+           Case{"a spread of exactly 5% is quiet", {2'001'000, 2'101'000, 1'901'000}, 11, 5},
+           // The copy's eleven samples take 11 ms of the 50; the twentieth
+           // sample passes them.
+           Case{"just above 5%: until the budget", {2'001'000, 2'101'001, 1'900'999}, 20, 5.00005},
+       }) {
+    SCOPED_TRACE(c.what);
+    FakeMonotonicClock clock;
+    size_t copies = 0, sorts = 0;
+    const PreciseTime time = TimeBeyondCopy(clock, Costing(clock, {1000}, copies), Costing(clock, c.sortCosts, sorts));
+    EXPECT_EQ(copies, 11u * 1000);
+    EXPECT_EQ(sorts, c.samples);
+    EXPECT_NEAR(time.SpreadPercent, c.spread, 1e-9);
+    EXPECT_DOUBLE_EQ(time.Microseconds, 2000);
+  }
+}
+
+TEST(SamplingRule, SamplesEachWorkInTurnEachWithItsOwnBudget) {
+  FakeMonotonicClock clock;
+  std::string order;
+  size_t copies = 0, quiet = 0, noisy = 0;
+  const auto logged = [&order](char name, std::function<void()> work) {
+    return [&order, name, work] {
+      order += name;
+      work();
+    };
+  };
+  const std::vector<TimedWork> work = {
+      {Costing(clock, {1000}, copies), logged('q', Costing(clock, {2'001'000}, quiet))},
+      {Costing(clock, {1000}, copies), logged('n', Costing(clock, {2'001'000, 2'101'001, 1'900'999}, noisy))},
+  };
+  const std::vector<PreciseTime> times = TimesBeyondCopy(clock, work);
+  // Turn about while both want samples, then the noisy one alone until its
+  // own 50 ms are spent, as if it were timed alone.
+  std::string expected;
+  for (int i = 0; i < 11; ++i) expected += "qn";
+  EXPECT_EQ(order, expected + std::string(9, 'n'));
+  EXPECT_EQ(quiet, 11u);
+  EXPECT_EQ(noisy, 20u);
+  EXPECT_DOUBLE_EQ(times[0].SpreadPercent, 0);
+  EXPECT_NEAR(times[1].SpreadPercent, 5.00005, 1e-9);
+}
+
 // A comma on the screen; the command line's CSV asks for a point.
 TEST(MicrosecondsText, HasOneDecimalAfterACommaOrTheMarkAskedFor) {
   struct Case {
@@ -81,7 +155,7 @@ TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
   const ElementArray pattern = Descending(100);
   const long all_pairs = 100 * 99 / 2;
   FakeMonotonicClock clock(Millisecond);
-  const std::array<MethodMeasure, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
+  const std::array<MethodFigures, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
   const std::array<SortCounts, MethodCount> expected = {{{all_pairs, all_pairs},
                                                          {all_pairs, 99},
                                                          {all_pairs, all_pairs},

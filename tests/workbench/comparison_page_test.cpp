@@ -4,6 +4,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 #include "console/monotonic_clock.h"
 #include "model/shared_state.h"
@@ -12,13 +17,24 @@
 
 namespace {
 
-MethodMeasure WithSteps(long comparisons, long exchanges, double microseconds = 0) {
-  return {{comparisons, exchanges}, microseconds, true};
+MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 0, double spread = 0) {
+  MethodFigures figures;
+  figures.Counts = {comparisons, exchanges};
+  figures.Microseconds = microseconds;
+  figures.SpreadPercent = spread;
+  figures.Sorted = true;
+  return figures;
+}
+
+std::string Utf8(std::string_view cp437) {
+  std::string text;
+  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
+  return text;
 }
 
 TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
   struct Case {
-    std::array<MethodMeasure, MethodCount> measures;
+    std::array<MethodFigures, MethodCount> measures;
     std::array<int, MethodCount> half_cells;
   };
   const long n = 1000, all = n * (n - 1) / 2;
@@ -37,40 +53,61 @@ TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell)
   }
 }
 
-TEST(ComparisonPage, NamesTheFewestStepsTheFasterOnATieAndTheFastest) {
+TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWithTheFastest) {
   struct Case {
-    std::array<MethodMeasure, MethodCount> measures;
-    int fewest, fastest;
+    const char* what;
+    std::array<MethodFigures, MethodCount> measures;  // steps, median µs, spread %
+    std::vector<std::string> lines;
   };
-  for (const Case& c : {
-           Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 2), WithSteps(4, 0, 1)},
-                5,
-                5},
-           Case{{WithSteps(10, 0, 5), WithSteps(10, 1, 4), WithSteps(10, 0, 3), WithSteps(4, 0, 1), WithSteps(4, 0, 2)},
-                4,
-                4},
-           Case{{WithSteps(9, 0, 5), WithSteps(10, 1, 0.5), WithSteps(10, 0, 3), WithSteps(40, 0, 1),
-                 WithSteps(40, 0, 2)},
-                1,
-                2},
-           Case{{WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0), WithSteps(3, 0, 0)},
-                1,
-                1},
-       }) {
-    EXPECT_EQ(FewestSteps(c.measures), c.fewest);
-    EXPECT_EQ(Fastest(c.measures), c.fastest);
+  const Case cases[] = {
+      {"a clear winner",
+       {WithSteps(10, 0, 50), WithSteps(10, 1, 40), WithSteps(10, 0, 30), WithSteps(8, 0, 20), WithSteps(4, 0, 10)},
+       {"Legkevesebb lépés: Beillesztéses, leggyorsabb: Beillesztéses."}},
+      {"2% apart with no spread is a tie; just past it is not",
+       {WithSteps(10, 0, 300), WithSteps(10, 1, 300), WithSteps(9, 0, 100), WithSteps(10, 0, 102.1),
+        WithSteps(10, 0, 102)},
+       {"Legkevesebb lépés: Buborék, leggyorsabb: Buborék és Beillesztéses."}},
+      {"the larger of the two spreads counts, from either side",
+       {WithSteps(10, 0, 108, 0.5), WithSteps(10, 1, 300), WithSteps(9, 0, 106, 5), WithSteps(10, 0, 107.1, 5),
+        WithSteps(10, 0, 100)},
+       {"Legkevesebb lépés: Buborék, leggyorsabb: Beillesztéses és Buborék."}},
+      {"a tie in steps and a tie in time: two lines, the fastest named first",
+       {WithSteps(10, 0, 50), WithSteps(10, 1, 10.1), WithSteps(10, 0, 30), WithSteps(4, 0, 20), WithSteps(4, 0, 10)},
+       {"Legkevesebb lépés: Javított buborék és Beillesztéses,",
+        "leggyorsabb: Beillesztéses és Minimumkiválasztásos."}},
+      {"three tied in time",
+       {WithSteps(9, 0, 200), WithSteps(10, 1, 100, 3), WithSteps(10, 0, 104, 1), WithSteps(40, 0, 102),
+        WithSteps(40, 0, 300)},
+       {"Legkevesebb lépés: Egyszerü cserés,",
+        "leggyorsabb: Minimumkiválasztásos, Buborék és Javított buborék."}},
+      {"all alike, as under a clock that stands: each part breaks at a space",
+       {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
+       {"Legkevesebb lépés: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+        "buborék és Beillesztéses,",
+        "leggyorsabb: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+        "buborék és Beillesztéses."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines;
+    for (const std::string& line : VerdictLines(c.measures, VerdictWidth)) {
+      EXPECT_LE(static_cast<int>(line.size()), VerdictWidth) << Utf8(line);
+      lines.push_back(Utf8(line));
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
-// The cells whose text depends on how fast this machine is: the times and
-// the name of the fastest method.
+// The cells whose text depends on how fast this machine is: the times,
+// their spreads and the verdict.
 Screen WithTimesMasked(Screen screen) {
   for (int row = 4; row <= 8; ++row)
-    for (int column = 57; column <= 67; ++column) screen.At(column, row).Char = '*';
-  const std::string summary = RowBytes(screen, 17);
-  const size_t fastest = summary.find("leggyorsabb: ");
-  if (fastest != std::string::npos)
-    for (int column = static_cast<int>(fastest) + 14; column <= 78; ++column) screen.At(column, 17).Char = '*';
+    for (int column = 50; column <= 66; ++column) screen.At(column, row).Char = '*';
+  // The fastest follow the fewest steps on one line or more, as the times fall.
+  const size_t fewestEnd = RowBytes(screen, 17).find(',');
+  for (int column = static_cast<int>(fewestEnd) + 2; column <= 78; ++column) screen.At(column, 17).Char = '*';
+  for (int row = 18; row <= 20; ++row)
+    for (int column = 3; column <= 78; ++column) screen.At(column, row).Char = '*';
   return screen;
 }
 
@@ -91,7 +128,7 @@ const char* const Names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Bub
 // A method's row with the time the fake clock gives.
 std::string Row(int method, long comparisons, long exchanges) {
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%19ld%9ld%17s  rendben", comparisons, exchanges, "0,0");
+  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "0,0");
   return Padded(Names[method], 20) + numbers;
 }
 
@@ -101,8 +138,12 @@ struct PageCase {
   int (*value)(int position);  // of Pattern at 1..size
   std::array<std::pair<long, long>, 5> counts;
   std::array<std::string, 5> bars;
-  std::string summary;
+  std::vector<std::string> summary;  // a line per row
 };
+
+// The fake clock stands, so every method is as fast as the fastest.
+const char* const AllFastest[] = {"leggyorsabb: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+                                  "buborék és Beillesztéses."};
 
 // Counts of six digits and bars of the whole width still leave the last
 // column free, so nothing wraps.
@@ -119,14 +160,14 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
        {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
        {bar(45, false) + " 4950", bar(46, false) + " 5049", bar(45, false) + " 4950", bar(1, false) + " 99",
         bar(1, false) + " 99"},
-       "Legkevesebb lépés: Javított buborék, leggyorsabb: Egyszerü cserés."},
+       {"Legkevesebb lépés: Javított buborék és Beillesztéses,", AllFastest[0], AllFastest[1]}},
       {"1000 descending",
        1000,
        [](int i) { return 1000 - i; },
        {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
        {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000", bar(46, false) + " 999000",
         bar(46, false) + " 999000"},
-       "Legkevesebb lépés: Minimumkiválasztásos, leggyorsabb: Egyszerü cserés."},
+       {"Legkevesebb lépés: Minimumkiválasztásos,", AllFastest[0], AllFastest[1]}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +185,8 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
       EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(Row(m, c.counts[m].first, c.counts[m].second), 76));
       EXPECT_EQ(CellsText(page, 11 + m, 3, 78), Padded(Padded(Names[m], 21) + c.bars[m], 76));
     }
-    EXPECT_EQ(CellsText(page, 17, 2, 78), Padded(" " + c.summary, 77));
+    for (size_t line = 0; line < c.summary.size(); ++line)
+      EXPECT_EQ(CellsText(page, 17 + static_cast<int>(line), 2, 78), Padded(" " + c.summary[line], 77));
     for (int row = 2; row <= 23; ++row) EXPECT_EQ(CellsText(page, row, 78, 80), " ▒ ") << row;
     EXPECT_EQ(Working.All(), Pattern.All());
   }

@@ -102,7 +102,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
                                                      ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
                                                  77));
-  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idô: 0,0 µs.", 77));
+  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idô: 0,0 µs (±0,0%).", 77));
   EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
   EXPECT_EQ(Pattern.All(), unsorted);
 }
@@ -157,7 +157,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     const std::string lines[] = {
         "Eltelt idô:0 századmásodperc.",
         "Összehasonlítások száma: " + std::to_string(c.size * (c.size - 1) / 2) + ", cserék száma: 0.",
-        "Pontos idô: 0,0 µs."};
+        "Pontos idô: 0,0 µs (±0,0%)."};
     for (int row = c.last_entries_row + 1; row <= 22; ++row) {
       const int line = row - c.report_row;
       const std::string expected = line >= 0 && line < 3 ? lines[line] : "";

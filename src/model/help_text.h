@@ -8,7 +8,7 @@
 
 // What F1 shows under an item's help number: a few short lines, in the
 // help box below the number.
-constexpr int HelpLineCount = 6;
+constexpr int HelpLineCount = 7;
 constexpr int HelpLineWidth = 44;
 
 struct HelpText {

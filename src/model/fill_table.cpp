@@ -1,0 +1,36 @@
+#include "model/fill_table.h"
+
+#include "console/random.h"
+
+constinit const HelpText AscendingHelp = Help({
+    "Véletlen kezdôérték 0 és N-1 között, utána",
+    "minden elem 0-val, 1-gyel vagy 2-vel nagyobb",
+    "az elôzônél: nem csökkenô sorozat.",
+});
+
+constinit const HelpText DescendingHelp = Help({
+    "Véletlen kezdôérték 0 és N-1 között, utána",
+    "minden elem 0-val, 1-gyel vagy 2-vel kisebb",
+    "az elôzônél: nem növekvô sorozat.",
+});
+
+constinit const HelpText IdenticalHelp = Help({
+    "Egyetlen véletlen érték 0 és N-1 között,",
+    "minden helyen ugyanaz.",
+});
+
+constinit const HelpText RandomHelp = Help({
+    "Minden helyen egymástól független véletlen",
+    "érték 0 és N-1 között.",
+});
+
+constinit const HelpText NearlySortedHelp = Help({
+    "Mint a növekedô föltöltés, utána N/10",
+    "(lefelé kerekítve) csere két véletlen,",
+    "különbözô hely között.",
+});
+
+void FillFromSeed(const FillEntry& fill, ElementArray& a, int n, uint32_t seed) {
+  RandomState = seed;
+  fill.Rule(a, n);
+}

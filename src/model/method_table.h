@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console/range_check.h"
+#include "console/short_text.h"
+#include "model/help_text.h"
+
+// The five classic quadratic sorts, each written once in sort_methods.h.
+enum class SortKernel { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion };
+
+extern const HelpText SimpleExchangeHelp;
+extern const HelpText MinimumSelectionHelp;
+extern const HelpText BubbleHelp;
+extern const HelpText ImprovedBubbleHelp;
+extern const HelpText InsertionHelp;
+
+// Everything the program says about one method, in one row: the sorting
+// and the step menu, the sort page, the comparison page, the step view
+// and the command-line table all read it here.
+struct MethodEntry {
+  ShortText MenuText;  // also the heading of its pages and its name in the table
+  uint8_t HotPos;      // 1-based position of the hot letter in MenuText
+  uint16_t HelpNumber;
+  const HelpText* Help;
+  ShortText SortTitle;  // alone on the sort page while the clock is read
+  uint8_t SortTitleColumn;
+  std::string_view Token;  // ASCII, for the command line and CSV
+  SortKernel Kernel;
+};
+
+constexpr int MethodCount = 5;
+
+// Methods 1..MethodCount, in the sorting menu's order.
+inline constexpr std::array<MethodEntry, MethodCount> Methods = {{
+    {Cp437Text("Egyszerü cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerü cserés rendezés"), 28,
+     "simple-exchange", SortKernel::SimpleExchange},
+    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"), 26,
+     "minimum-selection", SortKernel::MinimumSelection},
+    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), 36, "bubble", SortKernel::Bubble},
+    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp, Cp437Text("Javított buborék"), 32, "improved-bubble",
+     SortKernel::ImprovedBubble},
+    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"), 36, "insertion",
+     SortKernel::Insertion},
+}};
+
+// The row of method 1..MethodCount.
+inline const MethodEntry& MethodOf(int method) { return Methods[CheckRange(method, 1, MethodCount) - 1]; }
+
+// The menu text of method 1..MethodCount.
+inline std::string_view MethodName(int method) { return MethodOf(method).MenuText.View(); }
+
+// Every method but minimum selection exchanges only the pair it has just
+// compared; minimum selection compares to find a pass's minimum and
+// exchanges once, at the end of the pass.
+inline bool ExchangesComparedPairs(int method) { return MethodOf(method).Kernel != SortKernel::MinimumSelection; }
