@@ -195,6 +195,77 @@ TEST(StepView, CtrlCInTheMiddleIsTheBreakStop) {
   }
 }
 
+// The status row after the given number of Space presses, one row per kind
+// of step the watch makes; the whole row is compared, so a text shorter
+// than the one before must leave nothing of it behind.
+TEST(StepView, TheLastStepRowSaysWhatEachKindOfStepDid) {
+  struct Case {
+    const char* name;
+    void (*entry)();
+    std::vector<int> values;  // the first ones; the rest are 20
+    int steps;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"not greater, the values equal", StepEntry<3>, {5, 5}, 1, "A[1] = 5 ≤ A[2] = 5"},
+      {"not greater, the first smaller", StepEntry<3>, {-3, 5}, 1, "A[1] = -3 ≤ A[2] = 5"},
+      {"greater, with an exchange", StepEntry<3>, {7, 3}, 1, "A[1] = 7 > A[2] = 3: csere"},
+      {"greater, no exchange", StepEntry<2>, {9, 2}, 1, "A[1] = 9 > A[2] = 2"},
+      // Minimum selection ends its first pass, 24 comparisons, with an
+      // exchange of its own.
+      {"minimum selection's exchange", StepEntry<2>, {12, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                                      20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, -1998},
+       25, "A[1] = 12 és A[25] = -1998: csere"},
+      {"minimum selection's exchange with itself", StepEntry<2>, {0}, 25, "A[1] = 0 önmagával: csere"},
+      {"a short text after a long one", StepEntry<2>, {12, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                                       20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, -1998},
+       26, "A[2] = 20 ≤ A[3] = 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> values = c.values;
+    values.resize(25, 20);
+    StepRun run(c.entry, std::string(static_cast<size_t>(c.steps), ' '), values);
+    ASSERT_TRUE(run.s.ScriptRanOut) << "paused after the last step";
+    std::string row = c.row;
+    row += std::string(static_cast<size_t>(76 - Utf8Length(row)), ' ');
+    EXPECT_EQ(CellsText(run.s.Shown(), 22, 3, 78), row);
+  }
+}
+
+// A bar's height is its value's place between the smallest and the largest
+// in 30 half rows above the lowest bar's two, rounded to the nearest half
+// row: a place of exactly a half rounds up, as does one just above it.
+TEST(StepView, BarHeightsRoundAHalfRowUp) {
+  struct Case {
+    int smallest;
+    int value;
+    int largest;
+    int halves;
+  };
+  const Case cases[] = {
+      {0, 1, 60, 3},          // 0.5 half rows above the lowest
+      {0, 1, 59, 3},          // 0.508
+      {0, 1, 61, 2},          // 0.492
+      {0, 1, 20, 4},          // 1.5
+      {0, 59, 60, 32},        // 29.5: as tall as the largest
+      {0, 58, 60, 31},        // 29.0
+      {-1998, -1915, 2982, 3},  // 0.5, over the widest span a fill can make
+      {-1998, -1914, 2997, 3},  // 0.504
+      {-1998, -1915, 2997, 2},  // 0.498
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value << " in " << c.smallest << ".." << c.largest);
+    std::vector<int> values(25, c.smallest);
+    values[1] = c.value;
+    values[2] = c.largest;
+    StepRun run(StepEntry<3>, "", values);
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 2), c.halves);
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 1), 2);
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 3), 32);
+  }
+}
+
 // Before any fill the elements are zeros: all bars stand full height.
 TEST(StepView, EqualValuesStandEquallyTall) {
   StepRun run(StepEntry<5>, "\r", std::vector<int>(25, 0));
