@@ -28,6 +28,7 @@ class PtyTerminal {
 
   // Starts argv[0] with the environment changed as given (an empty value
   // removes the variable). TERM defaults to xterm-256color, LANG to C.UTF-8.
+  // Once the program has ended, another may start on the same terminal.
   void Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
 
   void Send(std::string_view bytes);
@@ -74,12 +75,17 @@ class PtyTerminal {
   // Bytes the program has taken in by read() so far (from /proc): a way to
   // know that keys sent have been read, where they change nothing on the screen.
   size_t ProgramBytesRead() const;
+  // Its write() calls so far: one for each frame it sends whole.
+  size_t ProgramWrites() const;
+  // Bytes sent that the program has not read yet.
+  size_t InputWaiting() const;
   size_t BytesReceived() const { return bytes_received_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
  private:
   static int OnTermProp(int prop, void* value, void* user);
+  size_t ProgramIo(std::string_view name) const;  // a field of /proc/<pid>/io
 
   int columns_;
   int rows_;
