@@ -127,7 +127,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
     std::fprintf(stderr, "backend monkey %s\n", SeedNote(seed).c_str());
     SCOPED_TRACE("backend monkey " + SeedNote(seed));
     random_.seed(seed);
-    Start();
+    StartProgram();
     ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
     for (burst_ = 1; burst_ <= Bursts(); ++burst_) {
       log_.clear();
@@ -145,8 +145,19 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
  private:
   pid_t Pid() const { return terminal.Pid(); }
 
+  // Now and then on a terminal that an earlier program left non-blocking:
+  // a stalled reader then refuses writes instead of holding them up.
+  void StartProgram() {
+    non_blocking_ = random_() % 2 == 0;
+    terminal.SetNonBlocking(non_blocking_);
+    Start();
+  }
+
   void Note(const std::string& event) { log_ += event + " "; }
-  std::string Where() const { return "burst " + std::to_string(burst_) + " (" + log_ + ")"; }
+  std::string Where() const {
+    return "burst " + std::to_string(burst_) + (non_blocking_ ? " on a non-blocking terminal" : "") + " (" + log_ +
+           ")";
+  }
 
   void SendKeys(const std::string& keys) {
     terminal.Send(keys);
@@ -315,14 +326,17 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
   }
 
   void CheckAtRest() {
+    const ProcessUsage before = ReadProcessUsage(Pid());
     const std::optional<Rest> rest = WaitForRest();
     if (!rest && Ended(Pid())) {
       // Chosen "Vége" in the main menu, as random keys do now and then.
       ExpectEndedWell();
-      Start();
+      StartProgram();
       return;
     }
-    ASSERT_TRUE(rest.has_value()) << "never at rest after " << Where() << ":\n" << terminal.ScreenDump();
+    // A program that spins never settles into a wait; what it took says so.
+    ASSERT_TRUE(rest.has_value()) << "never at rest, taking " << ReadProcessUsage(Pid()).CpuSeconds - before.CpuSeconds
+                                  << " s of CPU meanwhile, after " << Where() << ":\n" << terminal.ScreenDump();
     const std::string broken = BrokenScreenRule(TerminalCells{terminal});
     ASSERT_EQ(broken, "") << "after " << Where() << ":\n" << terminal.ScreenDump();
     for (int row = 1; row <= terminal.Rows(); ++row)
@@ -331,11 +345,14 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
                                                     << Where() << ":\n" << terminal.ScreenDump();
     // What the wait costs: nothing when it waits for a key only, a little
     // per step of a spinner.
-    const double cpu = ReadProcessUsage(Pid()).CpuSeconds;
+    const ProcessUsage waiting = ReadProcessUsage(Pid());
+    const double cpu = waiting.CpuSeconds;
     const size_t writes = terminal.ProgramWrites();
     if (*rest == Rest::Waiting) {
       SpendCpu(IdleInterval);
-      EXPECT_LE(ReadProcessUsage(Pid()).CpuSeconds - cpu, IdleCpuAllowed) << "CPU while waiting for a key after " << Where();
+      const ProcessUsage waited = ReadProcessUsage(Pid());
+      EXPECT_LE(waited.CpuSeconds - cpu, IdleCpuAllowed) << "CPU while waiting for a key after " << Where();
+      EXPECT_EQ(waited.Wakeups, waiting.Wakeups) << "woke while waiting for a key after " << Where();
     } else {
       ASSERT_EQ(WaitForRest(), Rest::Spinning);
       EXPECT_LE(ReadProcessUsage(Pid()).CpuSeconds - cpu, CpuPerWrite * static_cast<double>(terminal.ProgramWrites() - writes + 1))
@@ -362,6 +379,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
   }
 
   std::mt19937 random_;
+  bool non_blocking_ = false;
   int burst_ = 0;
   std::string log_;
 };

@@ -102,6 +102,11 @@ void PtyTerminal::Start(const std::vector<std::string>& argv, const std::map<std
   vterm_output_set_callback(vterm_, ForwardOutput, &master_);
 }
 
+void PtyTerminal::SetNonBlocking(bool non_blocking) {
+  const int flags = fcntl(slave_, F_GETFL);
+  fcntl(slave_, F_SETFL, non_blocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK);
+}
+
 void PtyTerminal::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(master_, bytes.data(), bytes.size());

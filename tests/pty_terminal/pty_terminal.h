@@ -31,6 +31,11 @@ class PtyTerminal {
   // Once the program has ended, another may start on the same terminal.
   void Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
 
+  // Leaves the terminal non-blocking, or blocking again, for the program as
+  // for anything else that shares it, as a program that ended with the
+  // flag set leaves it for the next.
+  void SetNonBlocking(bool non_blocking);
+
   void Send(std::string_view bytes);
   // A key as the emulated terminal encodes it in its current mode (a program
   // that turned on keypad mode gets ESC O B for Down, others ESC [ B).
