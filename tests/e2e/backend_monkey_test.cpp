@@ -33,14 +33,25 @@ struct TerminalCells {
   bool Bright(int column, int row) const { return Terminal.Bold(column, row); }
 };
 
-// The system call the program is blocked in, with its arguments; nothing
-// while it runs.
+// The state letter of /proc/<pid>/stat: S sleeping, R running or woken
+// and about to, Z ended, and so on; 0 when the process has gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
+}
+
+// The system call the program sleeps in, with its arguments; nothing while
+// it runs, or has been woken (by a signal just sent) and is about to.
 struct BlockedCall {
   long Number = -1;
   unsigned long Arguments[6] = {};
 };
 
 std::optional<BlockedCall> BlockedIn(pid_t pid) {
+  if (ProcessState(pid) != 'S') return std::nullopt;
   std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
   std::string number;
   if (!(file >> number) || number == "running") return std::nullopt;
@@ -70,11 +81,8 @@ bool WaitsForever(const BlockedCall& call) {
 
 // Gone, or gone but for its exit status.
 bool Ended(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const size_t close = line.rfind(')');
-  return close == std::string::npos || line.substr(close + 2, 1) == "Z";
+  const char state = ProcessState(pid);
+  return state == 0 || state == 'Z';
 }
 
 double ThreadCpuSeconds() {
