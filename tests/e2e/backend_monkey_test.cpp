@@ -284,13 +284,25 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
     Note(blocked_writing() ? "read on (it was blocked)" : "read on");
   }
 
+  // Every cell's character and intensity but the spinner's.
+  std::u32string PageCells() const {
+    std::u32string cells;
+    for (int row = 1; row <= terminal.Rows(); ++row)
+      for (int column = 1; column <= terminal.Columns(); ++column)
+        if (row != 24 || column != 40) {
+          cells += terminal.Char(column, row);
+          cells += terminal.Bold(column, row) ? U'*' : U' ';
+        }
+    return cells;
+  }
+
   // Pumps until the program waits for a key with all it wrote on the screen:
   // blocked in poll() with no timeout and nothing left unread, or turning a
   // spinner on an unchanging page for two whole turns, so that a key taken
   // in before would have ended it. A step view that runs is paused.
   std::optional<Rest> WaitForRest() {
     const auto end = PtyTerminal::Clock::now() + RestDeadline;
-    std::string page;
+    std::u32string page;
     int turns = 0;
     char32_t spinner = 0;
     std::string counts;  // the step view's, while it may be running
@@ -309,9 +321,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
         continue;
       }
       if (SpinnerTurning()) {
-        std::string now;
-        for (int row = 1; row <= terminal.Rows(); ++row)
-          now += row == 24 ? terminal.Text(24, 1, 39) + terminal.Text(24, 41, terminal.Columns() - 40) : terminal.Row(row);
+        const std::u32string now = PageCells();
         if (now != page) {
           page = now;
           turns = 0;
@@ -351,6 +361,19 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
       for (int column = row <= 25 ? 81 : 1; column <= terminal.Columns(); ++column)
         ASSERT_EQ(terminal.Char(column, row), U' ') << "outside the 80x25 at " << column << "," << row << " after "
                                                     << Where() << ":\n" << terminal.ScreenDump();
+    // A full repaint, asked for by a SIGWINCH with the size unchanged, must
+    // find the screen as it stands: whatever it changes was lost before.
+    const std::u32string page = PageCells();
+    const std::string shown = terminal.ScreenDump();
+    const size_t before_repaint = terminal.ProgramWrites();
+    Note("SIGWINCH to repaint");
+    terminal.Signal(SIGWINCH);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.ProgramWrites() > before_repaint; }, RestDeadline));
+    const std::optional<Rest> repainted = WaitForRest();
+    ASSERT_EQ(repainted, rest) << Where();
+    EXPECT_TRUE(PageCells() == page) << "a full repaint changed the screen after " << Where() << "; it was:\n"
+                                     << shown << "and is:\n" << terminal.ScreenDump();
+
     // What the wait costs: nothing when it waits for a key only, a little
     // per step of a spinner.
     const ProcessUsage waiting = ReadProcessUsage(Pid());
