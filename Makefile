@@ -10,6 +10,7 @@ BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 MONKEY_KEYS ?= 1000000
+MONKEY_BURSTS ?= 200
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
@@ -49,9 +50,10 @@ test:
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 MONKEY_KEYS=0
 
 # Every fuzz target over its checked-in corpus, then the monkey test fed a
-# million keys. `make test` gives each target ten seconds and leaves the
-# monkey at the length it has among the tests; a plain `make fuzz` gives
-# five minutes. SORTBENCH_SEED picks the monkey's seed.
+# million keys and the one through the terminal backend fed MONKEY_BURSTS
+# bursts a seed. `make test` gives each target ten seconds and leaves the
+# monkeys at the length they have among the tests; a plain `make fuzz`
+# gives five minutes. SORTBENCH_SEED picks the monkeys' seed.
 fuzz:
 	@bash scripts/install-deps test
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -60,8 +62,9 @@ fuzz:
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 ifneq ($(MONKEY_KEYS),0)
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
-	cmake --build $(TEST_DIR) -j $(JOBS) --target unit_tests
+	cmake --build $(TEST_DIR) -j $(JOBS) --target unit_tests e2e_tests
 	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/unit_tests --gtest_filter='MonkeyTest.*'
+	SORTBENCH_MONKEY_BURSTS=$(MONKEY_BURSTS) ./$(TEST_DIR)/tests/e2e/e2e_tests --gtest_filter='*BackendMonkey.*'
 endif
 
 # Measures the program beside a peer under a pseudo-terminal; prints one table.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/key_codes.h"
 #include "console/monotonic_clock.h"
 #include "console/program_stop.h"
@@ -18,9 +19,30 @@
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/scenario.h"
+#include "support/screen_rules.h"
 #include "support/screen_text.h"
 
 namespace {
+
+// The screen as the rules read it.
+struct ShownCells {
+  const Screen& Shown;
+  char32_t Char(int column, int row) const { return Cp437Glyph(Shown.At(column, row).Char); }
+  bool Bright(int column, int row) const { return (Shown.At(column, row).Attr & 0x08) != 0; }
+};
+
+// What is wrong with a screen the program shows while it waits, or "".
+std::string BrokenInvariant(const Screen& screen) {
+  const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
+                             screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
+  if (!cursor_inside) return "the cursor outside its window";
+  if (Describe(screen) == "menu Fômenü" && (ArraySize < MinArraySize || ArraySize > MaxArraySize))
+    return "the size out of its range";
+  // No page keeps Working apart from Pattern once it has drawn itself: the
+  // sort pages, the comparison and the step view all copy or sort copies.
+  if (Working.All() != Pattern.All()) return "Working differs from Pattern";
+  return BrokenScreenRule(ShownCells{screen});
+}
 
 void PushRandomKey(FakeDevice& device, std::mt19937& random) {
   static const uint8_t scans[] = {ScanCode::Up, ScanCode::Down, ScanCode::Left, ScanCode::Right,  ScanCode::Home,
@@ -89,12 +111,15 @@ void RunMonkey(uint32_t seed, long total_keys) {
       if (random() % 8 == 0) device.PauseTyping();
       PushRandomKey(device, random);
     }
+    const size_t chunk_keys = device.KeysLeft();
     int bad_screens = 0;
     device.OnShow = [&](const Screen& screen) {
-      const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
-                                 screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
-      const bool main_menu_up = Describe(screen) == "menu Fômenü";
-      if (!cursor_inside || (main_menu_up && (ArraySize < MinArraySize || ArraySize > MaxArraySize))) ++bad_screens;
+      const std::string broken = BrokenInvariant(screen);
+      // The first one whole; the count tells how common it is.
+      if (!broken.empty() && bad_screens++ == 0)
+        ADD_FAILURE() << broken << " after " << (chunk_keys - device.KeysLeft()) << " keys of chunk "
+                      << keys_fed / ChunkKeys << ":\n"
+                      << ScreenText(screen);
     };
     int bottom_rows_shown = 0;
     device.OnReadKey = [&] { bottom_rows_shown += !BottomRowBlank(CurrentScreen()); };
@@ -108,7 +133,7 @@ void RunMonkey(uint32_t seed, long total_keys) {
       }
       ASSERT_EQ(stop.Status, 0) << stop.Message;
     }
-    ASSERT_EQ(bad_screens, 0);
+    ASSERT_EQ(bad_screens, 0) << "screens that broke an invariant";
     ASSERT_EQ(bottom_rows_shown, 0) << "screens with something on row 25, which a 24-row terminal cannot show";
     ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
   }

@@ -76,6 +76,7 @@ int PtyTerminal::OnTermProp(int prop, void* value, void* user) {
 }
 
 void PtyTerminal::Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment) {
+  exit_status_.reset();
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
@@ -99,6 +100,11 @@ void PtyTerminal::Start(const std::vector<std::string>& argv, const std::map<std
   }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   vterm_output_set_callback(vterm_, ForwardOutput, &master_);
+}
+
+void PtyTerminal::SetNonBlocking(bool non_blocking) {
+  const int flags = fcntl(slave_, F_GETFL);
+  fcntl(slave_, F_SETFL, non_blocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK);
 }
 
 void PtyTerminal::Send(std::string_view bytes) {
@@ -160,13 +166,22 @@ size_t PtyTerminal::Pump(std::chrono::milliseconds timeout) {
   return total;
 }
 
-size_t PtyTerminal::ProgramBytesRead() const {
+size_t PtyTerminal::ProgramIo(std::string_view name) const {
   std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
   std::string field;
   size_t value = 0;
   while (io >> field >> value)
-    if (field == "rchar:") return value;
+    if (field.substr(0, field.size() - 1) == name) return value;
   return 0;
+}
+
+size_t PtyTerminal::ProgramBytesRead() const { return ProgramIo("rchar"); }
+
+size_t PtyTerminal::ProgramWrites() const { return ProgramIo("syscw"); }
+
+size_t PtyTerminal::InputWaiting() const {
+  int waiting = 0;
+  return ioctl(slave_, FIONREAD, &waiting) == 0 ? static_cast<size_t>(waiting) : 0;
 }
 
 bool PtyTerminal::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {

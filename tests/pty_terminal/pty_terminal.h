@@ -28,7 +28,13 @@ class PtyTerminal {
 
   // Starts argv[0] with the environment changed as given (an empty value
   // removes the variable). TERM defaults to xterm-256color, LANG to C.UTF-8.
+  // Once the program has ended, another may start on the same terminal.
   void Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
+
+  // Leaves the terminal non-blocking, or blocking again, for the program as
+  // for anything else that shares it, as a program that ended with the
+  // flag set leaves it for the next.
+  void SetNonBlocking(bool non_blocking);
 
   void Send(std::string_view bytes);
   // A key as the emulated terminal encodes it in its current mode (a program
@@ -74,12 +80,17 @@ class PtyTerminal {
   // Bytes the program has taken in by read() so far (from /proc): a way to
   // know that keys sent have been read, where they change nothing on the screen.
   size_t ProgramBytesRead() const;
+  // Its write() calls so far: one for each frame it sends whole.
+  size_t ProgramWrites() const;
+  // Bytes sent that the program has not read yet.
+  size_t InputWaiting() const;
   size_t BytesReceived() const { return bytes_received_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
  private:
   static int OnTermProp(int prop, void* value, void* user);
+  size_t ProgramIo(std::string_view name) const;  // a field of /proc/<pid>/io
 
   int columns_;
   int rows_;

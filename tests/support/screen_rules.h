@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+
+// What every screen of the program keeps, whatever led to it: row 25 stays
+// blank; the frame of a full-screen page is whole, with at most a heading
+// over its top edge and the spinner on its bottom edge; a menu box has
+// exactly one item highlighted, every other one showing only its hot
+// letter bright. Written over any view of the cells, so that the scripted
+// display and a terminal emulator's screen are held to the same rules:
+//   char32_t Char(int column, int row) const;  // blank for an empty cell
+//   bool Bright(int column, int row) const;
+// Gives the first rule broken, or "" when every one holds.
+namespace screen_rules {
+
+constexpr char32_t Shade = U'▒';
+
+inline bool IsSpinner(char32_t c) { return c == U'|' || c == U'/' || c == U'-' || c == U'\\'; }
+
+inline std::string At(int column, int row) { return " at " + std::to_string(column) + "," + std::to_string(row); }
+
+// The size prompt's answer is the user's own text, and the console puts it
+// where it runs: a long line wraps from row 12 over the frame into the rows
+// below, and each blank line moves the answer a row further down, scrolling
+// the page up, prompt and all, once it reaches row 25. The frame is held to
+// the rules only above the prompt's row; 0 when there is no prompt.
+template <class Cells>
+int SizePromptRow(const Cells& cells) {
+  const std::u32string prompt = U"Tömbméret (100..";
+  for (int row = 1; row <= 12; ++row) {
+    size_t i = 0;
+    while (i < prompt.size() && cells.Char(20 + static_cast<int>(i), row) == prompt[i]) ++i;
+    if (i == prompt.size()) return row;
+  }
+  return 0;
+}
+
+// Rows 1..last_row of a full-screen page.
+template <class Cells>
+std::string BrokenFrame(const Cells& cells, int last_row) {
+  for (int row = 1; row <= last_row; ++row) {
+    if (cells.Char(80, row) != U' ') return "a full-screen page writes past its frame" + At(80, row);
+    for (int column = 1; column <= 79; ++column) {
+      const char32_t c = cells.Char(column, row);
+      const bool edge = row == 1 || row == 24 || column == 1 || column == 79;
+      if (!edge && c == Shade) return "a shade inside the frame" + At(column, row);
+      if (edge && c != Shade && row != 1 && !(row == 24 && column == 40 && IsSpinner(c)))
+        return "the frame is broken" + At(column, row);
+    }
+  }
+  if (last_row < 1) return "";
+  // The top edge: shade at both ends, one heading at most in between.
+  if (cells.Char(1, 1) != Shade || cells.Char(79, 1) != Shade) return "the frame's top corners are broken";
+  int runs = 0;
+  for (int column = 2; column <= 78; ++column)
+    if (cells.Char(column, 1) != Shade && cells.Char(column - 1, 1) == Shade) ++runs;
+  if (runs > 1) return "the frame's top edge is broken in " + std::to_string(runs) + " places";
+  return "";
+}
+
+// Menu boxes stand at column 10, row 5; the right edge is where the top
+// edge's shade ends after the title.
+template <class Cells>
+std::string BrokenMenu(const Cells& cells) {
+  int right = 10;
+  while (right < 80 && cells.Char(right + 1, 5) == Shade) ++right;
+  while (right < 80 && cells.Char(right + 1, 5) != Shade && cells.Char(right + 1, 5) != U' ') ++right;
+  while (right < 80 && cells.Char(right + 1, 5) == Shade) ++right;
+  int highlighted = 0;
+  int row = 6;
+  for (; row <= 24 && cells.Char(10, row) == Shade && cells.Char(11, row) != Shade; ++row) {
+    int letters = 0, bright = 0;
+    for (int column = 11; column < right; ++column) {
+      // A help box's frame may cover the ends of the lowest items.
+      if (cells.Char(column, row) == U' ' || cells.Char(column, row) == Shade) continue;
+      ++letters;
+      bright += cells.Bright(column, row);
+    }
+    if (letters > 1 && bright == letters)
+      ++highlighted;
+    else if (bright != 1)
+      return "menu item on row " + std::to_string(row) + " has " + std::to_string(bright) + " of " +
+             std::to_string(letters) + " letters bright";
+  }
+  if (row == 6) return "a menu box without items";
+  if (highlighted != 1) return std::to_string(highlighted) + " menu items highlighted";
+  return "";
+}
+
+}  // namespace screen_rules
+
+template <class Cells>
+std::string BrokenScreenRule(const Cells& cells) {
+  using namespace screen_rules;
+  const int prompt_row = SizePromptRow(cells);
+  if (prompt_row == 0)
+    for (int column = 1; column <= 80; ++column)
+      if (cells.Char(column, 25) != U' ') return "row 25 is not blank" + At(column, 25);
+  // Only a full-screen page reaches column 1, row 1 or row 24: any shade
+  // there is part of its frame, which must then be whole.
+  for (int i = 1; i <= 79; ++i)
+    if (cells.Char(i, 1) == Shade || cells.Char(i, 24) == Shade || (i <= 24 && cells.Char(1, i) == Shade))
+      return BrokenFrame(cells, prompt_row != 0 ? prompt_row - 1 : 24);
+  if (cells.Char(10, 5) == Shade) return BrokenMenu(cells);
+  return "";
+}
