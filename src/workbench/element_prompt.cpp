@@ -34,6 +34,11 @@ void ShowTyped(const std::string& typed) {
   MoveCursor(FirstColumn + static_cast<int>(typed.size()) % Width, FirstInputRow + static_cast<int>(typed.size()) / Width);
 }
 
+// Letters are typed too (and named back in the problem line), but not the
+// shades, lines and blocks from 176 on, which would pass for the page's
+// own frame and bars.
+bool Typable(uint8_t key) { return key >= ' ' && key != 127 && key < 176; }
+
 }  // namespace
 
 std::optional<std::vector<int>> AskForElements() {
@@ -55,7 +60,7 @@ std::optional<std::vector<int>> AskForElements() {
       TypedElements read = ReadTypedElements(typed);
       if (read.Problem.empty()) return read.Values;
       PutRow(ProblemRow, read.Problem);
-    } else if (key >= ' ' && typed.size() < LongestLine) {
+    } else if (Typable(key) && typed.size() < LongestLine) {
       typed += static_cast<char>(key);
     }
   }

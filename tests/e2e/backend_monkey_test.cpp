@@ -121,9 +121,10 @@ struct Size {
   int Columns;
   int Rows;
 };
-constexpr Size Sizes[] = {{80, 25}, {100, 30}, {81, 26}, {120, 40}, {79, 25}, {80, 24}, {40, 10}, {20, 3}};
+// The first five are large enough: every page leaves row 25 blank, so 24 rows will do.
+constexpr Size Sizes[] = {{80, 25}, {100, 30}, {81, 26}, {120, 40}, {80, 24}, {79, 25}, {80, 23}, {40, 10}, {20, 3}};
 
-bool TooSmall(int columns, int rows) { return columns < 80 || rows < 25; }
+bool TooSmall(int columns, int rows) { return columns < 80 || rows < 24; }
 
 class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterface<uint32_t> {
  protected:
@@ -143,7 +144,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
         RandomEvent();
         if (HasFatalFailure()) return;
       }
-      if (TooSmall(terminal.Columns(), terminal.Rows())) ResizeTo(Sizes[random_() % 4]);
+      if (TooSmall(terminal.Columns(), terminal.Rows())) ResizeTo(Sizes[random_() % 5]);
       CheckAtRest();
       if (HasFatalFailure()) return;
     }
@@ -227,7 +228,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
     const std::string now = std::to_string(terminal.Columns()) + "x" + std::to_string(terminal.Rows()) + ".";
     ASSERT_TRUE(terminal.WaitUntil([&] {
       const std::string screen = terminal.ScreenDump();
-      return (screen.find("80x25") != std::string::npos && screen.find(now) != std::string::npos) || Ended(Pid());
+      return (screen.find("80x24") != std::string::npos && screen.find(now) != std::string::npos) || Ended(Pid());
     }, RestDeadline)) << "no size notice in " << Where() << ":\n" << terminal.ScreenDump();
   }
 

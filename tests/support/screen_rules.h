@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 // What every screen of the program keeps, whatever led to it: row 25 stays
@@ -35,15 +36,47 @@ int SizePromptRow(const Cells& cells) {
   return 0;
 }
 
+// A page may open a box of its own over its interior, as the step view's
+// key box: a whole shaded outline, its top-left corner the first shade met
+// inside the frame. Gives the box's right column and bottom row, or 0, 0
+// when there is none or its outline is broken.
+struct Box {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Holds(int column, int row) const {
+    return column >= Left && column <= Right && row >= Top && row <= Bottom;
+  }
+};
+
+template <class Cells>
+Box BoxInside(const Cells& cells, int last_row) {
+  for (int row = 2; row < std::min(last_row, 24); ++row)
+    for (int column = 2; column <= 78; ++column) {
+      if (cells.Char(column, row) != Shade) continue;
+      Box box{column, row, column, row};
+      while (box.Right < 78 && cells.Char(box.Right + 1, row) == Shade) ++box.Right;
+      while (box.Bottom < 23 && cells.Char(column, box.Bottom + 1) == Shade) ++box.Bottom;
+      if (box.Right - box.Left < 2 || box.Bottom - box.Top < 2) return {};
+      for (int c = box.Left; c <= box.Right; ++c)
+        if (cells.Char(c, box.Bottom) != Shade) return {};
+      for (int r = box.Top; r <= box.Bottom; ++r)
+        if (cells.Char(box.Right, r) != Shade) return {};
+      return box;
+    }
+  return {};
+}
+
 // Rows 1..last_row of a full-screen page.
 template <class Cells>
 std::string BrokenFrame(const Cells& cells, int last_row) {
+  const Box box = BoxInside(cells, last_row);
   for (int row = 1; row <= last_row; ++row) {
     if (cells.Char(80, row) != U' ') return "a full-screen page writes past its frame" + At(80, row);
     for (int column = 1; column <= 79; ++column) {
       const char32_t c = cells.Char(column, row);
       const bool edge = row == 1 || row == 24 || column == 1 || column == 79;
-      if (!edge && c == Shade) return "a shade inside the frame" + At(column, row);
+      const bool box_edge = box.Holds(column, row) && (column == box.Left || column == box.Right ||
+                                                       row == box.Top || row == box.Bottom);
+      if (!edge && c == Shade && !box_edge) return "a shade inside the frame" + At(column, row);
       if (edge && c != Shade && row != 1 && !(row == 24 && column == 40 && IsSpinner(c)))
         return "the frame is broken" + At(column, row);
     }
