@@ -11,21 +11,28 @@
 
 constexpr int MaxAlgorithmLines = 8;
 
+// Where a method's i leaves the array in order: below i for simple
+// exchange and minimum selection (final), above i for the bubbles (final),
+// below i for insertion (in order among themselves).
+enum class InOrderSide { BelowI, AboveI };
+
 struct AlgorithmText {
   std::array<ShortText, MaxAlgorithmLines> Lines;  // two blanks a level
   int LineCount;
   std::string_view ThirdVariable;  // "m", "cs" or none
+  InOrderSide InOrder;
 };
 
-// Method 1..MethodCount, in the sorting menu's order.
-const AlgorithmText& AlgorithmTextOf(int method);
+extern const AlgorithmText SimpleExchangeText;
+extern const AlgorithmText MinimumSelectionText;
+extern const AlgorithmText BubbleText;
+extern const AlgorithmText ImprovedBubbleText;
+extern const AlgorithmText InsertionText;
 
 // The positions first..last (none when last < first) that are in order at a
-// step whose i is given, out of n: below i for simple exchange and minimum
-// selection (final), above i for the bubbles (final), below i for
-// insertion (in order among themselves).
+// step whose i is given, out of n.
 struct PositionSpan {
   int First;
   int Last;
 };
-PositionSpan InOrderPart(int method, int i, int n);
+PositionSpan InOrderPart(const AlgorithmText& text, int i, int n);

@@ -6,6 +6,7 @@
 
 #include "console/range_check.h"
 #include "console/short_text.h"
+#include "model/algorithm_texts.h"
 #include "model/help_text.h"
 
 // The five classic quadratic sorts, each written once in sort_methods.h.
@@ -29,6 +30,7 @@ struct MethodEntry {
   uint8_t SortTitleColumn;
   std::string_view Token;  // ASCII, for the command line and CSV
   SortKernel Kernel;
+  const AlgorithmText* Algorithm;  // as the step view shows it
 };
 
 constexpr int MethodCount = 5;
@@ -36,18 +38,21 @@ constexpr int MethodCount = 5;
 // Methods 1..MethodCount, in the sorting menu's order.
 inline constexpr std::array<MethodEntry, MethodCount> Methods = {{
     {Cp437Text("Egyszerü cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerü cserés rendezés"), 28,
-     "simple-exchange", SortKernel::SimpleExchange},
+     "simple-exchange", SortKernel::SimpleExchange, &SimpleExchangeText},
     {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"), 26,
-     "minimum-selection", SortKernel::MinimumSelection},
-    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), 36, "bubble", SortKernel::Bubble},
+     "minimum-selection", SortKernel::MinimumSelection, &MinimumSelectionText},
+    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), 36, "bubble", SortKernel::Bubble, &BubbleText},
     {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp, Cp437Text("Javított buborék"), 32, "improved-bubble",
-     SortKernel::ImprovedBubble},
+     SortKernel::ImprovedBubble, &ImprovedBubbleText},
     {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"), 36, "insertion",
-     SortKernel::Insertion},
+     SortKernel::Insertion, &InsertionText},
 }};
 
 // The row of method 1..MethodCount.
 inline const MethodEntry& MethodOf(int method) { return Methods[CheckRange(method, 1, MethodCount) - 1]; }
+
+// The textbook text of method 1..MethodCount.
+inline const AlgorithmText& AlgorithmTextOf(int method) { return *MethodOf(method).Algorithm; }
 
 // The menu text of method 1..MethodCount.
 inline std::string_view MethodName(int method) { return MethodOf(method).MenuText.View(); }

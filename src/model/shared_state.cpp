@@ -6,7 +6,7 @@ int32_t ElapsedTime = 0;
 ElementArray Pattern;
 ElementArray Working;
 int16_t ArraySize = 0;
-PatternOrigin PatternFill;
+LastFillRecord LastFill;
 std::optional<uint32_t> FillSeed;
 
 void CopyPatternToWorking() { Working.All() = Pattern.All(); }
@@ -16,5 +16,5 @@ void ResetSharedState() {
   Pattern.Clear();
   Working.Clear();
   ArraySize = 0;
-  PatternFill = {};
+  LastFill = {};
 }

@@ -15,11 +15,11 @@ extern int16_t ArraySize;
 
 // Which fill made Pattern: the heading of its page and the size it filled;
 // an empty heading before any fill.
-struct PatternOrigin {
+struct LastFillRecord {
   std::string_view Heading;
   int16_t Size = 0;
 };
-extern PatternOrigin PatternFill;
+extern LastFillRecord LastFill;
 
 // Set from the command line (--seed) before the workbench starts, and left
 // alone by ResetSharedState: every fill then starts the random generator

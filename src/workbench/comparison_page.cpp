@@ -48,9 +48,9 @@ std::string Heading() {
   std::string heading(ComparisonTitle.View());
   heading += std::to_string(ArraySize);
   heading += Elements.View();
-  if (!PatternFill.Heading.empty() && PatternFill.Size == ArraySize) {
+  if (!LastFill.Heading.empty() && LastFill.Size == ArraySize) {
     heading += ", ";
-    heading += PatternFill.Heading;
+    heading += LastFill.Heading;
   }
   return heading;
 }

@@ -173,7 +173,7 @@ StepScene SceneAt(const StepRecord& record, int place) {
   scene.Counts = kept.Counts;
   if (scene.Done) return scene;
   scene.Step = &kept.Step;
-  scene.InOrder = InOrderPart(record.Method, kept.Step.Variables.I, record.Size);
+  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), kept.Step.Variables.I, record.Size);
   return scene;
 }
 

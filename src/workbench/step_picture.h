@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/algorithm_texts.h"
+#include "model/method_table.h"
 #include "model/sort_methods.h"
 #include "model/sort_steps.h"
 #include "model/step_record.h"

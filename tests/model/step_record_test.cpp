@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/algorithm_texts.h"
+#include "model/method_table.h"
 #include "model/sort_methods.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST(AlgorithmTexts, TheInOrderPartFollowsEachMethodsRule) {
   };
   for (const Case& c : {Case{1, 3, {1, 2}}, Case{2, 1, {1, 0}}, Case{3, 4, {5, 6}}, Case{4, 6, {7, 6}},
                         Case{4, 2, {3, 6}}, Case{5, 2, {1, 1}}}) {
-    const PositionSpan span = InOrderPart(c.method, c.i, 6);
+    const PositionSpan span = InOrderPart(AlgorithmTextOf(c.method), c.i, 6);
     EXPECT_EQ(span.First, c.span.First) << c.method << " " << c.i;
     EXPECT_EQ(span.Last, c.span.Last) << c.method << " " << c.i;
   }

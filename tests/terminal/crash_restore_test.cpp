@@ -63,11 +63,15 @@ FaultOutcome RunFault(void (*fault)()) {
 
 volatile int* const Unmapped = reinterpret_cast<volatile int*>(uintptr_t{16});
 
+// Without end on purpose: the stack overflows.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 [[gnu::noinline]] int Recurse(int depth) {
   volatile char frame[512] = {};
   frame[0] = static_cast<char>(depth);
   return Recurse(depth + 1) + frame[0];
 }
+#pragma GCC diagnostic pop
 
 TEST(CrashRestore, AFaultReachesTheEarlierHandlerAsTheProcessorRaisedItAfterTheRestore) {
   const FaultOutcome outcome = RunFault([] { *Unmapped = 1; });

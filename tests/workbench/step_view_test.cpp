@@ -128,7 +128,9 @@ TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
     for (int position = 1; position <= 25; ++position) {
       EXPECT_EQ(ShownHalves(screen, position), BarHalves(sorted[position - 1], 0, 30)) << "bar " << position;
       // In the shade of the part in order, but for the smallest's half row.
-      if (position > 1) EXPECT_EQ(screen.At(BarColumns(position, 25).First, BottomRow).Char, DarkShade) << position;
+      if (position > 1) {
+        EXPECT_EQ(screen.At(BarColumns(position, 25).First, BottomRow).Char, DarkShade) << position;
+      }
     }
     // The first step comes with the Enter; every later one and the end
     // wait out the delay.
@@ -171,7 +173,9 @@ TEST(StepView, BarsShareTheWidthAndShowTheValuesThatFit) {
     for (int position = 1; position <= c.n; ++position) {
       const BarSpan span = BarColumns(position, c.n);
       EXPECT_EQ(span.Last - span.First + 1, c.width);
-      if (position > 1) EXPECT_EQ(span.First, BarColumns(position - 1, c.n).Last + 2) << "one blank between";
+      if (position > 1) {
+        EXPECT_EQ(span.First, BarColumns(position - 1, c.n).Last + 2) << "one blank between";
+      }
       EXPECT_GE(span.First, 3);
       EXPECT_LE(span.Last, 77);
     }
@@ -375,7 +379,9 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
       for (std::string word; typed >> word;) words.push_back(std::to_string(std::stoi(word)));
       EXPECT_EQ(CellsText(screen, 2, 60, 63 + static_cast<int>(std::to_string(words.size()).size())),
                 "N = " + std::to_string(words.size()));
-      if (words.size() < 25) EXPECT_EQ(WordsOf(screen, ValueRow), words);
+      if (words.size() < 25) {
+        EXPECT_EQ(WordsOf(screen, ValueRow), words);
+      }
       EXPECT_EQ(CellsText(screen, CountsRow, 3, 46), "Összehasonlítások száma: 0, cserék száma: 0.");
     } else {
       EXPECT_EQ(CellsText(screen, 20, 3, 68), "Elemek (2..25 egész szám -999..999 között, szóközzel elválasztva):");
@@ -429,7 +435,9 @@ TEST(StepView, KShufflesTheValuesOneToK) {
     ElementArray counted;
     std::copy(values.begin(), values.end(), counted.All().begin());
     const std::string exchanges = std::to_string(CountedSort(method.number, counted, 25).Exchanges);
-    if (method.number == 2) EXPECT_EQ(exchanges, "24");
+    if (method.number == 2) {
+      EXPECT_EQ(exchanges, "24");
+    }
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 47 + static_cast<int>(exchanges.size())),
               "Összehasonlítások száma: 300, cserék száma: " + exchanges + ".");
 
