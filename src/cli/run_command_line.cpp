@@ -6,15 +6,13 @@
 #include "cli/table_command.h"
 #include "cli/usage_text.h"
 #include "terminal/terminal_session.h"
-#include "model/shared_state.h"
 #include "program/entry_point.h"
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
-      FillSeed = line.Seed;
-      return RunInTerminal(RunProgram);
+      return RunInTerminal([&](ConsoleDevice& device) { return RunProgram(device, line.Seed); });
     case Command::Help:
       out << UsageText;
       return OutputStatus(out, err, "help");

@@ -21,10 +21,10 @@ struct LastFillRecord {
 };
 extern LastFillRecord LastFill;
 
-// Set from the command line (--seed) before the workbench starts, and left
-// alone by ResetSharedState: every fill then starts the random generator
-// from it, so a fill gives the array of the table's rows of that seed.
-// None: the fills go on from the generator as the clock seeded it.
+// The command line's --seed, given at start-up: every fill then starts the
+// random generator from it, so a fill gives the array of the table's rows
+// of that seed. None: the fills go on from the generator as the clock
+// seeded it.
 extern std::optional<uint32_t> FillSeed;
 
 // All of Pattern into Working, all 1000 positions whatever ArraySize is.

@@ -15,9 +15,10 @@ void StartRunTime() {
   StandardInput = InputLine{};
 }
 
-ProgramStop RunProgram(ConsoleDevice& device) {
+ProgramStop RunProgram(ConsoleDevice& device, std::optional<uint32_t> fillSeed) {
   try {
     StartRunTime();
+    FillSeed = fillSeed;
     StartConsole(device);
     ClearWindow();
     SeedRandom();

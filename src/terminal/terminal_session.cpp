@@ -21,7 +21,7 @@ int Refuse(const std::string& reason) {
 
 }  // namespace
 
-int RunInTerminal(ProgramStop (*program)(ConsoleDevice& device)) {
+int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& program) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return Refuse("sortbench: standard input and output must be a terminal");
   UseEnvironmentLocale();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "console/console_device.h"
 #include "console/program_stop.h"
 
@@ -8,4 +10,4 @@
 // as it was found before the stop's message (if any) is printed on standard
 // output. Without a usable terminal it prints one line on standard error,
 // leaves the terminal alone and gives 1.
-int RunInTerminal(ProgramStop (*program)(ConsoleDevice& device));
+int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& program);

@@ -269,11 +269,9 @@ TEST(GrowthText, IsTheRatioWithTwoDecimalsAfterAComma) {
 TEST(WorkbenchSeed, EveryFillGivesTheTablesArrayOfTheSeed) {
   for (uint32_t seed : TestSeeds({7u})) {
     SCOPED_TRACE(SeedNote(seed));
-    FillSeed = seed;
     Scenario s;
     s.Type("Fl\r").Esc().Type("Fl");
-    s.Run();
-    FillSeed.reset();
+    s.Run(seed);
     ASSERT_TRUE(s.ScriptRanOut);
     const ElementArray table = TableArray(TableFill::Random, 100, seed);
     for (int i = 1; i <= 100; ++i) ASSERT_EQ(Pattern[i], table[i]) << "position " << i;

@@ -100,8 +100,8 @@ Scenario& Scenario::Up(int times) {
   return *this;
 }
 
-void Scenario::Run() {
-  Call([this] { Stop = RunProgram(Device); });
+void Scenario::Run(std::optional<uint32_t> fillSeed) {
+  Call([this, fillSeed] { Stop = RunProgram(Device, fillSeed); });
 }
 
 void Scenario::StartConsoleOnly() {

@@ -63,8 +63,9 @@ class Scenario {
   Scenario& Up(int times = 1);
   Scenario& F1();
 
-  // RunProgram from start-up until it stops or the script runs out.
-  void Run();
+  // RunProgram from start-up until it stops or the script runs out, with
+  // the fill seed the command line's --seed would give it.
+  void Run(std::optional<uint32_t> fillSeed = std::nullopt);
 
   // For calling one action on its own: the console, the clock and the
   // shared state as start-up leaves them, with RandomState 0.
