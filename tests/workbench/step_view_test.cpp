@@ -155,6 +155,79 @@ TEST(StepView, BarsScaleFromTheSmallestToTheLargestValue) {
   for (int position = 1; position <= 25; ++position) EXPECT_EQ(ShownHalves(equal.s.Shown(), position), 16);
 }
 
+// The bars as drawn, each scaled in 15 half rows above the smallest's one
+// and rounded to the nearest half row: a scaled value of exactly a half
+// rounds up, as does one just above it; one just below rounds down.
+TEST(StepView, DrawnBarsRoundAHalfRowUp) {
+  struct Case {
+    int smallest, value, largest, halves;
+  };
+  const Case cases[] = {
+      {0, 1, 30, 2},         // 0.5
+      {0, 1, 29, 2},         // 0.517
+      {0, 1, 31, 1},         // 0.484
+      {0, 29, 30, 16},       // 14.5: as tall as the largest
+      {0, 28, 30, 15},       // 14.0
+      {-31, -16, -1, 9},     // 7.5, all below zero
+      {-999, -666, 999, 4},  // 2.5 over the widest span
+      {-999, -665, 999, 4},  // 2.508
+      {-999, -667, 999, 3},  // 2.492
+      {-999, 666, 999, 14},  // 12.5
+      {-999, 665, 999, 13},  // 12.492
+  };
+  for (const Case& c : cases) {
+    const std::string typed =
+        std::to_string(c.smallest) + " " + std::to_string(c.value) + " " + std::to_string(c.largest);
+    SCOPED_TRACE(typed);
+    StepRun run(StepEntry<3>, Own(typed));
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 1, 3), 1);
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 2, 3), c.halves);
+    EXPECT_EQ(ShownHalves(run.s.Shown(), 3, 3), 16);
+  }
+}
+
+// The status row after a number of steps, one case for each kind of step;
+// the whole row to the frame is compared, so a text shorter than the one
+// before must leave nothing of it behind.
+TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
+  // Minimum selection's first pass on these: 24 comparisons, then its
+  // exchange of the first with the last.
+  std::string lastSmallest = "12";
+  for (int position = 2; position <= 24; ++position) lastSmallest += " 20";
+  lastSmallest += " -999";
+  struct Case {
+    const char* name;
+    void (*entry)();
+    std::string typed;
+    std::string keys;
+    const char* row;
+  };
+  for (const Case& c : {
+           Case{"not greater, the values equal", StepEntry<3>, "5 5", " ", "A[1] = 5 ≤ A[2] = 5"},
+           Case{"not greater, the first smaller", StepEntry<3>, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
+           Case{"greater, with an exchange", StepEntry<3>, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
+           Case{"insertion's exchange", StepEntry<5>, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
+           Case{"greater, no exchange", StepEntry<2>, "999 -999", " ", "A[1] = 999 > A[2] = -999"},
+           Case{"minimum selection's exchange", StepEntry<2>, "999 -999", "  ", "A[1] = 999 és A[2] = -999: csere"},
+           Case{"minimum selection's exchange with itself", StepEntry<2>, "-999 999", "  ",
+                "A[1] = -999 önmagával: csere"},
+           Case{"the end after an exchange", StepEntry<2>, "999 -999", "   ", "Kész."},
+           Case{"a short text after a long one", StepEntry<2>, "999 -999 0", "    ", "A[2] = 999 > A[3] = 0"},
+           Case{"back from a long text to a short one", StepEntry<2>, "999 -999", "  \b",
+                "A[1] = 999 > A[2] = -999"},
+           Case{"two-digit positions", StepEntry<2>, lastSmallest, std::string(25, ' '),
+                "A[1] = 12 és A[25] = -999: csere"},
+           Case{"a short text after two-digit positions", StepEntry<2>, lastSmallest, std::string(26, ' '),
+                "A[2] = 20 ≤ A[3] = 20"},
+       }) {
+    SCOPED_TRACE(c.name);
+    StepRun run(c.entry, Own(c.typed) + c.keys);
+    ASSERT_TRUE(run.s.ScriptRanOut) << "paused after the last step";
+    const std::string row = c.row;
+    EXPECT_EQ(CellsText(run.s.Shown(), StatusRow, 3, 78), row + std::string(76 - Utf8Length(row), ' '));
+  }
+}
+
 // K bars share the 75 columns with a blank column between; a value stands
 // under its bar when it fits, the position always does.
 TEST(StepView, BarsShareTheWidthAndShowTheValuesThatFit) {
