@@ -104,7 +104,11 @@ TEST_F(ProgramEnds, AFaultStillRestoresTheTerminal) {
   Start();
   ASSERT_TRUE(MainMenuShown());
   terminal.Signal(SIGSEGV);
-  EXPECT_NE(ExitStatus(), 0);
+  // Under a sanitizer its report ends the program with a status of its
+  // own; either way the program ends, and does not run on after the fault.
+  const int status = ExitStatus();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(status, -1000) << "still running after the fault";
   ExpectTerminalRestored();
 }
 
