@@ -331,7 +331,7 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
         }
         spinner = terminal.Char(40, 24);
         if (turns > 8) return Rest::Spinning;
-      } else if (terminal.Row(23).find("Esc: vissza") == std::string::npos) {
+      } else if (terminal.Row(23).find("Enter: futás") == std::string::npos) {
         counts.clear();
       } else if (counts.empty()) {
         counts = terminal.Row(21);
