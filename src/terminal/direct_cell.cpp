@@ -6,17 +6,6 @@
 
 extern "C" char* tiparm(const char* capability, ...);
 
-namespace {
-
-std::string* CapturedInto = nullptr;
-
-int Capture(int c) {
-  *CapturedInto += static_cast<char>(c);
-  return c;
-}
-
-}  // namespace
-
 DirectCell::DirectCell() : step_back_(WithPadding(TerminfoString("cub1"))) {}
 
 std::optional<std::string_view> DirectCell::Bytes(int row, int column, std::string_view glyph, unsigned attributes,
@@ -46,11 +35,8 @@ const DirectCell::Look& DirectCell::LookOf(unsigned attributes, short pair) {
   if (!look.Known) {
     // Between updates curses has the attributes normal; taking this look
     // on and off again leaves them so.
-    CapturedInto = &look.On;
-    vid_puts(static_cast<attr_t>(attributes), pair, nullptr, Capture);
-    CapturedInto = &look.Off;
-    vid_puts(A_NORMAL, 0, nullptr, Capture);
-    CapturedInto = nullptr;
+    look.On = Captured([&](CharacterSink sink) { vid_puts(static_cast<attr_t>(attributes), pair, nullptr, sink); });
+    look.Off = Captured([](CharacterSink sink) { vid_puts(A_NORMAL, 0, nullptr, sink); });
     look.Known = true;
   }
   return look;

@@ -5,7 +5,14 @@
 
 namespace {
 
-std::string* PaddedInto = nullptr;
+// A plain function pointer carries no state, so the callback finds its
+// string here.
+std::string* CapturedInto = nullptr;
+
+int Capture(int c) {
+  *CapturedInto += static_cast<char>(c);
+  return c;
+}
 
 }  // namespace
 
@@ -15,13 +22,14 @@ const char* TerminfoString(const char* name) {
 }
 
 std::string WithPadding(const char* capability) {
+  if (capability == nullptr) return "";
+  return Captured([capability](CharacterSink sink) { tputs(capability, 1, sink); });
+}
+
+std::string Captured(const std::function<void(CharacterSink)>& send) {
   std::string bytes;
-  if (capability == nullptr) return bytes;
-  PaddedInto = &bytes;
-  tputs(capability, 1, [](int c) {
-    *PaddedInto += static_cast<char>(c);
-    return c;
-  });
-  PaddedInto = nullptr;
+  CapturedInto = &bytes;
+  send(Capture);
+  CapturedInto = nullptr;
   return bytes;
 }
