@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -11,6 +12,7 @@
 #include "screen/screen_helpers.h"
 #include "workbench/listing.h"
 #include "console/short_text.h"
+#include "console/wrapped_text.h"
 
 namespace {
 
@@ -117,24 +119,6 @@ std::string NamesJoined(const std::vector<int>& methods) {
   return names;
 }
 
-// Breaks at spaces into lines of at most width cells.
-void AppendWrapped(const std::string& text, int width, std::vector<std::string>& lines) {
-  std::string line;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-}
-
 }  // namespace
 
 void CompareMethods() {
@@ -192,8 +176,7 @@ std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCoun
   const std::string fewest = std::string(Fewest.View()) + NamesJoined(FewestSteps(measures)) + ",";
   const std::string fastest = std::string(FastestLabel.View()) + NamesJoined(Fastest(measures)) + ".";
   if (static_cast<int>(fewest.size() + 1 + fastest.size()) <= width) return {fewest + " " + fastest};
-  std::vector<std::string> lines;
-  AppendWrapped(fewest, width, lines);
-  AppendWrapped(fastest, width, lines);
+  std::vector<std::string> lines = WrappedAtBlanks(fewest, static_cast<size_t>(width));
+  for (std::string& line : WrappedAtBlanks(fastest, static_cast<size_t>(width))) lines.push_back(std::move(line));
   return lines;
 }
