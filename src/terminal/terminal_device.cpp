@@ -365,9 +365,9 @@ void TerminalDevice::DrawChanges(const Screen& screen, bool full) {
     // changed is drawn whole; curses still sends only what differs.
     std::string bytes(ScreenColumns, ' ');
     for (int column = 1; column <= ScreenColumns; ++column) bytes[column - 1] = static_cast<char>(screen.At(column, row).Char);
-    const std::string cells = AsciiCells(bytes);
+    const std::u32string glyphs = Glyphs(bytes);
     for (int column = 1; column <= ScreenColumns; ++column)
-      PutCell(column, row, screen.At(column, row).Attr, static_cast<unsigned char>(cells[column - 1]));
+      PutCell(column, row, screen.At(column, row).Attr, glyphs[column - 1]);
   }
   wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
 }
