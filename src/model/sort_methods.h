@@ -18,14 +18,17 @@
 // m or cs; NotSet for one that has no value there.
 
 // An element on its way through a register of its own. Left alone, the
-// code generator turned bubble's and insertion's neighbour pair a[j], a[j+1]
-// into one 32-bit load and one 32-bit store (and not the improved bubble's,
-// whose exchange also notes its place); the next comparison's load then
-// half overlaps that store, the processor cannot forward it, and each
-// exchange waits for the store to finish: bubble took four times as long
-// as the improved bubble on the same comparisons and exchanges. Every
-// comparison and exchange of every method goes through here, so that all
-// five read and write single elements alike.
+// code generator turned bubble's and insertion's exchange of the neighbour
+// pair a[j], a[j+1] into one 32-bit load and one 32-bit store (and not the
+// improved bubble's, whose exchange also notes its place); the next
+// comparison's load then half overlaps that store, the processor cannot
+// forward it, and each exchange waits for the store to finish: bubble took
+// four times as long as the improved bubble on the same comparisons and
+// exchanges. Every exchange of every method goes through here, so that all
+// five write single elements alike. Comparisons need no such help, as they
+// only read; holding them too cost minimum selection, which keeps its
+// minimum in a register, two extra moves a comparison and half as long
+// again as its plain loop.
 inline int16_t Held(int16_t value) {
   asm("" : "+r"(value));
   return value;
@@ -45,7 +48,7 @@ struct IgnoresWhereItStands {
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
 struct PlainWatch : IgnoresWhereItStands {
-  bool Greater(ElementArray& a, int i, int j) { return Held(a[i]) > Held(a[j]); }
+  bool Greater(ElementArray& a, int i, int j) { return a[i] > a[j]; }
   void Exchange(ElementArray& a, int i, int j) {
     const int16_t first = Held(a[i]), second = Held(a[j]);
     a[i] = second;
@@ -89,7 +92,11 @@ void SimpleExchangeSort(ElementArray& a, int n, Watch& watch) {
   watch.Runs(Lines(5));
 }
 
-// Every pass ends with an exchange, also of the minimum with itself.
+// Every pass ends with an exchange, also of the minimum with itself. A new
+// minimum is rare past the first few places, and saying so keeps the code
+// generator from sending every comparison on a detour round it: without
+// the hint the loop took 1.2 to 1.75 times as long as the same loop on a
+// plain array.
 template <class Watch>
 void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
   for (int i = 1; i <= n - 1; ++i) {
@@ -97,7 +104,7 @@ void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
     watch.Runs(Lines(1, 2), i, NotSet, m);
     for (int j = i + 1; j <= n; ++j) {
       watch.Runs(Lines(3, 4), i, j, m);
-      if (watch.Greater(a, m, j)) m = j;
+      if (watch.Greater(a, m, j)) [[unlikely]] m = j;
     }
     watch.Runs(Lines(5, 6), i, NotSet, m);
     watch.Exchange(a, i, m);
