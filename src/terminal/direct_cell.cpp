@@ -6,12 +6,12 @@
 
 extern "C" char* tiparm(const char* capability, ...);
 
-DirectCell::DirectCell() : step_back_(WithPadding(TerminfoString("cub1"))) {}
+DirectCell::DirectCell() : cursor_to_(TerminfoString("cup")), step_back_(WithPadding(TerminfoString("cub1"))) {}
 
 std::optional<std::string_view> DirectCell::Bytes(int row, int column, std::string_view glyph, unsigned attributes,
                                                    short pair, int cursorRow, int cursorColumn) {
   const Look& look = LookOf(attributes, pair);
-  if (!look.Known || TerminfoString("cup") == nullptr) return std::nullopt;
+  if (!look.Known || cursor_to_ == nullptr) return std::nullopt;
   std::string& bytes = bytes_;
   bytes.clear();
   if (row == cursorRow && column == cursorColumn - 1 && !step_back_.empty())
@@ -42,4 +42,4 @@ const DirectCell::Look& DirectCell::LookOf(unsigned attributes, short pair) {
   return look;
 }
 
-std::string DirectCell::CursorTo(int row, int column) const { return WithPadding(tiparm(TerminfoString("cup"), row, column)); }
+std::string DirectCell::CursorTo(int row, int column) const { return WithPadding(tiparm(cursor_to_, row, column)); }

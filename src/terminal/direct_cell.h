@@ -35,6 +35,9 @@ class DirectCell {
   const Look& LookOf(unsigned attributes, short pair);
   std::string CursorTo(int row, int column) const;
 
+  // Looked up once: after a sleep every page the step touches costs more
+  // than the step's own work, and the lookup walks the terminfo tables.
+  const char* cursor_to_;  // cup
   std::string step_back_;  // cub1: one column to the left
   std::string bytes_;      // kept, so that a step allocates nothing
   std::array<Look, 64 * 8> looks_{};  // by colour pair and bold, blink, reverse

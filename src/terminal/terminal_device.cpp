@@ -179,12 +179,14 @@ std::optional<DeviceKey> TerminalDevice::ReadKey() {
 
 void TerminalDevice::Sleep(uint16_t milliseconds) {
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
+  int left = milliseconds;
   for (;;) {
     HandleEvents();
-    if (SignalStopRequested()) return;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
-    if (left <= 0) return;
-    WaitInput(static_cast<int>(left));
+    if (SignalStopRequested() || left <= 0) return;
+    // A wait that nothing cut short was the whole pause: a spinner step
+    // need not look at the clock again.
+    if (WaitInput(left)) return;
+    left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count());
   }
 }
 
@@ -201,7 +203,7 @@ bool TerminalDevice::WaitKey(uint16_t milliseconds) {
   }
 }
 
-void TerminalDevice::WaitInput(int timeoutMilliseconds) {
+bool TerminalDevice::WaitInput(int timeoutMilliseconds) {
   int timeout = timeoutMilliseconds;
   if (decoder_.Partial()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(escape_deadline_ - SteadyClock::now()).count();
@@ -209,7 +211,8 @@ void TerminalDevice::WaitInput(int timeoutMilliseconds) {
     if (timeout < 0 || escapeLeft < timeout) timeout = escapeLeft;
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
-  if (poll(fds, 2, timeout) > 0) {
+  const int ready = poll(fds, 2, timeout);
+  if (ready > 0) {
     if (fds[1].revents != 0) DrainSignalWake();
     if (fds[0].revents != 0) ReadInput();
   }
@@ -217,6 +220,7 @@ void TerminalDevice::WaitInput(int timeoutMilliseconds) {
     decoder_.Timeout();
     CollectKeys();
   }
+  return ready == 0 && timeout == timeoutMilliseconds;
 }
 
 void TerminalDevice::ReadInput() {
@@ -283,6 +287,7 @@ void TerminalDevice::FollowTerminalSize() {
 
 bool TerminalDevice::Paint(const Screen& screen) {
   if (const std::optional<bool> reached = PaintOneCell(screen)) return *reached;
+  TellCursesOfDirectCells();
   const bool full = FollowTerminal();
   if (TerminalTooSmall(screen))
     DrawSizeNotice(RowsNeeded(screen));
@@ -294,7 +299,8 @@ bool TerminalDevice::Paint(const Screen& screen) {
 }
 
 std::optional<bool> TerminalDevice::PaintOneCell(const Screen& screen) {
-  if (!utf8_ || full_repaint_ || !has_shown_ || too_small_ || bell_ || isendwin()) return std::nullopt;
+  // Curses is left only to be suspended, which leaves a full repaint to come.
+  if (!utf8_ || full_repaint_ || !has_shown_ || too_small_ || bell_) return std::nullopt;
   if (screen.Active != shown_.Active || screen.CursorColumn != shown_.CursorColumn ||
       screen.CursorRow != shown_.CursorRow)
     return std::nullopt;
@@ -321,17 +327,26 @@ std::optional<bool> TerminalDevice::PaintOneCell(const Screen& screen) {
   const std::optional<std::string_view> bytes = direct_cell_.Bytes(changedRow - 1, changedColumn - 1, glyphBytes,
                                                               look.Attributes, look.Pair, cursorRow, cursorColumn);
   if (!bytes) return std::nullopt;
-  // Curses is told what the terminal now shows, so that its next update
-  // is a difference from that.
-  PutCell(changedColumn, changedRow, cell.Attr, glyph);
-  PutGlyph(curscr, changedRow - 1, changedColumn - 1, look, glyph);
-  wmove(stdscr, cursorRow, cursorColumn);
   const bool reached = output_->Send(*bytes);
   // Only the cell differs from what was shown: copying it alone spares
   // the step the whole screen.
   shown_.At(changedColumn, changedRow) = cell;
+  const std::pair position{changedColumn, changedRow};
+  if (std::find(drawn_directly_.begin(), drawn_directly_.end(), position) == drawn_directly_.end())
+    drawn_directly_.push_back(position);
   full_repaint_ = !reached;
   return reached;
+}
+
+void TerminalDevice::TellCursesOfDirectCells() {
+  // Curses takes its next update for a difference from what it believes
+  // the terminal shows; before that, it learns what went out past it.
+  for (const auto& [column, row] : drawn_directly_) {
+    const Cell& cell = shown_.At(column, row);
+    PutCell(column, row, cell.Attr, Cp437Glyph(cell.Char));
+    PutGlyph(curscr, row - 1, column - 1, LookOf(cell.Attr), Cp437Glyph(cell.Char));
+  }
+  drawn_directly_.clear();
 }
 
 bool TerminalDevice::FollowTerminal() {

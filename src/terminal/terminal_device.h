@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console_device.h"
 #include "terminal/direct_cell.h"
@@ -53,8 +55,11 @@ class TerminalDevice final : public ConsoleDevice {
   // whether the frame reached the terminal.
   bool Paint(const Screen& screen);
   // A change of one cell and nothing else (a spinner step) goes out
-  // directly; nothing where the change is not of that kind.
+  // directly; nothing where the change is not of that kind. Curses hears
+  // of it only before its next update: touching its tables and the C
+  // library's character tables on every step cost more than the step.
   std::optional<bool> PaintOneCell(const Screen& screen);
+  void TellCursesOfDirectCells();
   bool FollowTerminal();  // gives whether every cell must be drawn
   bool TerminalTooSmall(const Screen& screen) const;
   void DrawSizeNotice(int rowsNeeded);
@@ -78,7 +83,8 @@ class TerminalDevice final : public ConsoleDevice {
   void Suspend();
 
   // Sleeps until input, a signal or the timeout (-1: none); reads the input.
-  void WaitInput(int timeoutMilliseconds);
+  // Gives whether the whole timeout went by with nothing to wake it.
+  bool WaitInput(int timeoutMilliseconds);
   void ReadInput();
   void CollectKeys();
 
@@ -93,6 +99,7 @@ class TerminalDevice final : public ConsoleDevice {
   bool colours_ = false;
 
   Screen shown_;
+  std::vector<std::pair<int, int>> drawn_directly_;  // column, row: cells curses has not heard of yet
   bool has_shown_ = false;
   bool full_repaint_ = false;  // the terminal's picture can no longer be trusted
   bool too_small_ = false;     // the size notice is up instead of the screen
