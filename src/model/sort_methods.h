@@ -25,10 +25,10 @@
 // forward it, and each exchange waits for the store to finish: bubble took
 // four times as long as the improved bubble on the same comparisons and
 // exchanges. Every exchange of every method goes through here, so that all
-// five write single elements alike. Comparisons need no such help, as they
-// only read; holding them too cost minimum selection, which keeps its
-// minimum in a register, two extra moves a comparison and half as long
-// again as its plain loop.
+// five write single elements alike. Comparisons need no such help: with
+// no store to pair with, their loads stay single. Holding them too cost
+// minimum selection, which keeps its minimum in a register, two extra
+// moves a comparison and half as long again as its plain loop.
 inline int16_t Held(int16_t value) {
   asm("" : "+r"(value));
   return value;
