@@ -371,7 +371,8 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
     terminal.Signal(SIGWINCH);
     ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.ProgramWrites() > before_repaint; }, RestDeadline));
     const std::optional<Rest> repainted = WaitForRest();
-    ASSERT_EQ(repainted, rest) << Where();
+    ASSERT_EQ(repainted, rest) << Where() << (Ended(Pid()) ? "; the program ended with status " + std::to_string(ExitStatus()) : "")
+                               << ":\n" << terminal.ScreenDump();
     EXPECT_TRUE(PageCells() == page) << "a full repaint changed the screen after " << Where() << "; it was:\n"
                                      << shown << "and is:\n" << terminal.ScreenDump();
 
