@@ -270,6 +270,10 @@ void TerminalDevice::HandleEvents() {
 }
 
 void TerminalDevice::Suspend() {
+  // Leaving the screen for a stop that cannot come would only hand the keys
+  // typed meanwhile to the terminal's own modes: echoed onto the screen,
+  // Enter turned into Ctrl+J.
+  if (!JobControlCanStop()) return;
   output_->Direct([] { endwin(); });
   StopForJobControl();
   // Continued: the next update puts curses back in charge of the terminal.

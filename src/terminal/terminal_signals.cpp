@@ -102,6 +102,8 @@ bool TakeSuspendRequest() { return Take(SuspendRequested); }
 bool TakeResizeRequest() { return Take(ResizeRequested); }
 bool TakeContinued() { return Take(Continued); }
 
+bool JobControlCanStop() { return getsid(0) != getpid(); }
+
 void StopForJobControl() {
   sigset_t tstp, previousMask;
   sigemptyset(&tstp);

@@ -18,6 +18,10 @@ bool TakeSuspendRequest();  // SIGTSTP from outside
 bool TakeResizeRequest();   // SIGWINCH
 bool TakeContinued();       // SIGCONT
 
+// Whether a stop for job control can happen at all. A session leader's
+// process group is orphaned, and the kernel drops a SIGTSTP sent to it.
+bool JobControlCanStop();
+
 // Stops the process group as a terminal's Ctrl+Z would; returns once the
 // shell continues it. The terminal must already be back in its own modes.
 void StopForJobControl();

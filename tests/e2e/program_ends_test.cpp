@@ -169,6 +169,22 @@ TEST_F(ProgramEnds, CtrlZSuspendsAndFgBringsTheScreenBack) {
   terminal.Send("exit\r");
 }
 
+// Started as a session's leader, as `xterm -e` and `setsid` start it, the
+// program's process group is orphaned and the kernel drops a stop for it:
+// Ctrl+Z and SIGTSTP leave the screen alone rather than step out of it and
+// back for nothing, handing the keys typed meanwhile to the terminal's own
+// modes.
+TEST_F(ProgramEnds, WithoutJobControlCtrlZAndSigtstpLeaveTheScreenAlone) {
+  Start();
+  ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+  terminal.Signal(SIGTSTP);
+  terminal.Send("\x1a\x1b[B");
+  Expect([&] { return terminal.Bold(12, 7); }, "the highlight on the second item");
+  EXPECT_EQ(terminal.AltScreenLeft(), 0) << "left the screen for a stop that cannot come";
+  terminal.Send("\x1b");
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
 TEST(NoTerminal, StandardInputOrOutputNotATerminalGivesOneLineAndStatus1) {
   for (auto [input, output] : {std::pair{false, false}, {false, true}, {true, false}}) {
     const auto [status, error] = RunDetached(input, output);

@@ -71,7 +71,10 @@ int PtyTerminal::OnTermProp(int prop, void* value, void* user) {
   auto* self = static_cast<PtyTerminal*>(user);
   const auto* v = static_cast<VTermValue*>(value);
   if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = v->boolean;
-  if (prop == VTERM_PROP_ALTSCREEN) self->alt_screen_ = v->boolean;
+  if (prop == VTERM_PROP_ALTSCREEN) {
+    if (self->alt_screen_ && !v->boolean) ++self->alt_screen_left_;
+    self->alt_screen_ = v->boolean;
+  }
   return 1;
 }
 

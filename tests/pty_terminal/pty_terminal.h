@@ -72,6 +72,7 @@ class PtyTerminal {
   std::pair<int, int> Cursor() const;  // column, row
   bool CursorVisible() const { return cursor_visible_; }
   bool AltScreen() const { return alt_screen_; }
+  int AltScreenLeft() const { return alt_screen_left_; }  // times the program left the alternate screen
 
   // The terminal's modes as the program's side of the pty sees them; they
   // can be read before the start and after the end alike.
@@ -102,5 +103,6 @@ class PtyTerminal {
   VTermScreen* screen_ = nullptr;
   bool cursor_visible_ = true;
   bool alt_screen_ = false;
+  int alt_screen_left_ = 0;
   size_t bytes_received_ = 0;
 };
