@@ -347,8 +347,10 @@ void TerminalDevice::TellCursesOfDirectCells() {
   // the terminal shows; before that, it learns what went out past it.
   for (const auto& [column, row] : drawn_directly_) {
     const Cell& cell = shown_.At(column, row);
-    PutCell(column, row, cell.Attr, Cp437Glyph(cell.Char));
-    PutGlyph(curscr, row - 1, column - 1, LookOf(cell.Attr), Cp437Glyph(cell.Char));
+    const CursesLook look = LookOf(cell.Attr);
+    const char32_t glyph = Cp437Glyph(cell.Char);
+    PutGlyph(stdscr, row - 1, column - 1, look, glyph);
+    PutGlyph(curscr, row - 1, column - 1, look, glyph);
   }
   drawn_directly_.clear();
 }
