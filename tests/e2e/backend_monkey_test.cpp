@@ -378,19 +378,31 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
 
     // What the wait costs: nothing when it waits for a key only, a little
     // per step of a spinner.
-    const ProcessUsage waiting = ReadProcessUsage(Pid());
-    const double cpu = waiting.CpuSeconds;
-    const size_t writes = terminal.ProgramWrites();
     if (*rest == Rest::Waiting) {
+      const ProcessUsage waiting = ReadProcessUsage(Pid());
       SpendCpu(IdleInterval);
       const ProcessUsage waited = ReadProcessUsage(Pid());
-      EXPECT_LE(waited.CpuSeconds - cpu, IdleCpuAllowed) << "CPU while waiting for a key after " << Where();
+      EXPECT_LE(waited.CpuSeconds - waiting.CpuSeconds, IdleCpuAllowed) << "CPU while waiting for a key after " << Where();
       EXPECT_EQ(waited.Wakeups, waiting.Wakeups) << "woke while waiting for a key after " << Where();
-    } else {
-      ASSERT_EQ(WaitForRest(), Rest::Spinning);
-      EXPECT_LE(ReadProcessUsage(Pid()).CpuSeconds - cpu, CpuPerWrite * static_cast<double>(terminal.ProgramWrites() - writes + 1))
-          << "CPU while the spinner turns after " << Where();
+      return;
     }
+    // A spinner that costs too much does so at every step. On a loaded
+    // virtual machine a step now and then is charged a hundred times its
+    // cost (seen: 36 ms for a step of about 0.1 ms, with no page fault),
+    // from outside the program's own code. Such a step is rare, so turns
+    // over their allowance are timed once more, and count only if they are
+    // over again.
+    double spent = 0;
+    double allowed = 0;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      const double cpu = ReadProcessUsage(Pid()).CpuSeconds;
+      const size_t writes = terminal.ProgramWrites();
+      ASSERT_EQ(WaitForRest(), Rest::Spinning);
+      spent = ReadProcessUsage(Pid()).CpuSeconds - cpu;
+      allowed = CpuPerWrite * static_cast<double>(terminal.ProgramWrites() - writes + 1);
+      if (spent <= allowed) break;
+    }
+    EXPECT_LE(spent, allowed) << "CPU while the spinner turns, timed twice, after " << Where();
   }
 
   // Esc leaves every page and menu, and "100" the size prompt.
