@@ -116,7 +116,7 @@ class Sortbench {
 
   // Complete once the cursor has come to rest on the box corner, the last thing an update does.
   bool MainMenuComplete() const {
-    return t_.Text(5, 17, 6) == "Fômenü" && t_.Text(11, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
+    return t_.Text(5, 17, 6) == "Főmenü" && t_.Text(11, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
   }
   // The second letter of an item is bright only while the item is highlighted.
   bool Highlighted(int item) const {
@@ -276,7 +276,7 @@ void MeasureTicker(Figures& figures, int idle_seconds) {
 
 // ---------------------------------------------------------------- the peer
 
-const std::vector<std::string> PeerCommand = {"/usr/bin/dialog", "--menu", "Fômenü", "12", "40", "4",
+const std::vector<std::string> PeerCommand = {"/usr/bin/dialog", "--menu", "Főmenü", "12", "40", "4",
                                               "1", "Paramétermegadás", "2", "Feltöltés",
                                               "3", "Rendezési módszer", "4", "Vége"};
 

@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdôértéke (--seed): ");
+constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdőértéke (--seed): ");
 // Short enough that a table of every fill is 79 characters wide.
 constexpr std::array<ShortText, 6> Headings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Összehasonlítás"),
-    Cp437Text("Csere"),     Cp437Text("Idô (µs)"), Cp437Text("±%"),
+    Cp437Text("Csere"),     Cp437Text("Idő (µs)"), Cp437Text("±%"),
 };
-constexpr ShortText GrowthTitle = Cp437Text("Hányszorosára nôtt az elôzô mérethez képest:");
+constexpr ShortText GrowthTitle = Cp437Text("Hányszorosára nőtt az előző mérethez képest:");
 constexpr std::array<ShortText, 6> GrowthHeadings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"), Cp437Text("Méret"),
-    Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Idô"),
+    Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Idő"),
 };
 constexpr std::string_view SizeStep = "-";  // "100-200": from one size to the next
 constexpr std::string_view ColumnGap = "  ";

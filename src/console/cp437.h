@@ -9,6 +9,9 @@
 // blank for 0, and a plain ASCII stand-in for terminals that cannot show
 // Unicode. Everything here works at compile time too, so texts written in
 // the source as UTF-8 can be turned into screen bytes by the compiler.
+// The code page lacks Hungarian's ő and ű: they are kept in the bytes of its
+// nearest letters, ô and û, and shown as themselves, since no Hungarian text
+// can mean ô or û.
 
 namespace cp437_detail {
 
@@ -165,10 +168,10 @@ inline constexpr std::array<GlyphEntry, 256> Glyphs = {{
     {0x00C9, "E"},  // 144
     {0x00E6, "a"},  // 145
     {0x00C6, "A"},  // 146
-    {0x00F4, "o"},  // 147
+    {0x0151, "o"},  // 147: ô on the PC, ő here
     {0x00F6, "o"},  // 148
     {0x00F2, "o"},  // 149
-    {0x00FB, "u"},  // 150
+    {0x0171, "u"},  // 150: û on the PC, ű here
     {0x00F9, "u"},  // 151
     {0x00FF, "y"},  // 152
     {0x00D6, "O"},  // 153

@@ -32,7 +32,7 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
 
 // All boxes share their top-left corner; the last item of each is "Vége".
 constinit const MenuRecord MainMenu{
-    Cp437Text("Fômenü"),
+    Cp437Text("Főmenü"),
     6,
     {{
         {Cp437Text("Paramétermegadás"), 1, EnterArraySize, 1, &SizeHelp},

@@ -1,14 +1,14 @@
 #include "model/algorithm_texts.h"
 
 constinit const AlgorithmText SimpleExchangeText = {
-    {Cp437Text("Ciklus i=1-tôl N-1-ig"), Cp437Text("  Ciklus j=i+1-tôl N-ig"),
+    {Cp437Text("Ciklus i=1-től N-1-ig"), Cp437Text("  Ciklus j=i+1-től N-ig"),
      Cp437Text("    Ha A[i]>A[j] akkor Csere(A[i],A[j])"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     5,
     "",
     InOrderSide::BelowI};
 
 constinit const AlgorithmText MinimumSelectionText = {
-    {Cp437Text("Ciklus i=1-tôl N-1-ig"), Cp437Text("  m:=i"), Cp437Text("  Ciklus j=i+1-tôl N-ig"),
+    {Cp437Text("Ciklus i=1-től N-1-ig"), Cp437Text("  m:=i"), Cp437Text("  Ciklus j=i+1-től N-ig"),
      Cp437Text("    Ha A[m]>A[j] akkor m:=j"), Cp437Text("  Ciklus vége"), Cp437Text("  Csere(A[i],A[m])"),
      Cp437Text("Ciklus vége")},
     7,
@@ -16,14 +16,14 @@ constinit const AlgorithmText MinimumSelectionText = {
     InOrderSide::BelowI};
 
 constinit const AlgorithmText BubbleText = {
-    {Cp437Text("Ciklus i=N-tôl 2-ig -1-esével"), Cp437Text("  Ciklus j=1-tôl i-1-ig"),
+    {Cp437Text("Ciklus i=N-től 2-ig -1-esével"), Cp437Text("  Ciklus j=1-től i-1-ig"),
      Cp437Text("    Ha A[j]>A[j+1] akkor Csere(A[j],A[j+1])"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     5,
     "",
     InOrderSide::AboveI};
 
 constinit const AlgorithmText ImprovedBubbleText = {
-    {Cp437Text("i:=N"), Cp437Text("Ciklus amíg i≥2"), Cp437Text("  cs:=0"), Cp437Text("  Ciklus j=1-tôl i-1-ig"),
+    {Cp437Text("i:=N"), Cp437Text("Ciklus amíg i≥2"), Cp437Text("  cs:=0"), Cp437Text("  Ciklus j=1-től i-1-ig"),
      Cp437Text("    Ha A[j]>A[j+1] akkor Csere(A[j],A[j+1]); cs:=j"), Cp437Text("  Ciklus vége"),
      Cp437Text("  i:=cs"), Cp437Text("Ciklus vége")},
     8,
@@ -31,7 +31,7 @@ constinit const AlgorithmText ImprovedBubbleText = {
     InOrderSide::AboveI};
 
 constinit const AlgorithmText InsertionText = {
-    {Cp437Text("Ciklus i=2-tôl N-ig"), Cp437Text("  j:=i-1"), Cp437Text("  Ciklus amíg j≥1 és A[j]>A[j+1]"),
+    {Cp437Text("Ciklus i=2-től N-ig"), Cp437Text("  j:=i-1"), Cp437Text("  Ciklus amíg j≥1 és A[j]>A[j+1]"),
      Cp437Text("    Csere(A[j],A[j+1]); j:=j-1"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     6,
     "",

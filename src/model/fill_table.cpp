@@ -3,15 +3,15 @@
 #include "console/random.h"
 
 constinit const HelpText AscendingHelp = Help({
-    "Véletlen kezdôérték 0 és N-1 között, utána",
+    "Véletlen kezdőérték 0 és N-1 között, utána",
     "minden elem 0-val, 1-gyel vagy 2-vel nagyobb",
-    "az elôzônél: nem csökkenô sorozat.",
+    "az előzőnél: nem csökkenő sorozat.",
 });
 
 constinit const HelpText DescendingHelp = Help({
-    "Véletlen kezdôérték 0 és N-1 között, utána",
+    "Véletlen kezdőérték 0 és N-1 között, utána",
     "minden elem 0-val, 1-gyel vagy 2-vel kisebb",
-    "az elôzônél: nem növekvô sorozat.",
+    "az előzőnél: nem növekvő sorozat.",
 });
 
 constinit const HelpText IdenticalHelp = Help({
@@ -25,9 +25,9 @@ constinit const HelpText RandomHelp = Help({
 });
 
 constinit const HelpText NearlySortedHelp = Help({
-    "Mint a növekedô föltöltés, utána N/10",
+    "Mint a növekedő föltöltés, utána N/10",
     "(lefelé kerekítve) csere két véletlen,",
-    "különbözô hely között.",
+    "különböző hely között.",
 });
 
 void FillFromSeed(const FillEntry& fill, ElementArray& a, int n, uint32_t seed) {

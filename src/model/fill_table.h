@@ -31,8 +31,8 @@ constexpr int FillCount = 5;
 
 // The fills in the filling menu's order.
 inline constexpr std::array<FillEntry, FillCount> Fills = {{
-    {Cp437Text("Növekedôen"), 1, 7, &AscendingHelp, Cp437Text("Föltöltés növekedve"), "ascending", AscendingRule},
-    {Cp437Text("Csökkenôen"), 1, 8, &DescendingHelp, Cp437Text("Föltöltés csökkenve"), "descending",
+    {Cp437Text("Növekedően"), 1, 7, &AscendingHelp, Cp437Text("Föltöltés növekedve"), "ascending", AscendingRule},
+    {Cp437Text("Csökkenően"), 1, 8, &DescendingHelp, Cp437Text("Föltöltés csökkenve"), "descending",
      DescendingRule},
     {Cp437Text("Azonosakkal"), 1, 9, &IdenticalHelp, Cp437Text("Föltöltés azonosakkal"), "equal", IdenticalRule},
     {Cp437Text("Véletlennel"), 3, 10, &RandomHelp, Cp437Text("Föltöltés véletlenekkel"), "random", RandomRule},

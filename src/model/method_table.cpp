@@ -5,51 +5,51 @@
 // values, and the last line says what that does to the counts.
 
 constinit const HelpText SimpleExchangeHelp = Help({
-    "Minden helyet összevet minden késôbbivel, és",
-    "cserél, ha a késôbbi elem kisebb.",
-    "N különbözô elem növekvô sorrendben:",
+    "Minden helyet összevet minden későbbivel, és",
+    "cserél, ha a későbbi elem kisebb.",
+    "N különböző elem növekvő sorrendben:",
     "N(N-1)/2 összehasonlítás, 0 csere;",
-    "csökkenô sorrendben: N(N-1)/2",
+    "csökkenő sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
-    "Ismétlôdô értékeknél kevesebb csere is elég.",
+    "Ismétlődő értékeknél kevesebb csere is elég.",
 });
 
 constinit const HelpText MinimumSelectionHelp = Help({
-    "Menetenként a hátralévô rész legkisebbjét",
+    "Menetenként a hátralévő rész legkisebbjét",
     "az elejére cseréli, akkor is, ha ott áll.",
-    "N különbözô elem növekvô sorrendben:",
+    "N különböző elem növekvő sorrendben:",
     "N(N-1)/2 összehasonlítás, N-1 csere;",
-    "csökkenô sorrendben: N(N-1)/2",
+    "csökkenő sorrendben: N(N-1)/2",
     "összehasonlítás, N-1 csere.",
-    "Ismétlôdô értékeknél is ugyanennyi.",
+    "Ismétlődő értékeknél is ugyanennyi.",
 });
 
 constinit const HelpText BubbleHelp = Help({
-    "Cseréli a rossz sorrendü szomszédokat; egy",
+    "Cseréli a rossz sorrendű szomszédokat; egy",
     "menet a legnagyobbat a helyére viszi.",
-    "N különbözô elem növekvô sorrendben:",
+    "N különböző elem növekvő sorrendben:",
     "N(N-1)/2 összehasonlítás, 0 csere;",
-    "csökkenô sorrendben: N(N-1)/2",
+    "csökkenő sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
-    "Ismétlôdô értékeknél kevesebb csere is elég.",
+    "Ismétlődő értékeknél kevesebb csere is elég.",
 });
 
 constinit const HelpText ImprovedBubbleHelp = Help({
-    "Mint a buborék, de a menet csak az elôzô",
+    "Mint a buborék, de a menet csak az előző",
     "menet utolsó cseréjéig megy; csere nélküli",
-    "menet után kész. N különbözô elem növekvô",
+    "menet után kész. N különböző elem növekvő",
     "sorrendben: N-1 összehasonlítás, 0 csere;",
-    "csökkenô sorrendben: N(N-1)/2",
+    "csökkenő sorrendben: N(N-1)/2",
     "összehasonlítás, N(N-1)/2 csere.",
-    "Ismétlôdô értékeknél kevesebb lépés is elég.",
+    "Ismétlődő értékeknél kevesebb lépés is elég.",
 });
 
 constinit const HelpText InsertionHelp = Help({
     "Minden elemet balra cserélget a rendezett",
     "elején, amíg a helyére nem ér.",
-    "N különbözô elem növekvô sorrendben: N-1",
-    "összehasonlítás, 0 csere; csökkenô",
+    "N különböző elem növekvő sorrendben: N-1",
+    "összehasonlítás, 0 csere; csökkenő",
     "sorrendben: N(N-1)/2 összehasonlítás,",
     "N(N-1)/2 csere.",
-    "Ismétlôdô értékeknél kevesebb lépés is elég.",
+    "Ismétlődő értékeknél kevesebb lépés is elég.",
 });

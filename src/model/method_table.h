@@ -37,7 +37,7 @@ constexpr int MethodCount = 5;
 
 // Methods 1..MethodCount, in the sorting menu's order.
 inline constexpr std::array<MethodEntry, MethodCount> Methods = {{
-    {Cp437Text("Egyszerü cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerü cserés rendezés"), 28,
+    {Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerű cserés rendezés"), 28,
      "simple-exchange", SortKernel::SimpleExchange, &SimpleExchangeText},
     {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"), 26,
      "minimum-selection", SortKernel::MinimumSelection, &MinimumSelectionText},

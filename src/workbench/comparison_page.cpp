@@ -17,7 +17,7 @@
 namespace {
 
 constexpr ShortText Elements = Cp437Text(" elem");
-constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idô (µs)    Eredmény");
+constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idő (µs)    Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
 constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
 constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");

@@ -10,19 +10,19 @@
 namespace {
 
 constexpr std::array<ShortText, 13> Lines = {
-    Cp437Text("Billentyük a lépésenkénti nézetben:"),
+    Cp437Text("Billentyűk a lépésenkénti nézetben:"),
     Cp437Text(""),
-    Cp437Text("Szóköz, jobbra nyíl    egy lépés elôre"),
+    Cp437Text("Szóköz, jobbra nyíl    egy lépés előre"),
     Cp437Text("Backspace, balra nyíl  egy lépés vissza"),
     Cp437Text("Home, End              az elejére, a végére"),
     Cp437Text("Enter                  futás, késleltetésenként egy lépés"),
     Cp437Text("+, -                   fele, kétszerese a késleltetés"),
-    Cp437Text("más billentyü          megállítja a futást"),
+    Cp437Text("más billentyű          megállítja a futást"),
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
     Cp437Text("Esc                    vissza a menübe"),
     Cp437Text("Ctrl+C                 a program leállítása"),
-    Cp437Text("F1                     ez a lap; bármely billentyü: vissza"),
+    Cp437Text("F1                     ez a lap; bármely billentyű: vissza"),
 };
 
 constexpr uint8_t BoxColumn = 8;

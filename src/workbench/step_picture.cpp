@@ -32,8 +32,8 @@ constexpr uint8_t LowerHalfBlock = 220;
 constexpr uint8_t DarkShade = 178;
 
 constexpr ShortText Done = Cp437Text("Kész.");
-constexpr ShortText Keys = Cp437Text("Szóköz: elôre  Backspace: vissza  Enter: futás  +/-: ");
-constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyük");
+constexpr ShortText Keys = Cp437Text("Szóköz: előre  Backspace: vissza  Enter: futás  +/-: ");
+constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyűk");
 constexpr ShortText NotGreater = Cp437Text(" ≤ ");
 constexpr ShortText WithItself = Cp437Text(" önmagával");
 constexpr ShortText And = Cp437Text(" és ");

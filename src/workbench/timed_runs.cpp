@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idô:");
+constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idő:");
 constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
 constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítások száma: ");
 constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
-constexpr ShortText PreciseLabel = Cp437Text("Pontos idô: ");
+constexpr ShortText PreciseLabel = Cp437Text("Pontos idő: ");
 constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace

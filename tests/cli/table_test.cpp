@@ -190,10 +190,10 @@ size_t Characters(const std::string& utf8) {
 TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   const std::vector<std::string> lines = Split(Text(true), '\n');
   ASSERT_EQ(lines.size(), 5u) << Text(true);
-  EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idô (µs)    ±%");
-  EXPECT_EQ(lines[3], "Növekedôen        Egyszerü cserés                499500      0    1907,5  12,3");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idő (µs)    ±%");
+  EXPECT_EQ(lines[3], "Növekedően        Egyszerű cserés                499500      0    1907,5  12,3");
   EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0   1,0");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
 }
@@ -238,15 +238,15 @@ TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
   };
   const std::vector<std::string> lines = Split(Text(true, rows), '\n');
   ASSERT_EQ(lines.size(), 25u) << Text(true, rows);
-  EXPECT_EQ(lines[0], "Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[6], "Egybevetés: 200 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[12], "Egybevetés: 400 elem, a véletlen számok kezdôértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[18], "Hányszorosára nôtt az elôzô mérethez képest:");
-  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere   Idô");
-  EXPECT_EQ(lines[21], "Véletlennel  Egyszerü cserés   100-200             4,02   4,06  4,10");
+  EXPECT_EQ(lines[0], "Egybevetés: 100 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[6], "Egybevetés: 200 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[12], "Egybevetés: 400 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[18], "Hányszorosára nőtt az előző mérethez képest:");
+  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere   Idő");
+  EXPECT_EQ(lines[21], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10");
   // no exchanges at 100: no ratio
   EXPECT_EQ(lines[22], "Véletlennel  Javított buborék  100-200             4,18      -  3,50");
-  EXPECT_EQ(lines[23], "Véletlennel  Egyszerü cserés   200-400             4,01   4,00  4,00");
+  EXPECT_EQ(lines[23], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00");
   EXPECT_EQ(lines[24], "Véletlennel  Javított buborék  200-400             4,02   1,00  2,00");
 }
 

@@ -159,7 +159,7 @@ TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTh
   for (const TextLocale& locale : locales) {
     SCOPED_TRACE(locale.Name);
     const std::string seed_line = locale.Ascii ? "Egybevetes: 100 elem, a veletlen szamok kezdoerteke (--seed): "
-                                               : "Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): ";
+                                               : "Egybevetés: 100 elem, a véletlen számok kezdőértéke (--seed): ";
     const std::string random_fill = locale.Ascii ? "Veletlennel" : "Véletlennel";
     const Outcome text = RunPiped({"--table", "--size", "100", "--fill", "random"}, locale.Environment);
     ASSERT_EQ(text.Status, 0) << text.Err;
@@ -228,7 +228,7 @@ TEST_F(CommandLineInATerminal, TheTablePrintsAsPlainLinesAndLeavesTheTerminalAlo
   StartWithArguments({"--table", "--size", "100", "--fill", "equal", "--seed", "7"});
   EXPECT_EQ(ExitStatus(), 0);
   Expect([&] { return terminal.Row(8).starts_with("Azonosakkal  Beillesztéses "); }, "the last row");
-  EXPECT_TRUE(terminal.Row(1).starts_with("Egybevetés: 100 elem, a véletlen számok kezdôértéke (--seed): 7 "))
+  EXPECT_TRUE(terminal.Row(1).starts_with("Egybevetés: 100 elem, a véletlen számok kezdőértéke (--seed): 7 "))
       << terminal.ScreenDump();
   ExpectTerminalRestored();
 }

@@ -27,9 +27,9 @@ TEST_P(Locale, ChoosesTheGlyphs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, Locale,
-    ::testing::Values(LocaleCase{"InstalledUtf8", {{"LANG", "C.UTF-8"}}, "Fômenü"},
-                      LocaleCase{"MissingUtf8Lang", {{"LANG", "hu_HU.UTF-8"}}, "Fômenü"},
-                      LocaleCase{"MissingUtf8LcAll", {{"LANG", "C"}, {"LC_ALL", "xx_XX.utf8"}}, "Fômenü"},
+    ::testing::Values(LocaleCase{"InstalledUtf8", {{"LANG", "C.UTF-8"}}, "Főmenü"},
+                      LocaleCase{"MissingUtf8Lang", {{"LANG", "hu_HU.UTF-8"}}, "Főmenü"},
+                      LocaleCase{"MissingUtf8LcAll", {{"LANG", "C"}, {"LC_ALL", "xx_XX.utf8"}}, "Főmenü"},
                       LocaleCase{"MissingOtherCodeset", {{"LANG", "hu_HU.ISO-8859-2"}}, "Fomenu"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

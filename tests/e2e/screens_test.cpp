@@ -20,7 +20,7 @@ std::string Repeat(const std::string& s, int n) {
 TEST_F(Screens, StartUpShowsTheMainMenuBoxAtItsCells) {
   Start();
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
-  EXPECT_EQ(terminal.Text(5, 10, 20), "▒▒▒▒▒▒▒Fômenü▒▒▒▒▒▒▒");
+  EXPECT_EQ(terminal.Text(5, 10, 20), "▒▒▒▒▒▒▒Főmenü▒▒▒▒▒▒▒");
   EXPECT_EQ(terminal.Text(6, 10, 21), "▒Paramétermegadás  ▒ ");
   EXPECT_EQ(terminal.Text(7, 10, 21), "▒Feltöltés         ▒ ");
   EXPECT_EQ(terminal.Text(8, 10, 21), "▒Rendezési módszer ▒ ");
@@ -90,11 +90,11 @@ TEST_F(Screens, FillAndSortPagesOf100Entries) {
     previous = value;
   }
   const std::string report = terminal.Text(17, 2, 40);
-  EXPECT_TRUE(report.starts_with("Eltelt idô:")) << report;
+  EXPECT_TRUE(report.starts_with("Eltelt idő:")) << report;
   EXPECT_NE(report.find(" századmásodperc."), std::string::npos) << report;
   // An ascending fill is sorted already: bubble compares every pair and exchanges nothing.
   EXPECT_EQ(terminal.Text(18, 2, 47), "Összehasonlítások száma: 4950, cserék száma: 0.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 40), std::regex("Pontos idô: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 40), std::regex("Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
       << terminal.Text(19, 2, 40);
 }
 
@@ -117,14 +117,14 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   terminal.Send("RM");
   // The precise time takes a few hundred sorts, slow under the sanitizers.
   const auto slow_page = std::chrono::seconds(60);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(22, 2, 10) == "Pontos idô" && SpinnerTurning(); },
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(22, 2, 10) == "Pontos idő" && SpinnerTurning(); },
                                  slow_page))
       << "the sort page:\n" << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(19, 2, 6), "  995:");
-  EXPECT_TRUE(terminal.Text(20, 2, 20).starts_with("Eltelt idô:")) << terminal.ScreenDump();
+  EXPECT_TRUE(terminal.Text(20, 2, 20).starts_with("Eltelt idő:")) << terminal.ScreenDump();
   // Minimum selection compares every pair and exchanges once per position.
   EXPECT_EQ(terminal.Text(21, 2, 51), "Összehasonlítások száma: 499500, cserék száma: 999.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 40), std::regex("Pontos idô: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 40), std::regex("Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
       << terminal.Text(22, 2, 40);
   EXPECT_EQ(terminal.Text(23, 2, 20), std::string(20, ' '));
 
@@ -137,7 +137,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
       [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); }, slow_page))
       << "the comparison page:\n" << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
-  const char* const names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
+  const char* const names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
                                "Beillesztéses"};
   for (int m = 0; m < 5; ++m) {
     EXPECT_TRUE(terminal.Text(4 + m, 3, 20).starts_with(names[m])) << terminal.ScreenDump();
@@ -232,11 +232,11 @@ TEST(TooSmall, InOneDimensionOnlyShowsTheNoticeInsteadOfTheMenu) {
     terminal.Start({SORTBENCH_BINARY});
     auto blank = [&] { return terminal.ScreenDump().find_first_not_of(" \n") == std::string::npos; };
     ASSERT_TRUE(terminal.WaitUntil([&] { return !blank(); })) << "nothing shown";
-    EXPECT_EQ(terminal.ScreenDump().find("Fômenü"), std::string::npos) << terminal.ScreenDump();
+    EXPECT_EQ(terminal.ScreenDump().find("Főmenü"), std::string::npos) << terminal.ScreenDump();
     EXPECT_EQ(terminal.ScreenDump().find("Vége"), std::string::npos) << terminal.ScreenDump();
     terminal.Resize(80, 25);
     ASSERT_TRUE(terminal.WaitUntil([&] {
-      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(11, 11, 4) == "Vége" &&
+      return terminal.Text(5, 17, 6) == "Főmenü" && terminal.Text(11, 11, 4) == "Vége" &&
              terminal.Cursor() == std::pair{10, 5};
     })) << terminal.ScreenDump();
     terminal.Send("\x1b");

@@ -29,7 +29,7 @@ class SortbenchSession : public ::testing::Test {
   // the last thing an update does.
   bool MainMenuShown() {
     return terminal.WaitUntil([&] {
-      return terminal.Text(5, 17, 6) == "Fômenü" && terminal.Text(11, 11, 4) == "Vége" &&
+      return terminal.Text(5, 17, 6) == "Főmenü" && terminal.Text(11, 11, 4) == "Vége" &&
              terminal.Cursor() == std::pair{10, 5};
     });
   }

@@ -74,7 +74,7 @@ TEST_F(StepView, OwnElementsSteppedForwardAndBack) {
   terminal.Send("L");
   Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
   terminal.Send("B");
-  Expect([&] { return terminal.Row(23).find("F1: billentyük") != std::string::npos; }, "the step view");
+  Expect([&] { return terminal.Row(23).find("F1: billentyűk") != std::string::npos; }, "the step view");
   terminal.Send("A");
   Expect([&] { return terminal.Text(20, 3, 7) == "Elemek "; }, "the prompt");
   terminal.Send("5 3 8 1 9 2\r");

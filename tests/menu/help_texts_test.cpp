@@ -43,8 +43,8 @@ TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValu
   for (int method = 1; method <= MethodCount; ++method) {
     const std::string help = HelpOf(SortMenu.Items[method - 1]);
     SCOPED_TRACE(help);
-    EXPECT_NE(help.find("N különbözô elem"), std::string::npos);
-    for (const auto& [order, descending] : {std::pair{"növekvô", false}, std::pair{"csökkenô", true}}) {
+    EXPECT_NE(help.find("N különböző elem"), std::string::npos);
+    for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {
       std::smatch claim;
       ASSERT_TRUE(std::regex_search(
           help, claim, std::regex(std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) csere")))

@@ -46,7 +46,7 @@ std::vector<std::string> PagesAtSizeSeen(int size) {
           "page Föltöltés azonosakkal at 31",
           "page Föltöltés véletlenekkel at 30",
           "page Föltöltés majdnem rendezve at 29",
-          "page Egyszerü cserés at 34",
+          "page Egyszerű cserés at 34",
           "page Minimumkiválasztásos at 32",
           "page Buborék at 38",
           "page Javított buborék at 34",
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     Walks, EveryPage,
     ::testing::Values(
         Walk{"MainMenuItsHelpBoxesAndTheClosingPage", [](Scenario& s) { EveryHelpBox(s), s.Esc(); },
-             {"menu Fômenü", "help 1", "help 3", "help 2", "help 12", "help 13", "help 99", "framed page"}},
+             {"menu Főmenü", "help 1", "help 3", "help 2", "help 12", "help 13", "help 99", "framed page"}},
         Walk{"FillMenuAndItsHelpBoxes", [](Scenario& s) { s.Type("F"), EveryHelpBox(s); },
              {"menu Föltöltések", "help 7", "help 8", "help 9", "help 10", "help 11", "help 99"}},
         Walk{"SortMenuAndItsHelpBoxes", [](Scenario& s) { s.Type("R"), EveryHelpBox(s); },
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"PagesAtSize100", PagesAtSize(100), PagesAtSizeSeen(100)},
         Walk{"PagesAtSize1000", PagesAtSize(1000), PagesAtSizeSeen(1000)},
         // Each method stepped a few times by hand, then run to its end.
-        Walk{"StepViewSimpleExchange", [](Scenario& s) { s.Type("LE   +\r"); }, {"page Egyszerü cserés at 34"}},
+        Walk{"StepViewSimpleExchange", [](Scenario& s) { s.Type("LE   +\r"); }, {"page Egyszerű cserés at 34"}},
         Walk{"StepViewMinimumSelection", [](Scenario& s) { s.Type("LM   -\r"); }, {"page Minimumkiválasztásos at 32"}},
         Walk{"StepViewBubble", [](Scenario& s) { s.Type("LB   \r"); }, {"page Buborék at 38"}},
         Walk{"StepViewImprovedBubble", [](Scenario& s) { s.Type("LJ   \r"); }, {"page Javított buborék at 34"}},

@@ -36,7 +36,7 @@ std::string BrokenInvariant(const Screen& screen) {
   const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
                              screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
   if (!cursor_inside) return "the cursor outside its window";
-  if (Describe(screen) == "menu Fômenü" && (ArraySize < MinArraySize || ArraySize > MaxArraySize))
+  if (Describe(screen) == "menu Főmenü" && (ArraySize < MinArraySize || ArraySize > MaxArraySize))
     return "the size out of its range";
   // No page keeps Working apart from Pattern once it has drawn itself: the
   // sort pages, the comparison and the step view all copy or sort copies.

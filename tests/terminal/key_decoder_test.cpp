@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Backspace as BS", "\b", "8"}, Case{"Ctrl+A and Ctrl+Z", "\x01\x1a", "1 26"},
                     Case{"Ctrl+C", "\x03", "3"}, Case{"Ctrl+S", "\x13", "19"},
                     Case{"NUL is not an extended key", std::string("a\0b", 3), "97 98"},
-                    Case{"Hungarian letters, o with double acute has no byte", "\xc3\xa9\xc3\xa1\xc3\xb6\xc5\x91\xc3\xbc", "130 160 148 129"},
+                    Case{"Hungarian letters, ő and ű in the bytes that show them", "\xc3\xa9\xc3\xa1\xc3\xb6\xc5\x91\xc3\xbc\xc5\xb1", "130 160 148 147 129 150"},
                     Case{"graphics from UTF-8", "\xe2\x96\x92\xe2\x95\x90", "177 205"},
                     Case{"character outside code page 437", "\xe2\x82\xac" "x", "120"},
                     Case{"four-byte character", "\xf0\x9f\x98\x80" "x", "120"}),

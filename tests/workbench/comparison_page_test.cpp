@@ -78,13 +78,13 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
       {"three tied in time",
        {WithSteps(9, 0, 200), WithSteps(10, 1, 100, 3), WithSteps(10, 0, 104, 1), WithSteps(40, 0, 102),
         WithSteps(40, 0, 300)},
-       {"Legkevesebb lépés: Egyszerü cserés,",
+       {"Legkevesebb lépés: Egyszerű cserés,",
         "leggyorsabb: Minimumkiválasztásos, Buborék és Javított buborék."}},
       {"all alike, as under a clock that stands: each part breaks at a space",
        {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
-       {"Legkevesebb lépés: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+       {"Legkevesebb lépés: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
         "buborék és Beillesztéses,",
-        "leggyorsabb: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+        "leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
         "buborék és Beillesztéses."}},
   };
   for (const Case& c : cases) {
@@ -123,7 +123,7 @@ TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
 
 std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
-const char* const Names[] = {"Egyszerü cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
+const char* const Names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
 
 // A method's row with the time the fake clock gives.
 std::string Row(int method, long comparisons, long exchanges) {
@@ -142,7 +142,7 @@ struct PageCase {
 };
 
 // The fake clock stands, so every method is as fast as the fastest.
-const char* const AllFastest[] = {"leggyorsabb: Egyszerü cserés, Minimumkiválasztásos, Buborék, Javított",
+const char* const AllFastest[] = {"leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
                                   "buborék és Beillesztéses."};
 
 // Counts of six digits and bars of the whole width still leave the last

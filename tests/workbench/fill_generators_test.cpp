@@ -196,7 +196,7 @@ TEST(FillPage, ALargerFillLeftBehindComesBackWhenTheSizeGrowsAgain) {
   s.Run();
   // The identical fill of 100 left positions 101..1000 as the ascending
   // fill of 1000 made them; the sort page lists all of it.
-  EXPECT_EQ(Describe(s.Shown()), "page Egyszerü cserés at 34");
+  EXPECT_EQ(Describe(s.Shown()), "page Egyszerű cserés at 34");
   EXPECT_EQ(ArraySize, 1000);
   EXPECT_NE(Pattern[100], Pattern[101]);
   for (int i = 2; i <= 100; ++i) ASSERT_EQ(Pattern[i], Pattern[1]);

@@ -55,7 +55,7 @@ TEST_P(SizeLine, IsAcceptedOnlyWithinTheBoundsAndOtherwiseAskedAgainWithoutAMess
   again.Type("P").Type(c.line).Enter().Type("250").Enter();
   again.Run();
   EXPECT_EQ(ArraySize, 250);
-  EXPECT_EQ(Describe(again.Shown()), "menu Fômenü");
+  EXPECT_EQ(Describe(again.Shown()), "menu Főmenü");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, SizeLine,

@@ -367,7 +367,7 @@ TEST(StepView, PlusAndMinusSetTheDelayWithinItsLimits) {
     SCOPED_TRACE(c.keys);
     std::string keys_row;
     StepRun run(StepEntry<3>, c.keys, Values, [&](const Screen& screen) { keys_row = Row(screen, KeysRow); });
-    EXPECT_NE(keys_row.find("+/-: " + std::to_string(c.delay) + " ms  F1: billentyük"), std::string::npos)
+    EXPECT_NE(keys_row.find("+/-: " + std::to_string(c.delay) + " ms  F1: billentyűk"), std::string::npos)
         << keys_row;
     // Bubble's 300 steps: the first with the Enter, then 299 and the end.
     EXPECT_EQ(run.s.Keys.KeyWaitMilliseconds, 300u * c.delay);

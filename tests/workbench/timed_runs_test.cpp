@@ -95,21 +95,21 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
     const int row = (i - 1) / 7 + 2, column = 11 * ((i - 1) % 7) + 2;
     ASSERT_EQ(CellsText(page, row, column, column + 10), ListingEntry(i, sorted[i - 1])) << "entry " << i;
   }
-  EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idô:7 századmásodperc.", 77));
+  EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idő:7 századmásodperc.", 77));
   // What the method counts on this array, from a run of its own.
   ElementArray counted = Pattern;
   const SortCounts counts = CountedSort(c.number, counted, 100);
   EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
                                                      ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
                                                  77));
-  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idô: 0,0 µs (±0,0%).", 77));
+  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idő: 0,0 µs (±0,0%).", 77));
   EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
   EXPECT_EQ(Pattern.All(), unsorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, TimedRun,
-    ::testing::Values(MethodCase{1, SortEntry<1>, "Egyszerü cserés rendezés", 28, "Egyszerü cserés", 34},
+    ::testing::Values(MethodCase{1, SortEntry<1>, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
                       MethodCase{2, SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
                       MethodCase{3, SortEntry<3>, "Buborék", 36, "Buborék", 38},
                       MethodCase{4, SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
@@ -155,9 +155,9 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
               ListingEntry(c.size, 0));
     const std::string lines[] = {
-        "Eltelt idô:0 századmásodperc.",
+        "Eltelt idő:0 századmásodperc.",
         "Összehasonlítások száma: " + std::to_string(c.size * (c.size - 1) / 2) + ", cserék száma: 0.",
-        "Pontos idô: 0,0 µs (±0,0%)."};
+        "Pontos idő: 0,0 µs (±0,0%)."};
     for (int row = c.last_entries_row + 1; row <= 22; ++row) {
       const int line = row - c.report_row;
       const std::string expected = line >= 0 && line < 3 ? lines[line] : "";
@@ -211,7 +211,7 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
     WatchingClock clock(23, 59, 0, 0, step);
     UseClock(clock);
     s.Call(SortEntry<1>);
-    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idô:" + std::to_string(step) + " századmásodperc.", 77));
+    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }
 
