@@ -1,6 +1,9 @@
 #include "menu/menu_engine.h"
 
+#include <array>
+#include <optional>
 #include <source_location>
+#include <string>
 
 #include "console/byte_set.h"
 #include "console/console.h"
@@ -8,9 +11,12 @@
 #include "console/number_io.h"
 #include "console/range_check.h"
 #include "console/upper_case.h"
+#include "console/wrapped_text.h"
 #include "screen/screen_helpers.h"
 
 namespace {
+
+constexpr int LastNoteColumn = 78;  // inside the page frame's right edge
 
 // Screen coordinates and item numbers are bytes; a value that does not fit
 // one is a fault in a menu record.
@@ -42,13 +48,18 @@ void ShowItemHighlighted(const MenuRecord& menu, int number) {
   DimText();
 }
 
-// Moves the highlight one item down (+1) or up (-1), round the ends.
-void StepHighlight(const MenuRecord& menu, int16_t& current, int step) {
+void MoveHighlight(const MenuRecord& menu, int16_t& current, int16_t target) {
   ShowItemPlain(menu, current);
-  current += step;
-  if (current > menu.ItemCount) current = 1;
-  if (current < 1) current = menu.ItemCount;
+  current = target;
   ShowItemHighlighted(menu, current);
+}
+
+// The item one down (+1) or up (-1) from current, round the ends.
+int16_t ItemBeside(const MenuRecord& menu, int16_t current, int step) {
+  const int16_t next = static_cast<int16_t>(current + step);
+  if (next > menu.ItemCount) return 1;
+  if (next < 1) return menu.ItemCount;
+  return next;
 }
 
 // The item whose hot letter the key is, in either case: the first such.
@@ -56,6 +67,48 @@ int16_t ItemWithHotLetter(const MenuRecord& menu, uint8_t key) {
   int16_t number = 1;
   while (UpperCaseChar(HotLetter(Item(menu, number))) != UpperCaseChar(key)) ++number;
   return number;
+}
+
+// Every key a menu acts on besides the hot letters. An extended key is a
+// key of its own: its second code is never taken for a letter, so Right
+// (77, "M") or Insert (82, "R") chooses nothing.
+enum class MenuMove { Down, Up, First, Last, Choose, Leave, Help };
+
+struct MenuKey {
+  bool Extended;
+  uint8_t Code;  // the character, or the extended key's second code
+  MenuMove Move;
+};
+
+constexpr std::array<MenuKey, 7> MenuKeys = {{
+    {true, ScanCode::Down, MenuMove::Down},
+    {true, ScanCode::Up, MenuMove::Up},
+    {true, ScanCode::Home, MenuMove::First},
+    {true, ScanCode::End, MenuMove::Last},
+    {true, ScanCode::F1, MenuMove::Help},
+    {false, KeyCode::Enter, MenuMove::Choose},
+    {false, KeyCode::Esc, MenuMove::Leave},
+}};
+
+std::optional<MenuMove> MoveOf(bool extended, uint8_t code) {
+  for (const MenuKey& key : MenuKeys)
+    if (key.Extended == extended && key.Code == code) return key.Move;
+  return std::nullopt;
+}
+
+// The note under the box, wrapped to the screen's right edge, in the look
+// of the items; the attribute the box is drawn in stays as it was.
+void WriteNote(const MenuRecord& menu) {
+  const uint8_t attribute = TextAttribute;
+  SetWindow(1, 1, 80, 25);
+  NormalText();
+  const int width = LastNoteColumn - menu.BoxColumn + 1;
+  int row = menu.BoxRow + menu.ItemCount + 3;
+  for (const std::string& line : WrappedAtBlanks(menu.Note(), width)) {
+    MoveCursor(menu.BoxColumn, row++);
+    PutText(line);
+  }
+  TextAttribute = attribute;
 }
 
 }  // namespace
@@ -79,6 +132,8 @@ uint8_t MenuWidth(const MenuRecord& menu) {
 
 void DrawMenu(MenuRun& run) {
   const MenuRecord& menu = run.Menu;
+  run.FrameAttribute = TextAttribute;
+  if (menu.Note != nullptr) WriteNote(menu);
   run.InnerWidth = CheckedByte(MenuWidth(menu) + 1);
   DrawFrame(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
   MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
@@ -95,36 +150,35 @@ uint8_t SelectItem(MenuRun& run) {
 
   int16_t current = 1;
   ShowItemHighlighted(menu, current);
-  bool done = false;
-  while (!done) {
+  for (;;) {
     MoveCursor(1, 1);
-    uint8_t key = NextKey();
-    if (key == KeyCode::Extended) {
-      // Any extended key goes on as its second code, so one whose code is
-      // a hot letter chooses that item like the letter itself.
-      key = NextKey();
-      if (key == ScanCode::Down || key == ScanCode::Up) {
-        StepHighlight(menu, current, key == ScanCode::Down ? +1 : -1);
-        key = 0;
-      } else if (key == ScanCode::F1) {
-        ShowHelpNumber(run, Item(menu, current).HelpNumber, Item(menu, current).Help);
-      }
-    } else if (key == KeyCode::Enter) {
-      done = true;
-    } else if (key == KeyCode::Esc) {
-      current = menu.ItemCount;
-      done = true;
+    uint8_t code = NextKey();
+    const bool extended = code == KeyCode::Extended;
+    if (extended) code = NextKey();
+    const std::optional<MenuMove> move = MoveOf(extended, code);
+    if (!move) {
+      if (!extended && HotKeys.Contains(UpperCaseChar(code))) return CheckedByte(ItemWithHotLetter(menu, code));
+      continue;
     }
-    if (!done && HotKeys.Contains(UpperCaseChar(key))) {
-      current = ItemWithHotLetter(menu, key);
-      done = true;
+    switch (*move) {
+      case MenuMove::Down: MoveHighlight(menu, current, ItemBeside(menu, current, +1)); break;
+      case MenuMove::Up: MoveHighlight(menu, current, ItemBeside(menu, current, -1)); break;
+      case MenuMove::First: MoveHighlight(menu, current, 1); break;
+      case MenuMove::Last: MoveHighlight(menu, current, menu.ItemCount); break;
+      case MenuMove::Choose: return CheckedByte(current);
+      case MenuMove::Leave: return CheckedByte(menu.ItemCount);
+      case MenuMove::Help:
+        ShowHelpNumber(Item(menu, current).HelpNumber, Item(menu, current).Help);
+        // The menu comes back as it was, in the look the box had.
+        TextAttribute = run.FrameAttribute;
+        DrawMenu(run);
+        ShowItemHighlighted(menu, current);
+        break;
     }
   }
-  return CheckedByte(current);
 }
 
-void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
-  const MenuRecord& menu = run.Menu;
+void ShowHelpNumber(uint16_t help, const HelpText* text) {
   DrawFrame(30, 10, 14, 50);
   MoveCursor(5, 5);
   PutNumber(help, 0);
@@ -136,8 +190,4 @@ void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text) {
     }
   }
   WaitWithSpinner();
-  // The menu's window comes back, but not its box: that is drawn again
-  // only after the next chosen action.
-  SetWindow(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.BoxColumn + run.InnerWidth + 2),
-            CheckedByte(menu.BoxRow + menu.ItemCount + 2));
 }

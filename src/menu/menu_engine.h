@@ -10,6 +10,7 @@ struct MenuRun {
   MenuRecord Menu;
   uint8_t InnerWidth = 0;  // columns between the box's side edges
   uint8_t Chosen = 0;
+  uint8_t FrameAttribute = 0;  // the box takes what was current when it was first drawn
 };
 
 // Draws the menu, lets the user choose and calls the chosen item's action,
@@ -25,5 +26,5 @@ void DrawMenu(MenuRun& run);
 uint8_t SelectItem(MenuRun& run);
 
 // Shows a help number and the item's text under it in a box of its own,
-// until a key, and leaves the screen blank.
-void ShowHelpNumber(const MenuRun& run, uint16_t help, const HelpText* text);
+// until a key, and leaves the screen blank; the caller draws the menu again.
+void ShowHelpNumber(uint16_t help, const HelpText* text);

@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "console/short_text.h"
 #include "model/help_text.h"
 
 using MenuAction = void (*)();
+
+// A line of code page 437 text about what the menu works on, shown under
+// its box and worked out afresh at every drawing.
+using MenuNote = std::string (*)();
 
 struct MenuItem {
   ShortText Text;
@@ -25,4 +30,5 @@ struct MenuRecord {
   std::array<MenuItem, MenuCapacity> Items{};
   uint8_t BoxColumn = 0;  // screen position of the box's top-left corner
   uint8_t BoxRow = 0;
+  MenuNote Note = nullptr;  // none for a menu that says nothing under its box
 };

@@ -8,6 +8,7 @@
 #include "screen/screen_helpers.h"
 #include "workbench/comparison_page.h"
 #include "workbench/fill_generators.h"
+#include "workbench/menu_notes.h"
 #include "workbench/size_entry.h"
 #include "model/fill_table.h"
 #include "model/method_table.h"
@@ -20,8 +21,8 @@ namespace {
 // each bound to the action given for it, and "Vége" last.
 template <class Entry, size_t Count>
 constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
-                               const std::array<MenuAction, Count>& actions) {
-  MenuRecord menu{title, Count + 1, {}, 10, 5};
+                               const std::array<MenuAction, Count>& actions, MenuNote note = nullptr) {
+  MenuRecord menu{title, Count + 1, {}, 10, 5, note};
   for (size_t r = 0; r < Count; ++r)
     menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, actions[r], rows[r].HelpNumber, rows[r].Help};
   menu.Items[Count] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
@@ -31,6 +32,7 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
 }  // namespace
 
 // All boxes share their top-left corner; the last item of each is "Vége".
+// The main menu says under its box what the array holds.
 constinit const MenuRecord MainMenu{
     Cp437Text("Főmenü"),
     6,
@@ -44,14 +46,16 @@ constinit const MenuRecord MainMenu{
     }},
     10,
     5,
+    ArrayNote,
 };
 
 constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods,
                                                {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
 
-// The same methods, each shown at work step by step.
+// The same methods, each shown at work step by step, with the elements
+// they will be shown on under the box.
 constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods,
-                                               {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>});
+                                               {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>}, LessonNote);
 
 constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills,
                                                {FillAscending, FillDescending, FillIdentical, FillRandom, FillNearlySorted});

@@ -23,6 +23,7 @@ struct FillEntry {
   uint16_t HelpNumber;
   const HelpText* Help;
   ShortText Heading;       // of the fill's page, and of the comparison page while the array is its
+  ShortText Filled;        // how the array was filled, as the main menu says it
   std::string_view Token;  // ASCII, for the command line and CSV
   FillRule Rule;
 };
@@ -31,13 +32,13 @@ constexpr int FillCount = 5;
 
 // The fills in the filling menu's order.
 inline constexpr std::array<FillEntry, FillCount> Fills = {{
-    {Cp437Text("Növekedően"), 1, 7, &AscendingHelp, Cp437Text("Föltöltés növekedve"), "ascending", AscendingRule},
-    {Cp437Text("Csökkenően"), 1, 8, &DescendingHelp, Cp437Text("Föltöltés csökkenve"), "descending",
+    {Cp437Text("Növekedően"), 1, 7, &AscendingHelp, Cp437Text("Föltöltés növekedve"), Cp437Text("növekedően"), "ascending", AscendingRule},
+    {Cp437Text("Csökkenően"), 1, 8, &DescendingHelp, Cp437Text("Föltöltés csökkenve"), Cp437Text("csökkenően"), "descending",
      DescendingRule},
-    {Cp437Text("Azonosakkal"), 1, 9, &IdenticalHelp, Cp437Text("Föltöltés azonosakkal"), "equal", IdenticalRule},
-    {Cp437Text("Véletlennel"), 3, 10, &RandomHelp, Cp437Text("Föltöltés véletlenekkel"), "random", RandomRule},
+    {Cp437Text("Azonosakkal"), 1, 9, &IdenticalHelp, Cp437Text("Föltöltés azonosakkal"), Cp437Text("azonosakkal"), "equal", IdenticalRule},
+    {Cp437Text("Véletlennel"), 3, 10, &RandomHelp, Cp437Text("Föltöltés véletlenekkel"), Cp437Text("véletlenekkel"), "random", RandomRule},
     {Cp437Text("Majdnem rendezve"), 1, 11, &NearlySortedHelp, Cp437Text("Föltöltés majdnem rendezve"),
-     "nearly-sorted", NearlySortedRule},
+     Cp437Text("majdnem rendezetten"), "nearly-sorted", NearlySortedRule},
 }};
 
 // The fill with the random generator set to seed first, so that its array

@@ -12,10 +12,13 @@
 //   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
 //   void Runs(uint16_t lines, int i, int j, int k) where the method stands
+//   void Sets(int i, int j, int k)                 what a line just set
 // and may do anything more there, such as count or record. Runs names the
 // lines of the method's text (see algorithm_texts.h) it runs next, one bit
 // a line, with the text's variables as they stand: i, j and the third one,
-// m or cs; NotSet for one that has no value there.
+// m or cs; NotSet for one that has no value there. Sets follows a line that
+// changes a variable after its comparison or exchange ("m:=j", "cs:=j",
+// "j:=j-1"), with the variables as that line leaves them.
 
 // An element on its way through a register of its own. Left alone, the
 // code generator turned bubble's and insertion's exchange of the neighbour
@@ -44,6 +47,7 @@ constexpr uint16_t Lines(int first, int second) { return Lines(first) | Lines(se
 // counting runs pass it by, and it compiles away.
 struct IgnoresWhereItStands {
   void Runs(uint16_t, int = NotSet, int = NotSet, int = NotSet) {}
+  void Sets(int = NotSet, int = NotSet, int = NotSet) {}
 };
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
@@ -104,7 +108,10 @@ void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
     watch.Runs(Lines(1, 2), i, NotSet, m);
     for (int j = i + 1; j <= n; ++j) {
       watch.Runs(Lines(3, 4), i, j, m);
-      if (watch.Greater(a, m, j)) [[unlikely]] m = j;
+      if (watch.Greater(a, m, j)) [[unlikely]] {
+        m = j;
+        watch.Sets(i, j, m);
+      }
     }
     watch.Runs(Lines(5, 6), i, NotSet, m);
     watch.Exchange(a, i, m);
@@ -139,6 +146,7 @@ void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
       if (watch.Greater(a, j, j + 1)) {
         watch.Exchange(a, j, j + 1);
         last = j;
+        watch.Sets(i, j, last);
       }
     }
     i = last;
@@ -150,11 +158,14 @@ void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
 template <class Watch>
 void InsertionSort(ElementArray& a, int n, Watch& watch) {
   for (int i = 2; i <= n; ++i) {
-    watch.Runs(Lines(1, 2), i, i - 1);
+    int j = i - 1;
+    watch.Runs(Lines(1, 2), i, j);
     // j >= 1 is tested first: position 0 does not exist.
-    for (int j = i - 1; watch.Runs(Lines(3), i, j), j >= 1 && watch.Greater(a, j, j + 1); --j) {
+    while (watch.Runs(Lines(3), i, j), j >= 1 && watch.Greater(a, j, j + 1)) {
       watch.Runs(Lines(4), i, j);
       watch.Exchange(a, j, j + 1);
+      --j;
+      watch.Sets(i, j);
     }
     watch.Runs(Lines(5), i);
   }

@@ -27,15 +27,16 @@ struct SortStep {
   bool Greater = false;   // the comparison's answer
   bool Exchanged = false;
   uint16_t Lines = 0;  // the lines of the text that led to the step and ran it, a bit each
-  TextVariables Variables;  // as they stood at the comparison, or at the exchange of its own
+  TextVariables Variables;  // as the step's lines leave them
   friend bool operator==(const SortStep&, const SortStep&) = default;
 };
 
 // A watch that makes steps of a sort's comparisons and exchanges and hands
 // each whole step, with the array as it left it, to Sink:
 //   void operator()(const SortStep& step, const ElementArray& a)
-// A comparison is whole only when the method's next move shows whether it
-// caused an exchange, so it goes out at that move, or at Finish. The lines
+// A step is whole only at the method's next comparison or exchange, since
+// until then the comparison may still cause an exchange and a line may
+// still set a variable ("m:=j"); it goes out then, or at Finish. The lines
 // the method runs up to a comparison belong to its step, and so do those
 // between the comparison and the exchange it causes.
 template <class Sink>
@@ -56,17 +57,22 @@ class SteppingWatch {
   }
 
   void Exchange(ElementArray& a, int i, int j) {
-    const bool caused = exchanges_compared_pairs_ && pending_ && pending_->Greater && pending_->First == i &&
-                        pending_->Second == j;
+    const bool caused = exchanges_compared_pairs_ && pending_ && pending_->Greater && !pending_->Exchanged &&
+                        pending_->First == i && pending_->Second == j;
     if (caused) {
       pending_->Lines |= std::exchange(lines_, 0);
+      pending_->Variables = variables_;
     } else {
       Finish(a);
       pending_ = SortStep{i, j, a[i], a[j], false, false, false, std::exchange(lines_, 0), variables_};
     }
     std::swap(a[i], a[j]);
     pending_->Exchanged = true;
-    Finish(a);
+  }
+
+  void Sets(int i = NotSet, int j = NotSet, int third = NotSet) {
+    variables_ = {i, j, third};
+    if (pending_) pending_->Variables = variables_;
   }
 
   // Hands out the step still waiting for the method's next move; the

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_codes.h"
 #include "console/range_check.h"
 
 void DrawFrame(uint8_t x, uint8_t y, uint8_t h, uint8_t w) {
@@ -46,8 +47,8 @@ void WaitWithSpinner() {
       Pause(100);
     }
   } while (!KeyWaiting());
-  // Only the leading 0 of an extended key is taken here; its second code is
-  // left for whoever reads the next key.
-  NextKey();
+  // The key is used up whole: an arrow that ends the page must not reach
+  // the menu behind it as a letter.
+  if (NextKey() == KeyCode::Extended) DiscardPendingSecondCode();
   ClearWindow();
 }

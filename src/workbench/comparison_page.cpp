@@ -50,9 +50,9 @@ std::string Heading() {
   std::string heading(ComparisonTitle.View());
   heading += std::to_string(ArraySize);
   heading += Elements.View();
-  if (!LastFill.Heading.empty() && LastFill.Size == ArraySize) {
+  if (LastFill.Fill != nullptr && LastFill.Size == ArraySize) {
     heading += ", ";
-    heading += LastFill.Heading;
+    heading += LastFill.Fill->Heading.View();
   }
   return heading;
 }

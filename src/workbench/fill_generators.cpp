@@ -14,7 +14,7 @@ void FillPage(const FillEntry& fill) {
     FillFromSeed(fill, Pattern, ArraySize, *FillSeed);
   else
     fill.Rule(Pattern, ArraySize);
-  LastFill = {fill.Heading.View(), ArraySize};
+  LastFill = {&fill, ArraySize};
   CopyPatternToWorking();
   ListArray(fill.Heading.View());
   WaitWithSpinner();

@@ -17,16 +17,12 @@ constexpr int VariableColumn = 60;
 constexpr int BarsFirstColumn = 3;
 constexpr int BarsWidth = 75;
 constexpr int TopRow = 10;
-constexpr int BottomRow = 17;
-constexpr int MarksRow = 18;
-constexpr int PositionRow = 19;
-constexpr int ValueRow = 20;
+constexpr int LastValueRow = 20;
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
 constexpr int KeysRow = 23;
+constexpr int FirstInnerColumn = 2;
 constexpr int LastInnerColumn = 78;
-
-constexpr int MaxHalves = 2 * (BottomRow - TopRow + 1);
 
 constexpr uint8_t LowerHalfBlock = 220;
 constexpr uint8_t DarkShade = 178;
@@ -51,16 +47,44 @@ std::string Element(int position, int value) {
   return "A[" + std::to_string(position) + "] = " + std::to_string(value);
 }
 
-// The text centred in the bar's columns, the odd blank before it; nothing
-// when it does not fit.
+// The rows under the algorithm's text: the bars, then the marks of i, j
+// and m, the positions and the values. Where a value is wider than its
+// bar, the values take two rows, odd positions above and even below, so
+// each has room up to its neighbours' bars; the bars give up a row for it.
+struct BarRows {
+  bool TwoValueRows = false;
+
+  int Bottom() const { return TwoValueRows ? 16 : 17; }
+  int Marks() const { return Bottom() + 1; }
+  int Positions() const { return Bottom() + 2; }
+  int Values(int position) const { return TwoValueRows && position % 2 == 1 ? LastValueRow - 1 : LastValueRow; }
+  int Tallest() const { return Bottom() - TopRow + 1; }
+};
+
+BarRows RowsFor(const StepScene& scene) {
+  const BarSpan bar = BarColumns(1, scene.Size);
+  const auto values = std::span(scene.Values).first(scene.Size);
+  const bool wider = std::any_of(values.begin(), values.end(), [&](int value) {
+    return static_cast<int>(std::to_string(value).size()) > bar.Last - bar.First + 1;
+  });
+  return {wider};
+}
+
+int FloorHalf(int x) { return x >= 0 ? x / 2 : -((1 - x) / 2); }
+
+// The text centred under the bar, the odd blank before it, in the bar's
+// columns and as far beyond them as the text needs, inside the frame.
 void PutUnder(const BarSpan& span, int row, const std::string& text, uint8_t attribute) {
-  const int width = span.Last - span.First + 1;
-  if (static_cast<int>(text.size()) > width) return;
+  const int length = static_cast<int>(text.size());
+  const int spare = span.Last - span.First + 1 - length;
+  const int start =
+      std::clamp(span.First + FloorHalf(spare + 1), FirstInnerColumn, LastInnerColumn - length + 1);
+  const int first = std::min(span.First, start);
+  const int last = std::max(span.Last, start + length - 1);
   TextAttribute = attribute;
-  MoveCursor(span.First, row);
-  const int before = (width - static_cast<int>(text.size()) + 1) / 2;
-  for (int column = 0; column < width; ++column)
-    PutChar(column >= before && column - before < static_cast<int>(text.size()) ? text[column - before] : ' ');
+  MoveCursor(first, row);
+  for (int column = first; column <= last; ++column)
+    PutChar(column >= start && column - start < length ? text[column - start] : ' ');
   NormalText();
 }
 
@@ -99,13 +123,13 @@ void DrawVariables(const StepScene& scene) {
   if (!third.empty()) PutVariable(FirstTextRow + 3, third, variables.Third);
 }
 
-void DrawBar(const StepScene& scene, int position, uint8_t lit) {
+void DrawBar(const StepScene& scene, const BarRows& rows, int position, uint8_t lit) {
   const BarSpan span = BarColumns(position, scene.Size);
-  const int halves = BarHalves(scene.Values[position - 1], scene.Smallest, scene.Largest);
+  const int halves = BarHalves(scene.Values[position - 1], scene.Smallest, scene.Largest, rows.Tallest());
   const bool inOrder = InSpan(position, scene.InOrder);
   const uint8_t body = lit != 0 ? lit : inOrder ? InOrderBar : NormalAttribute;
   const uint8_t full = inOrder && lit == 0 ? DarkShade : FullBlock;
-  for (int row = BottomRow, below = 0; row >= TopRow; --row, below += 2) {
+  for (int row = rows.Bottom(), below = 0; row >= TopRow; --row, below += 2) {
     const uint8_t cell = halves >= below + 2 ? full : halves == below + 1 ? LowerHalfBlock : ' ';
     // Blanks keep the normal attribute: a bar that lights up or goes dim
     // need not send them again.
@@ -118,7 +142,8 @@ void DrawBar(const StepScene& scene, int position, uint8_t lit) {
 
 void DrawBars(const StepScene& scene) {
   // Another number of elements puts the bars in other columns.
-  for (int row = TopRow; row <= ValueRow; ++row) BlankRow(row, BarsFirstColumn);
+  for (int row = TopRow; row <= LastValueRow; ++row) BlankRow(row, FirstInnerColumn);
+  const BarRows rows = RowsFor(scene);
   const SortStep* step = scene.Step;
   const TextVariables variables = step != nullptr ? step->Variables : TextVariables{};
   const bool hasThirdMark = AlgorithmTextOf(scene.Method).ThirdVariable == "m";
@@ -126,15 +151,15 @@ void DrawBars(const StepScene& scene) {
     const bool lit = step != nullptr && (position == step->First || position == step->Second);
     const uint8_t bar = !lit ? 0 : step->Exchanged ? ExchangedBar : ComparedBar;
     const uint8_t label = !lit ? NormalAttribute : step->Exchanged ? ExchangedLabel : ComparedLabel;
-    DrawBar(scene, position, bar);
+    DrawBar(scene, rows, position, bar);
     const BarSpan span = BarColumns(position, scene.Size);
     std::string marks;
     if (position == variables.I) marks += 'i';
     if (position == variables.J) marks += 'j';
     if (hasThirdMark && position == variables.Third) marks += 'm';
-    PutUnder(span, MarksRow, marks, NormalAttribute);
-    PutUnder(span, PositionRow, std::to_string(position), label);
-    PutUnder(span, ValueRow, std::to_string(scene.Values[position - 1]), label);
+    PutUnder(span, rows.Marks(), marks, NormalAttribute);
+    PutUnder(span, rows.Positions(), std::to_string(position), label);
+    PutUnder(span, rows.Values(position), std::to_string(scene.Values[position - 1]), label);
   }
 }
 
@@ -179,10 +204,11 @@ StepScene SceneAt(const StepRecord& record, int place) {
 
 int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.size()) + 1; }
 
-int BarHalves(int value, int smallest, int largest) {
-  if (largest == smallest) return MaxHalves;
+int BarHalves(int value, int smallest, int largest, int rows) {
+  const int most = 2 * rows;
+  if (largest == smallest) return most;
   const long span = largest - smallest;
-  return 1 + static_cast<int>(((value - smallest) * long{MaxHalves - 1} + span / 2) / span);
+  return 1 + static_cast<int>(((value - smallest) * long{most - 1} + span / 2) / span);
 }
 
 std::string StepText(const SortStep& step) {

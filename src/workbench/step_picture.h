@@ -11,7 +11,8 @@
 // text with the lines the step ran in reverse video and its variables
 // beside it; the elements as bars sharing 75 columns, the part in order in
 // shade blocks, the compared pair in yellow and an exchanged pair in red;
-// under the bars the marks of i, j and m, the positions and the values;
+// under the bars the marks of i, j and m, the positions and the values,
+// on two rows where they are wider than the bars;
 // then the counts, what the step did and the keys. Drawing a scene over
 // another changes only the cells that differ, so a step sends the terminal
 // no more than what it changed.
@@ -34,10 +35,11 @@ StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
-// A bar's height in half rows, 1..16: the smallest value stands half a row
-// tall and the largest eight rows, the rest in proportion; with all values
-// equal every bar is full height.
-int BarHalves(int value, int smallest, int largest);
+// A bar's height in half rows, 1..2 × rows: the smallest value stands half
+// a row tall and the largest the full rows, eight unless the values need a
+// second row under the bars, the rest in proportion; with all values equal
+// every bar is full height.
+int BarHalves(int value, int smallest, int largest, int rows = 8);
 
 // "A[3] = 17 > A[4] = 12: csere" and the like, in code page 437.
 std::string StepText(const SortStep& step);

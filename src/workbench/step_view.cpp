@@ -100,7 +100,9 @@ class StepView {
     StartAgain(values, static_cast<int>(typed->size()));
   }
 
+  // The new elements become the lesson's, for every method.
   void StartAgain(const StepValues& values, int n) {
+    Lesson = {values, n};
     record_ = RecordSteps(record_.Method, values, n);
     place_ = 0;
     DrawAll();
@@ -123,9 +125,8 @@ class StepView {
 
 template <int Method>
 void StepEntry() {
-  StepValues values{};
-  std::copy_n(Pattern.All().begin(), MaxStepElements, values.begin());
-  StepView(Method, values, MaxStepElements).Run();
+  const LessonArray lesson = LessonInUse();
+  StepView(Method, lesson.Values, lesson.Size).Run();
   SetWindow(1, 1, 80, 25);
   ClearWindow();
 }

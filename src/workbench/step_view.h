@@ -1,13 +1,15 @@
 #pragma once
 
 // The step menu's actions, Method 1..5 in the sorting menu's order: the
-// method sorts a copy of the first 25 elements of Pattern, run once to its
+// method sorts a copy of the lesson's elements (the first 25 elements of
+// Pattern until the teacher types or shuffles others), run once to its
 // end and then shown step by step, forward and back, beside its text.
 // Space or Right makes a step, Backspace or Left takes one back, Home and
 // End go to the start and the end; Enter runs on with one step per delay,
 // "+" and "-" halve and double the delay, any other key pauses. "A" asks
 // for the teacher's own elements, "K" shuffles the values 1..K; F1 shows
-// the keys, Esc leaves at once. Pattern and Working are left as they were.
+// the keys, Esc leaves at once. Elements typed or shuffled stay the
+// lesson's for every method. Pattern and Working are left as they were.
 template <int Method>
 void StepEntry();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -103,19 +104,19 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"StepEsc", InStep, Char(KeyCode::Esc), "menu Főmenü"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An extended key goes on as its second code, which a hot letter may match.
+// An extended key is a key of its own: its second code is never taken for
+// a hot letter (Right is 77, "M"; Insert 82, "R"; PgUp 73, "I"; F7 65, "A").
 INSTANTIATE_TEST_SUITE_P(
     ExtendedKeys, KeyInMenu,
-    ::testing::Values(KeyCase{"RightIsMInSort", InSort, Extended(ScanCode::Right), "page Minimumkiválasztásos at 32"},
-                      KeyCase{"RightIsMInFill", InFill, Extended(ScanCode::Right),
-                              "page Föltöltés majdnem rendezve at 29"},
-                      KeyCase{"RightIsNothingInMain", InMain, Extended(ScanCode::Right), "menu Főmenü"},
-                      KeyCase{"InsertIsRInMain", InMain, Extended(ScanCode::Insert), "menu Rendezések"},
-                      KeyCase{"F7IsAInFill", InFill, Extended(65), "page Föltöltés azonosakkal at 31"},
-                      KeyCase{"F8IsBInSort", InSort, Extended(66), "page Buborék at 38"},
-                      KeyCase{"LeftIsNothingInMain", InMain, Extended(ScanCode::Left), "menu Főmenü"},
-                      KeyCase{"LeftIsNothingInSort", InSort, Extended(ScanCode::Left), "menu Rendezések"},
-                      KeyCase{"LeftIsNothingInFill", InFill, Extended(ScanCode::Left), "menu Föltöltések"},
+    ::testing::Values(KeyCase{"RightChoosesNothingInSort", InSort, Extended(ScanCode::Right), "menu Rendezések"},
+                      KeyCase{"RightChoosesNothingInFill", InFill, Extended(ScanCode::Right), "menu Föltöltések"},
+                      KeyCase{"RightChoosesNothingInStep", InStep, Extended(ScanCode::Right), "menu Lépésenként"},
+                      KeyCase{"PageUpChoosesNothingInSort", InSort, Extended(ScanCode::PageUp), "menu Rendezések"},
+                      KeyCase{"InsertChoosesNothingInMain", InMain, Extended(ScanCode::Insert), "menu Főmenü"},
+                      KeyCase{"DeleteChoosesNothingInMain", InMain, Extended(ScanCode::Delete), "menu Főmenü"},
+                      KeyCase{"F7ChoosesNothingInFill", InFill, Extended(65), "menu Föltöltések"},
+                      KeyCase{"F8ChoosesNothingInSort", InSort, Extended(66), "menu Rendezések"},
+                      KeyCase{"LeftChoosesNothingInMain", InMain, Extended(ScanCode::Left), "menu Főmenü"},
                       KeyCase{"F1OnlyShowsHelp", InMain, Extended(ScanCode::F1), "help 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -144,48 +145,49 @@ TEST(HelpNumbers, BoxStandsOverTheMenuWithTheNumberInItsFifthColumn) {
   EXPECT_TRUE(MatchesFixture(s.Shown(), "help_box"));
 }
 
-TEST(HelpNumbers, ClosingTheBoxLeavesTheScreenBlankAndEnterStillChoosesTheHighlightedItem) {
-  Scenario s;
-  s.Down().F1().Enter();
-  s.Run();
-  EXPECT_EQ(Describe(s.Shown()), "blank");
-  EXPECT_EQ(s.Shown().Active, (Window{10, 5, 30, 13}));
+// Whatever key closes the box, the menu comes back as it was, its second
+// item still highlighted, and Enter chooses that item.
+TEST(HelpNumbers, ClosingTheBoxBringsTheMenuBackAsItWas) {
+  for (Key closing : {Char(KeyCode::Enter), Char('x'), Extended(ScanCode::Down), Extended(ScanCode::Right)}) {
+    SCOPED_TRACE(std::to_string(closing.Code) + " " + std::to_string(closing.Scan));
+    Scenario s;
+    s.Down().F1();
+    PressKey(s, closing);
+    s.Run();
+    EXPECT_TRUE(s.ScriptRanOut);
+    const Screen& screen = s.Shown();
+    EXPECT_EQ(Describe(screen), "menu Főmenü");
+    EXPECT_EQ(CellsText(screen, 14, 10, 47), "A tömb: 100 elem, még nincs föltöltve.");
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(screen, 12, row), row == 7) << "row " << row;
 
-  Scenario chosen;
-  chosen.Down().F1().Enter().Enter();
-  chosen.Run();
-  EXPECT_EQ(Describe(chosen.Shown()), "menu Föltöltések");
-}
-
-TEST(HelpNumbers, DownAndUpOnTheBlankScreenRewriteOnlyTheTwoItemsTheyTouch) {
-  Scenario s;
-  s.F1().Enter().Down();
-  s.Run();
-  const Screen& screen = s.Shown();
-  for (int row = 1; row <= ScreenRows; ++row) {
-    SCOPED_TRACE(row);
-    const std::string expected = row == 6 ? "Paramétermegadás" : row == 7 ? "Feltöltés" : "";
-    EXPECT_EQ(CellsText(screen, row, 11, 10 + Utf8Length(expected)), expected);
-    if (row != 6 && row != 7) {
-      EXPECT_EQ(RowText(screen, row), std::string(80, ' '));
-    }
+    Scenario chosen;
+    chosen.Down().F1();
+    PressKey(chosen, closing);
+    chosen.Enter();
+    chosen.Run();
+    EXPECT_EQ(Describe(chosen.Shown()), "menu Föltöltések");
   }
-  EXPECT_TRUE(IsBright(screen, 11, 6));  // the hot letter of the item left
-  EXPECT_FALSE(IsBright(screen, 12, 6));
-  EXPECT_TRUE(IsBright(screen, 19, 7));  // the whole new highlight
 }
 
-TEST(PendingSecondCodes, DownClosingTheHelpBoxChoosesTheItemWithHotLetterP) {
-  EXPECT_EQ(AfterKeys(InMain, {Extended(ScanCode::F1), Extended(ScanCode::Down)}), "size prompt");
-}
-
-TEST(PendingSecondCodes, RightEndingAFillPageChoosesMajdnemRendezveAsSoonAsTheMenuIsBack) {
-  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Extended(ScanCode::Right)}), "page Föltöltés majdnem rendezve at 29");
-}
-
-TEST(PendingSecondCodes, EnterOrEscEndingAPageLeaveNothingPending) {
-  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Char(KeyCode::Enter)}), "menu Föltöltések");
-  EXPECT_EQ(AfterKeys(InFill, {Char('N'), Char(KeyCode::Esc)}), "menu Föltöltések");
+// A key that ends a page or the help box is used up whole: the menu behind
+// it gets nothing of it, and only a later key acts.
+TEST(KeysThatClosePages, AreUsedUpWhole) {
+  struct Case {
+    const char* open;
+    std::vector<Key> keys;
+    std::string shown;
+  };
+  for (const Case& c : {Case{InMain, {Extended(ScanCode::F1), Extended(ScanCode::Down)}, "menu Főmenü"},
+                        Case{InFill, {Char('N'), Extended(ScanCode::Right)}, "menu Föltöltések"},
+                        Case{InSort, {Char('B'), Extended(ScanCode::Right)}, "menu Rendezések"},
+                        Case{InSort, {Char('B'), Extended(ScanCode::PageUp)}, "menu Rendezések"},
+                        Case{InMain, {Char('E'), Extended(ScanCode::Down)}, "menu Főmenü"},
+                        Case{InMain, {Char('E'), Extended(ScanCode::Down), Char('F')}, "menu Föltöltések"},
+                        Case{InFill, {Char('N'), Char(KeyCode::Enter)}, "menu Föltöltések"},
+                        Case{InFill, {Char('N'), Char(KeyCode::Esc)}, "menu Föltöltések"}}) {
+    SCOPED_TRACE(std::string("opened with '") + c.open + "', " + std::to_string(c.keys.size()) + " keys");
+    EXPECT_EQ(AfterKeys(c.open, c.keys), c.shown);
+  }
 }
 
 TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
@@ -201,6 +203,30 @@ TEST(Navigation, DownAndUpWrapAndEnterChoosesTheHighlightedItem) {
     s.Down(c.downs).Up(c.ups).Enter();
     s.Run();
     EXPECT_EQ(Describe(s.Shown()), c.shown);
+  }
+}
+
+TEST(Navigation, HomeAndEndGoToTheFirstAndTheLastItem) {
+  struct Case {
+    std::vector<Key> keys;
+    int highlighted_row;
+    std::string chosen;
+  };
+  for (const Case& c : {Case{{Extended(ScanCode::End)}, 11, "blank"},
+                        Case{{Extended(ScanCode::Down), Extended(ScanCode::Down), Extended(ScanCode::Home)}, 6,
+                             "size prompt"},
+                        Case{{Extended(ScanCode::End), Extended(ScanCode::Up)}, 10, "menu Lépésenként"}}) {
+    SCOPED_TRACE(c.chosen);
+    Scenario s;
+    for (Key key : c.keys) PressKey(s, key);
+    s.Run();
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(s.Shown(), 12, row), row == c.highlighted_row) << row;
+
+    Scenario chosen;
+    for (Key key : c.keys) PressKey(chosen, key);
+    chosen.Enter();
+    chosen.Run();
+    EXPECT_EQ(Describe(chosen.Shown()), c.chosen);
   }
 }
 
@@ -251,6 +277,62 @@ TEST(FrameAttribute, CarriesOverFromTheLastOutput) {
     EXPECT_EQ(IsBright(screen, 10, 8), c.bright_frame);
     EXPECT_FALSE(IsBright(screen, 12, 7));  // an item that is not highlighted
   }
+}
+
+// The words of a row from the given column, blanks after them left out.
+std::string Note(const Screen& screen, int row) {
+  std::string text = CellsText(screen, row, 10, 80);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The main menu says how large the array is and how it was last filled,
+// as soon as either changes.
+TEST(MenuNotes, TheMainMenuSaysWhereTheArrayStands) {
+  struct Case {
+    std::string keys;
+    std::string note;
+  };
+  for (const Case& c : {Case{"", "A tömb: 100 elem, még nincs föltöltve."},
+                        Case{"P500\r", "A tömb: 500 elem, még nincs föltöltve."},
+                        Case{"Flx\x1b", "A tömb: 100 elem, véletlenekkel föltöltve."},
+                        Case{"Flx\x1bP1000\r", "A tömb: 1000 elem, az első 100 véletlenekkel föltöltve."},
+                        Case{"P1000\rFNx\x1bP200\r", "A tömb: 200 elem, növekedően föltöltve."},
+                        Case{"FMx\x1b", "A tömb: 100 elem, majdnem rendezetten föltöltve."}}) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.Type(c.keys);
+    s.Run();
+    EXPECT_TRUE(s.ScriptRanOut);
+    EXPECT_EQ(Describe(s.Shown()), "menu Főmenü");
+    EXPECT_EQ(Note(s.Shown(), 14), c.note);
+  }
+}
+
+// Elements typed in one method's view stay for the others, and the step
+// menu names them.
+TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
+  Scenario s;
+  s.Type("LBA5 3 8 1 9 2\r\x1b");
+  s.Run();
+  EXPECT_EQ(Describe(s.Shown()), "menu Lépésenként");
+  EXPECT_EQ(Note(s.Shown(), 14), "Elemek: 5 3 8 1 9 2");
+
+  Scenario other;
+  other.Type("LBA5 3 8 1 9 2\r\x1bJ");
+  other.Run();
+  EXPECT_EQ(CellsText(other.Shown(), 2, 60, 64), "N = 6");
+  std::string values = CellsText(other.Shown(), 20, 2, 78);
+  values.erase(std::remove(values.begin(), values.end(), ' '), values.end());
+  EXPECT_EQ(values, "538192");
+
+  // Shuffled elements are the lesson's too.
+  Scenario shuffled;
+  shuffled.Type("LBA5 3 8 1 9 2\rK\x1b");
+  shuffled.Run();
+  const std::string note = Note(shuffled.Shown(), 14);
+  EXPECT_TRUE(note.starts_with("Elemek: ")) << note;
+  EXPECT_NE(note, "Elemek: 5 3 8 1 9 2");
+  EXPECT_EQ(note.size(), std::string("Elemek: 5 3 8 1 9 2").size()) << "six values 1..6";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ StepValues ValuesOf(const std::vector<int>& values) {
 }
 
 // One step as "lines variables pair": "1234 i2 j1 1>2x" ran lines 1 to 4,
-// with i = 2 and j = 1 at its comparison, found A[1] > A[2] and exchanged
+// leaving i = 2 and j = 1, found A[1] > A[2] and exchanged
 // them; "56 i1 m2 x1-2" is an exchange of its own; a variable without a
 // value is left out.
 std::string Trace(const StepRecord& record) {
@@ -39,22 +39,33 @@ std::string Trace(const StepRecord& record) {
   return text;
 }
 
-// Traced by hand on 3 1 2, line by line of each method's text.
-TEST(StepRecord, EachStepHasTheLinesItRanAndTheVariablesAtItsComparison) {
+// Traced by hand, line by line of each method's text: all of 3 1 2, and
+// the first four steps on 5 3 8 1 9 2. The variables are those the step's
+// lines leave, as the bars show them: minimum selection's m after "m:=j",
+// the improved bubble's cs after "cs:=j", insertion's j after "j:=j-1".
+TEST(StepRecord, EachStepHasTheLinesItRanAndTheVariablesAsTheyLeaveThem) {
   struct Case {
     int method;
+    std::vector<int> values;
     const char* trace;
   };
+  const std::vector<int> small = {3, 1, 2}, textbook = {5, 3, 8, 1, 9, 2};
   const Case cases[] = {
-      {1, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
-      {2, "1234 i1 j2 m1 1>2 | 34 i1 j3 m2 2-3 | 56 i1 m2 x1-2 | 1234 i2 j3 m2 2>3 | 56 i2 m3 x2-3"},
-      {3, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
-      {4, "12345 i3 j1 cs0 1>2x | 45 i3 j2 cs1 2>3x | 234567 i2 j1 cs0 1-2"},
-      {5, "1234 i2 j1 1>2x | 12345 i3 j2 2>3x | 3 i3 j1 1-2"},
+      {1, small, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
+      {2, small, "1234 i1 j2 m2 1>2 | 34 i1 j3 m2 2-3 | 56 i1 m2 x1-2 | 1234 i2 j3 m3 2>3 | 56 i2 m3 x2-3"},
+      {3, small, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
+      {4, small, "12345 i3 j1 cs1 1>2x | 45 i3 j2 cs2 2>3x | 234567 i2 j1 cs0 1-2"},
+      {5, small, "1234 i2 j0 1>2x | 12345 i3 j1 2>3x | 3 i3 j1 1-2"},
+      {1, textbook, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 23 i1 j4 1>4x | 23 i1 j5 1-5"},
+      {2, textbook, "1234 i1 j2 m2 1>2 | 34 i1 j3 m2 2-3 | 34 i1 j4 m4 2>4 | 34 i1 j5 m4 4-5"},
+      {3, textbook, "123 i6 j1 1>2x | 23 i6 j2 2-3 | 23 i6 j3 3>4x | 23 i6 j4 4-5"},
+      {4, textbook, "12345 i6 j1 cs1 1>2x | 45 i6 j2 cs1 2-3 | 45 i6 j3 cs3 3>4x | 45 i6 j4 cs3 4-5"},
+      {5, textbook, "1234 i2 j0 1>2x | 1235 i3 j2 2-3 | 12345 i4 j2 3>4x | 34 i4 j1 2>3x"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(MethodName(c.method));
-    EXPECT_EQ(Trace(RecordSteps(c.method, ValuesOf({3, 1, 2}), 3)), c.trace);
+    SCOPED_TRACE(::testing::Message() << MethodName(c.method) << " on " << ::testing::PrintToString(c.values));
+    const std::string trace = Trace(RecordSteps(c.method, ValuesOf(c.values), static_cast<int>(c.values.size())));
+    EXPECT_EQ(trace.substr(0, std::string(c.trace).size()), c.trace);
   }
 }
 

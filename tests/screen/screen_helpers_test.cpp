@@ -95,15 +95,15 @@ TEST(WaitWithSpinner, KeepsTurningInWholeCyclesUntilAKeyComes) {
   for (size_t i = 0; i < trail.size(); ++i) ASSERT_EQ(trail[i], "|/-\\"[i % 4]) << "pause " << i;
 }
 
-TEST(WaitWithSpinner, AnExtendedKeyLeavesItsSecondCodeForTheNextRead) {
+// An arrow that ends a page must not reach the menu behind it as a letter.
+TEST(WaitWithSpinner, AnExtendedKeyIsUsedUpWhole) {
   Scenario s;
   s.StartConsoleOnly();
-  s.Down();
+  s.Down().Type("x");
   s.Call(WaitWithSpinner);
   EXPECT_TRUE(ScreenIsBlank(s.Shown()));
   ASSERT_TRUE(KeyWaiting());
-  EXPECT_EQ(NextKey(), ScanCode::Down);
-  EXPECT_FALSE(KeyWaiting());
+  EXPECT_EQ(NextKey(), 'x');
 }
 
 }  // namespace

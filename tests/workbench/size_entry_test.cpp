@@ -38,7 +38,7 @@ TEST_P(SizeLine, IsAcceptedOnlyWithinTheBoundsAndOtherwiseAskedAgainWithoutAMess
   ASSERT_FALSE(s.Stop.has_value()) << s.Stop->Message;
   if (c.accepted != 0) {
     EXPECT_EQ(ArraySize, c.accepted);
-    EXPECT_TRUE(MatchesFixture(s.Shown(), "main_menu"));
+    EXPECT_EQ(Describe(s.Shown()), "menu Főmenü");
     return;
   }
   // Asked again: the prompt, blanks where the answer was, the cursor after

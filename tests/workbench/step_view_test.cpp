@@ -228,18 +228,22 @@ TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
   }
 }
 
-// K bars share the 75 columns with a blank column between; a value stands
-// under its bar when it fits, the position always does.
-TEST(StepView, BarsShareTheWidthAndShowTheValuesThatFit) {
+// K bars share the 75 columns with a blank column between; every value is
+// shown: under its bar where it fits, else on two rows, odd positions above
+// and even below, and the bars a row shorter to make room.
+TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
   struct Case {
-    const char* typed;
+    std::string typed;
     int n, width;
-    std::vector<std::string> values;  // as shown under the bars
+    bool two_value_rows;
   };
-  for (const Case& c : {Case{"-999 999", 2, 37, {"-999", "999"}}, Case{"5 3 8 1 9 2", 6, 11, {"5", "3", "8", "1", "9", "2"}},
-                        Case{"100 -20 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25", 25, 2,
-                             {"3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
-                              "19", "20", "21", "22", "23", "24", "25"}}}) {
+  std::string widest;  // -999 and 999 alternately, 25 of them
+  for (int position = 1; position <= 25; ++position) widest += position % 2 == 1 ? "-999 " : "999 ";
+  for (const Case& c : {Case{"-999 999", 2, 37, false}, Case{"5 3 8 1 9 2", 6, 11, false},
+                        Case{"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25", 25, 2, false},
+                        Case{"100 -20 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25", 25, 2, true},
+                        Case{widest, 25, 2, true},
+                        Case{"-999 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 999", 19, 3, true}}) {
     SCOPED_TRACE(c.typed);
     StepRun run(StepEntry<1>, Own(c.typed));
     const Screen& screen = run.s.Shown();
@@ -252,10 +256,23 @@ TEST(StepView, BarsShareTheWidthAndShowTheValuesThatFit) {
       EXPECT_GE(span.First, 3);
       EXPECT_LE(span.Last, 77);
     }
-    std::vector<std::string> positions;
-    for (int position = 1; position <= c.n; ++position) positions.push_back(std::to_string(position));
-    EXPECT_EQ(WordsOf(screen, PositionRow), positions);
-    EXPECT_EQ(WordsOf(screen, ValueRow), c.values);
+    std::istringstream typed(c.typed);
+    std::vector<std::string> values, odd, even, positions;
+    for (std::string value; typed >> value;) {
+      values.push_back(value);
+      (values.size() % 2 == 1 ? odd : even).push_back(value);
+      positions.push_back(std::to_string(values.size()));
+    }
+    if (c.two_value_rows) {
+      EXPECT_EQ(WordsOf(screen, PositionRow - 1), positions);
+      EXPECT_EQ(WordsOf(screen, ValueRow - 1), odd);
+      EXPECT_EQ(WordsOf(screen, ValueRow), even);
+      EXPECT_EQ(screen.At(BarColumns(1, c.n).First, BottomRow).Char, ' ') << "the bars end a row higher";
+    } else {
+      EXPECT_EQ(WordsOf(screen, PositionRow), positions);
+      EXPECT_EQ(WordsOf(screen, ValueRow), values);
+    }
+    for (int row = TopRow; row <= ValueRow; ++row) EXPECT_EQ(CellsText(screen, row, 79, 79), "▒") << "row " << row;
     EXPECT_EQ(CellsText(screen, 2, 60, 66), "N = " + std::to_string(c.n) + (c.n < 10 ? "  " : " "));
   }
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The lines under the menus that say what the workbench works on, in code
+// page 437, worked out from the shared state as it stands.
+
+// "A tömb: 1000 elem, véletlenekkel föltöltve."
+std::string ArrayNote();
+
+// "Elemek: 5 3 8 1 9 2", the elements the step view starts from.
+std::string LessonNote();
