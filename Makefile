@@ -9,6 +9,8 @@ FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
+# Only what the fuzz targets link is built with clang: the console and the backend.
+FUZZ_TARGETS := number_reader_fuzz key_decoder_fuzz
 MONKEY_KEYS ?= 1000000
 MONKEY_BURSTS ?= 200
 JOBS ?= $(shell nproc)
@@ -58,12 +60,12 @@ fuzz:
 	@bash scripts/install-deps test
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DSORTBENCH_TESTS=OFF -DSORTBENCH_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 ifneq ($(MONKEY_KEYS),0)
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS) --target unit_tests e2e_tests
-	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/unit_tests --gtest_filter='MonkeyTest.*'
+	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/unit_tests --gtest_filter='*MonkeyTest.*'
 	SORTBENCH_MONKEY_BURSTS=$(MONKEY_BURSTS) ./$(TEST_DIR)/tests/e2e/e2e_tests --gtest_filter='*BackendMonkey.*'
 endif
 

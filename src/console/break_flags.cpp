@@ -15,6 +15,8 @@ bool BreakRaised() { return BreakMark != 0; }
 void RequestSignalStop(int signalNumber) { StopSignal = signalNumber; }
 bool SignalStopRequested() { return StopSignal != 0; }
 
+bool StopPending() { return BreakMark != 0 || StopSignal != 0; }
+
 int TakeSignalStop() {
   const int signalNumber = StopSignal;
   StopSignal = 0;

@@ -11,6 +11,10 @@ bool BreakRaised();
 void RequestSignalStop(int signalNumber);
 bool SignalStopRequested();
 
+// Whether either mark asks the program to end: what cuts short a wait for
+// a terminal that has stopped reading.
+bool StopPending();
+
 // Gives the signal whose stop was requested, 0 for none, and forgets it.
 int TakeSignalStop();
 // Gives whether the break mark was set, and clears it.

@@ -73,9 +73,9 @@ void FrameOutput::Direct(const std::function<void()>& work) {
 bool FrameOutput::Send(std::string_view bytes) {
   if (stalled_) return false;
   for (size_t sent = 0; sent < bytes.size();) {
-    // A terminating signal does not restart a write: a stalled reader
-    // would otherwise keep the program from ending.
-    if (SignalStopRequested()) {
+    // A terminating signal or the break does not restart a write: a stalled
+    // reader would otherwise keep the program from ending.
+    if (StopPending()) {
       stalled_ = true;
       return false;
     }
@@ -99,7 +99,7 @@ bool FrameOutput::WaitForRoom() {
   for (;;) {
     pollfd fds[2] = {{terminal_fd_, POLLOUT, 0}, {SignalWakeFd(), POLLIN, 0}};
     const int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, -1);
-    if (SignalStopRequested()) return false;
+    if (StopPending()) return false;
     if (ready < 0 && errno != EINTR) return false;
     // Other signals are the device's to act on; their flags stay set.
     if (ready > 0 && fds[1].revents != 0) DrainSignalWake();
@@ -107,11 +107,9 @@ bool FrameOutput::WaitForRoom() {
   }
 }
 
-void FrameOutput::Leave(std::string_view bytes) {
-  // The file description is shared with the shell: non-blocking only for
-  // this one write.
-  const int flags = fcntl(terminal_fd_, F_GETFL);
-  if (flags < 0 || fcntl(terminal_fd_, F_SETFL, flags | O_NONBLOCK) < 0) return;
-  [[maybe_unused]] const ssize_t written = write(terminal_fd_, bytes.data(), bytes.size());
-  fcntl(terminal_fd_, F_SETFL, flags);
+void WriteWithoutWaiting(int fd, std::string_view bytes) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) return;
+  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
+  fcntl(fd, F_SETFL, flags);
 }

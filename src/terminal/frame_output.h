@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+// Writes what the descriptor takes at once and drops the rest: for a
+// terminal whose reader has stalled. The file description is shared with
+// the shell, so it is non-blocking only for this one write.
+void WriteWithoutWaiting(int fd, std::string_view bytes);
+
 // Curses sends what it has gathered after every cursor move, so a single
 // update of the screen can reach the terminal as several writes, each one
 // waking the terminal and whatever reads it. This gives curses an output
@@ -38,7 +43,7 @@ class FrameOutput {
   // leaving curses mode among them) stay in memory, and Leave sends only
   // what the terminal takes at once.
   bool Stalled() const { return stalled_; }
-  void Leave(std::string_view bytes);
+  void Leave(std::string_view bytes) { WriteWithoutWaiting(terminal_fd_, bytes); }
 
  private:
   bool WaitForRoom();

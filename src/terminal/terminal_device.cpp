@@ -132,6 +132,8 @@ TerminalDevice::~TerminalDevice() {
   delscreen(terminal_);
 }
 
+bool TerminalDevice::OutputStalled() const { return output_->Stalled(); }
+
 std::string TerminalDevice::LeaveSequence() const {
   std::string sequence;
   for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) sequence += Expanded(capability);

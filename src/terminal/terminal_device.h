@@ -37,6 +37,9 @@ class TerminalDevice final : public ConsoleDevice {
   // What the terminal is sent after leaving curses mode: a clear where it
   // has no alternate screen to give the earlier one back.
   std::string ClearAtTheEnd() const;
+  // Whether the terminal's reader stopped taking output before the end:
+  // then nothing more may wait for it.
+  bool OutputStalled() const;
 
   void Show(const Screen& screen) override;
   void Bell() override { bell_ = true; }

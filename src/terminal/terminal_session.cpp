@@ -9,6 +9,7 @@
 
 #include "console/locale_codeset.h"
 #include "terminal/crash_restore.h"
+#include "terminal/frame_output.h"
 #include "terminal/terminal_device.h"
 #include "terminal/terminal_signals.h"
 
@@ -53,8 +54,15 @@ int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& progr
     restore();
     throw;
   }
+  const bool stalled = device->OutputStalled();
   restore();
-  if (!stop.Message.empty()) std::printf("%s\n", stop.Message.c_str());
+  if (!stop.Message.empty()) {
+    // "^C" after a stalled reader is said only if the terminal takes it at once.
+    if (stalled)
+      WriteWithoutWaiting(STDOUT_FILENO, stop.Message + "\n");
+    else
+      std::printf("%s\n", stop.Message.c_str());
+  }
   std::fflush(stdout);
   return stop.Status;
 }

@@ -69,10 +69,11 @@ bool InstallTerminalSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   // Restarting keeps curses' own writes whole; poll() is woken by the pipe.
-  // A signal that ends the program cuts a write short instead: with the
-  // terminal's reader stalled, a restarted write would never return.
+  // A signal that ends the program, the break key's SIGINT among them, cuts
+  // a write short instead: with the terminal's reader stalled, a restarted
+  // write would never return.
   for (int n : HandledSignals()) {
-    const bool ends = std::ranges::find(InteractiveSignals, n) == std::end(InteractiveSignals);
+    const bool ends = n == SIGINT || std::ranges::find(InteractiveSignals, n) == std::end(InteractiveSignals);
     action.sa_flags = ends ? 0 : SA_RESTART;
     sigaction(n, &action, &PreviousActions[n]);
   }

@@ -65,7 +65,8 @@ const std::vector<std::string> Header = {"fill",      "method",  "size",       "
 const char* const Fills[] = {"ascending", "descending", "equal", "random", "nearly-sorted"};
 const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};
 
-// The end-to-end tests run the same at 1000 elements, on the real clock.
+// The end-to-end tests run the binary at 100 elements, on the real clock;
+// the counts at every size are checked here.
 TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
   for (int n : {100, 101}) {
     SCOPED_TRACE(::testing::Message() << "size " << n);

@@ -117,15 +117,14 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& counts, const st
   return rows;
 }
 
+// The binary through a pipe at a small size; the counts at every size are
+// the unit tests' (TableCsv), which run the same code on a fake clock.
 TEST(TableCommand, CsvHasEveryFillAndMethodAndTheClosedFormsOnEqualValues) {
-  for (int n : {100, 1000}) {
-    SCOPED_TRACE(::testing::Message() << "size " << n);
-    const auto counts = CsvCounts(RunPiped({"--table", "--seed", "7", "--csv", "--size", std::to_string(n)}), n, 5);
-    ASSERT_EQ(counts.size(), 25u);
-    EXPECT_EQ(RowsOf(counts, "equal"), EqualFillCounts(n));
-    const std::vector<std::string> fills = {"ascending", "descending", "equal", "random", "nearly-sorted"};
-    for (const std::string& fill : fills) EXPECT_EQ(RowsOf(counts, fill).size(), 5u) << fill;
-  }
+  const auto counts = CsvCounts(RunPiped({"--table", "--seed", "7", "--csv", "--size", "100"}), 100, 5);
+  ASSERT_EQ(counts.size(), 25u);
+  EXPECT_EQ(RowsOf(counts, "equal"), EqualFillCounts(100));
+  const std::vector<std::string> fills = {"ascending", "descending", "equal", "random", "nearly-sorted"};
+  for (const std::string& fill : fills) EXPECT_EQ(RowsOf(counts, fill).size(), 5u) << fill;
 }
 
 TEST(TableCommand, TheSameSeedRepeatsTheCountsAndAnotherChangesTheRandomOnes) {

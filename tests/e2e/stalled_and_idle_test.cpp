@@ -2,6 +2,7 @@
 // the terminal that stops taking output, and signals that come while the
 // program waits for a key.
 #include <signal.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -48,9 +49,16 @@ void SpendCpu(long milliseconds) {
   } while ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000 < milliseconds);
 }
 
-using StalledReader = SortbenchSession;
+struct EndingSignal {
+  int Signal;
+  int Status;
+  friend void PrintTo(const EndingSignal& e, std::ostream* os) { *os << strsignal(e.Signal); }
+};
 
-TEST_F(StalledReader, SigtermEndsTheProgramWhileItsWriteIsBlocked) {
+class StalledReader : public SortbenchSession, public ::testing::WithParamInterface<EndingSignal> {};
+
+// SIGINT is the break key: it ends the program with 255 here too.
+TEST_P(StalledReader, AnEndingSignalEndsTheProgramWhileItsWriteIsBlocked) {
   Start();
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("E");
@@ -63,15 +71,21 @@ TEST_F(StalledReader, SigtermEndsTheProgramWhileItsWriteIsBlocked) {
     usleep(1000);
   }
   ASSERT_TRUE(BlockedInWrite(pid)) << "the output never filled the terminal";
-  kill(pid, SIGTERM);
+  kill(pid, GetParam().Signal);
   int status = 0;
-  for (int i = 0; i < 5000 && waitpid(pid, &status, WNOHANG) != pid; ++i) usleep(1000);
-  ASSERT_TRUE(WIFEXITED(status)) << "still running, or killed: " << status;
-  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  bool ended = false;
+  for (int i = 0; i < 5000 && !(ended = waitpid(pid, &status, WNOHANG) == pid); ++i) usleep(1000);
+  ASSERT_TRUE(ended) << "still running 5 s after the signal";
+  ASSERT_TRUE(WIFEXITED(status)) << "killed: " << status;
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().Status);
   const termios after = terminal.Modes();
   EXPECT_NE(after.c_lflag & ICANON, 0u) << "the terminal's modes are restored";
   EXPECT_NE(after.c_lflag & ECHO, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledReader,
+                         ::testing::Values(EndingSignal{SIGTERM, 128 + SIGTERM}, EndingSignal{SIGINT, 255}),
+                         [](const auto& info) { return info.param.Signal == SIGTERM ? "Term" : "Interrupt"; });
 
 struct IdleSignal {
   const char* Name;

@@ -122,7 +122,12 @@ void RunMonkey(uint32_t seed, long total_keys) {
                       << ScreenText(screen);
     };
     int bottom_rows_shown = 0;
-    device.OnReadKey = [&] { bottom_rows_shown += !BottomRowBlank(CurrentScreen()); };
+    int blank_waits = 0;
+    device.OnReadKey = [&] {
+      bottom_rows_shown += !BottomRowBlank(CurrentScreen());
+      // Every page and menu that takes a key shows itself first.
+      blank_waits += ScreenIsBlank(CurrentScreen());
+    };
     // Whenever the program ends through "Vége", it starts again on the keys left.
     while (device.KeysLeft() > 0) {
       ProgramStop stop{-1, ""};
@@ -136,19 +141,23 @@ void RunMonkey(uint32_t seed, long total_keys) {
     ASSERT_EQ(bad_screens, 0) << "screens that broke an invariant";
     ASSERT_EQ(bottom_rows_shown, 0) << "screens with something on row 25, which a 24-row terminal cannot show";
     ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
+    ASSERT_EQ(blank_waits, 0) << "keys read while the screen was blank";
   }
   UseSteadyClock();
 }
 
 }  // namespace
 
-TEST(MonkeyTest, RandomKeysNeverBreakTheProgram) {
-  const std::vector<uint32_t> seeds = Seeds();
-  for (uint32_t seed : seeds) {
-    // Also on standard error, for a run that dies before it can report.
-    std::fprintf(stderr, "monkey seed %u (SORTBENCH_SEED=%u replays it)\n", seed, seed);
-    SCOPED_TRACE("monkey seed " + std::to_string(seed) + " (SORTBENCH_SEED=" + std::to_string(seed) + " replays it)");
-    RunMonkey(seed, TotalKeys() / static_cast<long>(seeds.size()));
-    if (HasFatalFailure()) return;
-  }
+// One case a seed, so that ctest runs them side by side.
+class MonkeyTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(MonkeyTest, RandomKeysNeverBreakTheProgram) {
+  const uint32_t seed = GetParam();
+  // Also on standard error, for a run that dies before it can report.
+  std::fprintf(stderr, "monkey seed %u (SORTBENCH_SEED=%u replays it)\n", seed, seed);
+  SCOPED_TRACE("monkey seed " + std::to_string(seed) + " (SORTBENCH_SEED=" + std::to_string(seed) + " replays it)");
+  RunMonkey(seed, TotalKeys() / static_cast<long>(Seeds().size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(Seeds()),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
