@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef SORTBENCH_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <algorithm>
 #include <csignal>
 #include <iterator>
@@ -34,9 +38,13 @@ bool FaultComesBack(int signalNumber, const siginfo_t* info) {
   return hardware && info->si_code > 0;
 }
 
-void OnCrash(int signalNumber, siginfo_t* info, void*) {
+void RestoreTerminal() {
   tcsetattr(STDIN_FILENO, TCSANOW, &FoundModes);
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, LeaveSequence, LeaveLength);
+}
+
+void OnCrash(int signalNumber, siginfo_t* info, void*) {
+  RestoreTerminal();
   // The signal goes on to whoever had it before (a sanitizer's report, or
   // the default death), once this handler returns.
   for (size_t i = 0; i < std::size(CrashSignals); ++i)
@@ -60,8 +68,15 @@ void ArmCrashRestore(const termios& found, std::string_view leaveSequence) {
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (size_t i = 0; i < std::size(CrashSignals); ++i) sigaction(CrashSignals[i], &action, &PreviousActions[i]);
+#ifdef SORTBENCH_SANITIZED
+  // A sanitizer's report ends the process with an exit of its own, no signal.
+  __sanitizer_set_death_callback(RestoreTerminal);
+#endif
 }
 
 void DisarmCrashRestore() {
   for (size_t i = 0; i < std::size(CrashSignals); ++i) sigaction(CrashSignals[i], &PreviousActions[i], nullptr);
+#ifdef SORTBENCH_SANITIZED
+  __sanitizer_set_death_callback(nullptr);
+#endif
 }

@@ -86,4 +86,20 @@ TEST(CrashRestore, AStackOverflowStillRestoresTheTerminal) {
   EXPECT_GT(outcome.Code, 0u);
 }
 
+// A sanitizer ends the process with a report and an exit of its own; the
+// terminal comes back all the same, so the report can be read.
+TEST(CrashRestore, ASanitizerReportRestoresTheTerminal) {
+#ifdef SORTBENCH_SANITIZED
+  const FaultOutcome outcome = RunFault([] {
+    volatile char* past = new char[1];
+    past[1] = 1;
+  });
+  EXPECT_EQ(outcome.Restored, "restored");
+  EXPECT_TRUE(WIFEXITED(outcome.Status)) << outcome.Status;
+  EXPECT_NE(WEXITSTATUS(outcome.Status), 3) << "the sanitizer did not end it";
+#else
+  GTEST_SKIP() << "a build without sanitizers";
+#endif
+}
+
 }  // namespace
