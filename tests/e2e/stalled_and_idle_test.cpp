@@ -87,6 +87,21 @@ INSTANTIATE_TEST_SUITE_P(Signals, StalledReader,
                          ::testing::Values(EndingSignal{SIGTERM, 128 + SIGTERM}, EndingSignal{SIGINT, 255}),
                          [](const auto& info) { return info.param.Signal == SIGTERM ? "Term" : "Interrupt"; });
 
+using LongPause = SortbenchSession;
+
+// A pause is cut short by a signal that ends the program, not waited out:
+// the program's pauses are short, so the stand-in pauses for a minute.
+TEST_F(LongPause, EndsAtATerminatingSignal) {
+  terminal.Start({LONG_PAUSE_SCREEN});
+  Expect([&] { return terminal.Text(1, 1, 7) == "pausing"; }, "the pause");
+  terminal.Signal(SIGTERM);
+  // Far less than the minute, far more than a loaded machine needs.
+  const std::optional<int> status = terminal.WaitExit(std::chrono::seconds(20));
+  ASSERT_TRUE(status.has_value()) << "still pausing";
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+}
+
 struct IdleSignal {
   const char* Name;
   void (*Send)(PtyTerminal& terminal);

@@ -40,6 +40,12 @@ TEST(SizeNotice, SaysItAllWhereThereIsRoomAndTheSizesWhereThereIsLittle) {
   EXPECT_EQ(SizeNoticeLines(40, 10, 24),
             (std::vector<std::string>{std::string(Cp437Text("A sortbench legalább 80x24 karakteres").View()),
                                       std::string(Cp437Text("terminált kér, ez most 40x10.").View())}));
+  // Exactly as many rows as the sentence needs is enough for it; one fewer is not.
+  EXPECT_EQ(SizeNoticeLines(40, 2, 24),
+            (std::vector<std::string>{std::string(Cp437Text("A sortbench legalább 80x24 karakteres").View()),
+                                      std::string(Cp437Text("terminált kér, ez most 40x2.").View())}));
+  EXPECT_EQ(SizeNoticeLines(40, 1, 24),
+            (std::vector<std::string>{std::string(Cp437Text("Legalább 80x24 kell, ez most 40x1.").View())}));
   EXPECT_EQ(SizeNoticeLines(20, 3, 24), (std::vector<std::string>{
                                             std::string(Cp437Text("Legalább 80x24 kell,").View()), "ez most 20x3."}));
   // A screen that shows something on its bottom row asks for all of it.

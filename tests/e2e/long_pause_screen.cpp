@@ -1,0 +1,24 @@
+// A pause far longer than any page makes: a word on the screen, then a
+// minute's sleep, ended early only by what ends the program. Gives 128 + n
+// for the signal that cut it short, 0 when it ran out.
+#include <string_view>
+
+#include "console/break_flags.h"
+#include "console/console_device.h"
+#include "terminal/terminal_session.h"
+
+namespace {
+
+ProgramStop PauseAMinute(ConsoleDevice& device) {
+  Screen screen;
+  constexpr std::string_view Word = "pausing";
+  for (size_t i = 0; i < Word.size(); ++i) screen.At(static_cast<int>(i) + 1, 1).Char = static_cast<uint8_t>(Word[i]);
+  device.Show(screen);
+  device.Sleep(60'000);
+  if (const int signalNumber = TakeSignalStop()) return {128 + signalNumber, ""};
+  return {0, ""};
+}
+
+}  // namespace
+
+int main() { return RunInTerminal(PauseAMinute); }
