@@ -2,7 +2,7 @@
 
 #include <regex>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "console/number_io.h"
 #include "console/program_stop.h"
@@ -116,7 +116,12 @@ TEST_F(RuntimeTest, ReadNumberLineSyntax) {
       {"+-5", 0, true},               {"$-5", 0, true},
       {"5-", 0, true},                {"0x10", 0, true},
       {"00000000000000000000000000000042", 42, false},
+      {"0000000000000000000000000000000000000000500", 500, false},
       {"1,5", 0, true},
+      // Past 64 bits: refused, never wrapped round or negated out of range.
+      {"-18446744073709551416", 0, true},  // 200 once wrapped through 64 bits
+      {"99999999999999999999", 0, true},
+      {"-9223372036854775808", 0, true},
   };
   for (const Case& c : cases) {
     PendingIoError = 0;
@@ -134,14 +139,14 @@ TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
   EXPECT_EQ(ReadNumberLine(), 56) << "34 went with the rest of its line";
 }
 
-TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
-  // 33 characters each: the first 32 make a number that the 33rd would spoil or change.
-  for (const auto& [typed, value] : {std::pair{std::string(30, '0') + "42x", 42}, {std::string(31, '0') + "50", 5}}) {
+TEST_F(RuntimeTest, AWordIsReadWholeHoweverLong) {
+  // Past 32 characters, where a word used to be cut: the rest still counts.
+  for (const auto& [typed, value, error] :
+       {std::tuple{std::string(30, '0') + "42x", 0, true}, {std::string(31, '0') + "50", 50, false},
+        {std::string(100, '0') + "7", 7, false}}) {
     PendingIoError = 0;
     Device.Type(typed + "\r");
     EXPECT_EQ(ReadNumberLine(), value) << typed;
-    EXPECT_EQ(PendingIoError, 0) << typed;
+    EXPECT_EQ(PendingIoError, error ? 106 : 0) << typed;
   }
-  Device.Type("7\r");
-  EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
 }

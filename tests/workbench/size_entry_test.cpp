@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, SizeLine,
                                            SizeCase{"$G", 0}, SizeCase{"40000", 0}, SizeCase{"-40000", 0},
                                            // 65636 is 100 once cut to 16 bits
                                            SizeCase{"65636", 0}, SizeCase{"$FFFF0064", 0}, SizeCase{"4294967296", 0},
-                                           SizeCase{"99999999999", 0}, SizeCase{"1e3", 0}));
+                                           SizeCase{"99999999999", 0}, SizeCase{"1e3", 0},
+                                           // 200 once wrapped through 64 bits
+                                           SizeCase{"-18446744073709551416", 0},
+                                           SizeCase{"99999999999999999999", 0},
+                                           SizeCase{"-9223372036854775808", 0}));
 
 TEST(SizeEntry, AnEmptyLineWaitsForTheNextWhichIsEchoedOnTheRowBelow) {
   Scenario s;
