@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/number_reader.h"
@@ -15,6 +16,68 @@ const char* Named(NumberFit fit) {
     case NumberFit::NotANumber: return "not a number";
   }
   return "?";
+}
+
+// ReadInteger over typed words: the 32-bit number, or nothing.
+TEST(ReadInteger, DecimalOrDollarHexadecimalWithin32Bits) {
+  const std::string zeros(40, '0');
+  struct Case {
+    std::string typed;
+    std::optional<int32_t> value;
+  };
+  const Case cases[] = {
+      {"150", 150},
+      {"$64", 100},
+      {"-0", 0},
+      {"+500", 500},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"$FFFFFFFF", -1},
+      {"$ffffffff", -1},
+      {"-$10", -16},
+      {"+$10", 16},
+      {"$80000000", INT32_MIN},
+      {"-$80000000", INT32_MIN},
+      {"-$FFFFFFFF", 1},
+      {"$100000000", std::nullopt},
+      {"$" + zeros + "FFFFFFFF", -1},
+      {"12x", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"$", std::nullopt},
+      {"-$", std::nullopt},
+      {"$G", std::nullopt},
+      {"--5", std::nullopt},
+      {"+-5", std::nullopt},
+      {"$-5", std::nullopt},
+      {"$+5", std::nullopt},
+      {"$$5", std::nullopt},
+      {"5-", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1e3", std::nullopt},
+      {"150 xyz", std::nullopt},
+      {" 42", std::nullopt},
+      {"42 ", std::nullopt},
+      {"\t7", std::nullopt},
+      // Leading zeros take no room, however many.
+      {zeros + "500", 500},
+      {"-" + zeros + "42", -42},
+      {std::string(30, '0') + "42x", std::nullopt},
+      {zeros, 0},
+      // Past 64 bits: turned away, never wrapped round to a small number.
+      {"-18446744073709551416", std::nullopt},  // 200 once wrapped through 64 bits
+      {"-18446744073709551516", std::nullopt},  // 100 likewise
+      {"99999999999999999999", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"4294967396", std::nullopt},  // 100 once cut to 32 bits
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadInteger(c.typed), c.value) << '"' << c.typed << '"';
 }
 
 // ReadWholeNumber against ranges: each end, and just past it, also where

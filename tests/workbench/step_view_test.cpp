@@ -479,6 +479,7 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
   ones += "2345";
   StepRun full(StepEntry<1>, "A" + ones + "\r");
   EXPECT_EQ(CellsText(full.s.Shown(), 21, 3, 78) + CellsText(full.s.Shown(), 22, 3, 78), ones.substr(0, 151) + " ");
+  EXPECT_EQ(full.s.Keys.Bells, 3) << "one for each character turned away";
   EXPECT_EQ(CellsText(full.s.Shown(), 23, 3, 39), "Legfeljebb 25 elem lehet, ez 76 elem.");
 
   // Esc, also after a line that was turned away: the view as it was.
