@@ -69,8 +69,8 @@ void MeasurePaste(PtyTerminal& terminal, Figures& figures) {
   const size_t bytes_before = terminal.BytesReceived();
   const ProcessUsage before = ReadProcessUsage(terminal.Pid());
   terminal.Send(std::string(10000, '7'));
-  // The line editor takes 126 characters: the cursor stops at column 8 two rows down.
-  Require(terminal.WaitUntil([&] { return terminal.Cursor() == std::pair{8, 14}; }), "the pasted line", terminal);
+  // The field takes 21 characters: the cursor stops in its last column.
+  Require(terminal.WaitUntil([&] { return terminal.Cursor() == std::pair{63, 12}; }), "the pasted line", terminal);
   terminal.Send("\r");
   Require(terminal.WaitUntil([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; }),
           "the size prompt after the paste", terminal);

@@ -3,11 +3,12 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "console/number_reader.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ std::string UnknownLongOption(std::string_view written) {
   return "unrecognized option " + Quoted(written);
 }
 
-// Decimal digits only, nothing else, within low..high.
-std::optional<uint64_t> WholeNumber(std::string_view text, uint64_t low, uint64_t high) {
-  uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end || value < low || value > high) return std::nullopt;
-  return value;
+// Decimal digits only, within low..high. Unlike a number typed at a prompt,
+// an option's value takes no sign: "+500" and "-0" are mistakes.
+std::optional<int64_t> WholeNumber(std::string_view text, int64_t low, int64_t high) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const WordNumber read = ReadWholeNumber(text, low, high);
+  if (read.Fit != NumberFit::Inside) return std::nullopt;
+  return read.Value;
 }
 
-std::string NumberExpected(std::string_view optionName, uint64_t low, uint64_t high, std::string_view given) {
+std::string NumberExpected(std::string_view optionName, int64_t low, int64_t high, std::string_view given) {
   return std::string(optionName) + " takes a whole number from " + std::to_string(low) + " to " +
          std::to_string(high) + ", not " + Quoted(given);
 }
@@ -138,7 +139,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         if (!request.Fill) return Mistake(FillExpected(optarg));
         break;
       case SeedCode: {
-        const uint64_t most = std::numeric_limits<uint32_t>::max();
+        const int64_t most = std::numeric_limits<uint32_t>::max();
         const auto seed = WholeNumber(optarg, 0, most);
         if (!seed) return Mistake(NumberExpected("--seed", 0, most, optarg));
         request.Seed = static_cast<uint32_t>(*seed);

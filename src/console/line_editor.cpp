@@ -1,77 +1,52 @@
 #include "console/line_editor.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/key_codes.h"
 
-InputLine StandardInput;
-
 namespace {
 
-// Ctrl keys that edit the line, besides Backspace, Esc and Enter.
-constexpr uint8_t CtrlA = 1, CtrlD = 4, CtrlF = 6, CtrlS = 19;
+constexpr uint8_t Bell = 7;
 
-struct LineEditor {
-  InputLine& line;
-  int count = 0;
-  int limit = line.Length;  // how far the previous line can be recalled
-
-  bool EraseOne() {
-    if (count == 0) return false;
-    PutChar(8);
-    PutChar(' ');
-    PutChar(8);
-    --count;
-    return true;
+// Every cell of the field, the text from its first and blanks after it.
+void Show(const TextField& field, std::string_view text) {
+  for (int row = 0; row < field.Rows; ++row) {
+    MoveCursor(field.Column, field.Row + row);
+    for (int column = 0; column < field.Width; ++column) {
+      const size_t at = static_cast<size_t>(row) * field.Width + column;
+      PutChar(at < text.size() ? static_cast<uint8_t>(text[at]) : ' ');
+    }
   }
+  const int length = static_cast<int>(text.size());
+  MoveCursor(field.Column + length % field.Width, field.Row + length / field.Width);
+}
 
-  bool RecallOne() {
-    if (count == limit || line.Bytes[count] < 32) return false;
-    PutChar(line.Bytes[count]);
-    ++count;
-    return true;
-  }
-
-  void Store(uint8_t key) {
-    if (count >= MaxLineChars) return;
-    line.Bytes[count++] = key;
-    PutChar(key);
-    limit = std::max(limit, count);
-  }
-
-  void Finish() {
-    PutChar(13);
-    PutChar(10);
-    line.Bytes[count] = 13;
-    line.Bytes[count + 1] = 10;
-    line.Length = count + 2;
-    line.Position = 0;
-  }
-};
+// Letters are typed too (the number prompts name a wrong word back), but not
+// the shades, lines and blocks from 176 on, which would pass for the page's
+// own frame and bars.
+bool Typable(uint8_t key) { return key >= ' ' && key != 127 && key < 176; }
 
 }  // namespace
 
-void ReadLine() {
-  LineEditor editor{StandardInput};
+std::optional<std::string> EditLine(const TextField& field, std::string text) {
+  const size_t longest = static_cast<size_t>(field.Width) * field.Rows - 1;
   for (;;) {
-    DiscardPendingSecondCode();
+    Show(field, text);
     const uint8_t key = NextKey();
-    if (key >= 32) {
-      editor.Store(key);
-    } else if (key == KeyCode::Backspace || key == CtrlS) {
-      editor.EraseOne();
-    } else if (key == KeyCode::Esc || key == CtrlA) {
-      while (editor.EraseOne()) {
-      }
-    } else if (key == CtrlD) {
-      editor.RecallOne();
-    } else if (key == CtrlF) {
-      while (editor.RecallOne()) {
-      }
+    if (key == KeyCode::Extended) {
+      NextKey();  // no arrow or function key edits here; its code is no letter either
+    } else if (key == KeyCode::Esc) {
+      return std::nullopt;
+    } else if (key == KeyCode::Backspace) {
+      if (!text.empty()) text.pop_back();
     } else if (key == KeyCode::Enter) {
-      editor.Finish();
-      return;
+      return text;
+    } else if (Typable(key)) {
+      if (text.size() < longest)
+        text += static_cast<char>(key);
+      else
+        PutChar(Bell);
     }
   }
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <optional>
+#include <string>
 
-constexpr int LineBufferSize = 128;
-constexpr int MaxLineChars = 126;  // leaves room for the closing 13, 10
-
-// The line buffer of standard input. It keeps the previous line after
-// it has been read, which is what the recall keys bring back.
-struct InputLine {
-  std::array<uint8_t, LineBufferSize> Bytes{};
-  int Length = 0;    // bytes of the last line, its 13, 10 included
-  int Position = 0;  // next byte to be read from it
+// Cells of the active window set aside for typed text: rows of one width,
+// one under the other, from the first cell's column and row.
+struct TextField {
+  int Column = 1;
+  int Row = 1;
+  int Width = 1;
+  int Rows = 1;
 };
 
-extern InputLine StandardInput;
-
-// Reads one edited line from the keyboard into StandardInput, echoing it.
-void ReadLine();
+// Edits one line of text in the field, starting from the given text, until
+// Enter gives it back or Esc gives nothing. A character key adds its
+// character and Backspace erases the last one. The cursor waits in the
+// field after the last character, so the field holds one character less
+// than its cells, and a key beyond that rings the bell instead.
+std::optional<std::string> EditLine(const TextField& field, std::string text);

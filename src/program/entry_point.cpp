@@ -1,8 +1,6 @@
 #include "program/entry_point.h"
 
 #include "console/console.h"
-#include "console/line_editor.h"
-#include "console/number_io.h"
 #include "console/random.h"
 #include "model/shared_state.h"
 #include "menu/menu_engine.h"
@@ -11,8 +9,6 @@
 void StartRunTime() {
   ResetSharedState();
   RandomState = 0;
-  PendingIoError = 0;
-  StandardInput = InputLine{};
 }
 
 ProgramStop RunProgram(ConsoleDevice& device, std::optional<uint32_t> fillSeed) {

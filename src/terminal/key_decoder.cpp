@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "console/key_codes.h"
+#include "console/number_reader.h"
 
 namespace {
 
@@ -257,10 +258,10 @@ int EscapeDelayMilliseconds(const char* setting) {
   // An arrow key's bytes may come 50 ms apart over a slow remote link; read
   // apart, they would be an Esc, which ends the main menu.
   constexpr int Default = 100;
-  if (setting == nullptr || *setting == '\0') return Default;
-  char* end = nullptr;
-  const long value = std::strtol(setting, &end, 10);
-  if (*end != '\0' || value < 0) return Default;
   // Past a second the Esc key would seem dead.
-  return value > 1000 ? 1000 : static_cast<int>(value);
+  constexpr int Longest = 1000;
+  if (setting == nullptr) return Default;
+  const WordNumber read = ReadWholeNumber(setting, 0, Longest);
+  if (read.Fit == NumberFit::Above) return Longest;
+  return read.Fit == NumberFit::Inside ? static_cast<int>(read.Value) : Default;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Asks for the array size until a value in MinArraySize..MaxArraySize is
-// typed, and leaves a blank screen.
+// typed, saying under the prompt why an answer was turned away; Esc leaves
+// the size as it was. Either way it leaves a blank screen.
 void EnterArraySize();

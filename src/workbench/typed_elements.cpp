@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/number_reader.h"
 #include "console/short_text.h"
 #include "model/step_record.h"
 
@@ -16,8 +17,6 @@ constexpr ShortText Count = Cp437Text(" elem.");
 
 // A word named in a problem is cut short, so the line stays one row.
 constexpr size_t ShownWord = 20;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 TypedElements Problem(std::string_view text, std::string_view word = {}) {
   return {{}, std::string(text) + std::string(word.substr(0, ShownWord))};
@@ -34,19 +33,10 @@ TypedElements ReadTypedElements(std::string_view line) {
     const size_t end = std::min(line.find(' ', at), line.size());
     const std::string_view word = line.substr(at, end - at);
     at = end;
-    const bool negative = word[0] == '-';
-    const std::string_view digits = word.substr(word[0] == '-' || word[0] == '+' ? 1 : 0);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit))
-      return Problem(NotAnInteger.View(), word);
-    // Leading zeros aside, five digits are out of range in any case, and
-    // four cannot overflow.
-    const std::string_view significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-    int value = 0;
-    for (char c : significant.substr(0, 5)) value = value * 10 + (c - '0');
-    if (negative) value = -value;
-    if (significant.size() > 4 || value < SmallestTypedValue || value > LargestTypedValue)
-      return Problem(OutOfRange.View(), word);
-    values.push_back(value);
+    const WordNumber read = ReadWholeNumber(word, SmallestTypedValue, LargestTypedValue);
+    if (read.Fit == NumberFit::NotANumber) return Problem(NotAnInteger.View(), word);
+    if (read.Fit != NumberFit::Inside) return Problem(OutOfRange.View(), word);
+    values.push_back(static_cast<int>(read.Value));
   }
   if (values.empty()) return Problem(Nothing.View());
   if (static_cast<int>(values.size()) < MinStepElements) return Problem(TooFew.View());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/key_codes.h"
@@ -8,102 +9,75 @@
 
 namespace {
 
-constexpr uint8_t CtrlA = 1, CtrlD = 4, CtrlF = 6, CtrlS = 19;
+// Two rows of five cells inside a screen of dots, so that a character
+// written outside the field shows.
+constexpr TextField Small{4, 3, 5, 2};
 
 class LineEditorTest : public ConsoleFixture {
  protected:
-  LineEditorTest() { StandardInput = InputLine{}; }
-
-  std::string ReadTypedLine() {
-    ReadLine();
-    return std::string(StandardInput.Bytes.begin(), StandardInput.Bytes.begin() + StandardInput.Length);
+  LineEditorTest() {
+    for (int row = 1; row <= 25; ++row) {
+      MoveCursor(1, row);
+      for (int column = 1; column <= 80 && (row < 25 || column < 80); ++column) PutChar('.');
+    }
   }
+
+  // The field's two rows and the cells either side of them.
+  std::string Around() const { return RowBytes(screen(), 3, 3, 9) + "|" + RowBytes(screen(), 4, 3, 9); }
 };
 
-}  // namespace
-
-TEST_F(LineEditorTest, EmptyLineIsJustCarriageReturnAndLineFeed) {
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "\r\n");
-  EXPECT_EQ(cursor(), (std::pair{1, 2})) << "Enter echoes 13, 10";
-}
-
-TEST_F(LineEditorTest, TypingEchoesAndStores) {
-  Device.Type("12\x82x\r");
-  EXPECT_EQ(ReadTypedLine(), "12\x82x\r\n");
-  EXPECT_EQ(RowBytes(screen(), 1, 1, 5), "12\x82x ");
-}
-
-TEST_F(LineEditorTest, At126CharactersPrintableKeysAreIgnoredButErasingAndEnterWork) {
-  Device.Type(std::string(130, '7'));
-  Device.Press(KeyCode::Backspace);
-  Device.Type("8\r");
-  EXPECT_EQ(ReadTypedLine(), std::string(125, '7') + "8\r\n");
-}
-
-TEST_F(LineEditorTest, ErasingKeys) {
+TEST_F(LineEditorTest, EnterGivesTheEditedTextAndEscNothing) {
   struct Case {
     std::string keys;
-    std::string line;
+    std::optional<std::string> line;
   };
   const Case cases[] = {
+      {"\r", ""},
+      {"12\x82x\r", "12\x82x"},
       {"abc\x08" "d\r", "abd"},
-      {"abc\x13\x13" "d\r", "ad"},  // Ctrl-S erases like Backspace
-      {"abc\x1b" "d\r", "d"},
-      {"abc\x01" "d\r", "d"},        // Ctrl-A erases like Esc
-      {"\x08\x08" "a\r", "a"},     // nothing to erase
-      {"a\t\x1a\x02" "b\r", "ab"},  // Tab, Ctrl-Z and other control codes are ignored
+      {"\x08\x08" "a\r", "a"},                     // nothing to erase
+      {"a\t\x1a\x02\x7f" "b\r", "ab"},             // Tab, Ctrl+Z, other control codes and Delete
+      {"a\xb0\xb1\xdb\xaf" "b\r", "a\xaf" "b"},   // shades and blocks pass for a frame; 175 does not
+      {"abc\x1b", std::nullopt},
+      {"\x1b" "12\r", std::nullopt},
   };
   for (const Case& c : cases) {
+    StartConsole(Device);
     Device.Type(c.keys);
-    EXPECT_EQ(ReadTypedLine(), c.line + "\r\n") << c.keys;
+    EXPECT_EQ(EditLine(Small, ""), c.line) << c.keys;
+    EXPECT_EQ(Device.Bells, 0) << c.keys;
   }
 }
 
 TEST_F(LineEditorTest, ExtendedKeysAreDroppedWithTheirSecondCode) {
   Device.Type("a");
   Device.PressExtended(ScanCode::Right);  // 77 would be "M"
+  Device.PressExtended(ScanCode::Delete);
   Device.Type("b\r");
-  EXPECT_EQ(ReadTypedLine(), "ab\r\n");
+  EXPECT_EQ(EditLine(Small, ""), "ab");
 }
 
-TEST_F(LineEditorTest, RecallBringsBackThePreviousLine) {
-  Device.Type("12345\r");
-  ReadTypedLine();
-  Device.Press(CtrlD);
-  Device.Press(CtrlD);
-  Device.Type("9");
-  Device.Press(CtrlF);
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "12945\r\n");
-
-  Device.Press(CtrlF);
-  Device.Press(CtrlD);  // at the end of the recalled text: nothing more
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "12945\r\n");
-
-  Device.Type("ab");
-  Device.Press(CtrlF);  // typed text overwrote the start; the rest comes back
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "ab945\r\n");
-}
-
-TEST_F(LineEditorTest, RecallStopsAtTheEndOfTheLongestTextSoFar) {
-  Device.Type("12\r");
-  ReadTypedLine();
-  Device.Type("abcdef");
+TEST_F(LineEditorTest, TheTextRunsOnToTheNextRowAndTheCursorFollowsIt) {
+  Device.Type("abcdefg");
+  Device.Press(KeyCode::Backspace);
   Device.Press(KeyCode::Esc);
-  Device.Press(CtrlF);  // typed text stays in the buffer and is recalled up to its end
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "abcdef\r\n");
+  EXPECT_EQ(EditLine(Small, "xy"), std::nullopt);
+  EXPECT_EQ(Around(), ".xyabc.|.def  .");
+  EXPECT_EQ(cursor(), (std::pair{7, 4}));
 }
 
-TEST_F(LineEditorTest, ErasingNeverGoesBackToTheRowAbove) {
-  SetWindow(1, 1, 10, 5);
-  Device.Type("0123456789ab");
-  Device.Press(KeyCode::Esc);
-  Device.Press(13);
-  EXPECT_EQ(ReadTypedLine(), "\r\n");
-  EXPECT_EQ(RowBytes(screen(), 1, 1, 10), "0123456789") << "the full first row stays";
-  EXPECT_EQ(RowBytes(screen(), 2, 1, 3), "   ");
+// The cursor waits after the last character inside the field: nine of the
+// ten cells take text, and every key past them rings the bell and is lost,
+// while Backspace and Enter still work.
+TEST_F(LineEditorTest, AFullFieldRingsTheBellForEachKeyItTurnsAway) {
+  Device.Type("123456789ab");
+  EXPECT_EQ(Device.Bells, 0);
+  Device.Press(KeyCode::Backspace);
+  Device.Type("xy\r");
+  EXPECT_EQ(EditLine(Small, ""), "12345678x");
+  EXPECT_EQ(Device.Bells, 3) << "a and b, then y once x had filled the field again";
+  EXPECT_EQ(Around(), ".12345.|.678x .");
+  EXPECT_EQ(cursor(), (std::pair{8, 4}));
 }
+
+}  // namespace

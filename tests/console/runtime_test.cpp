@@ -2,7 +2,6 @@
 
 #include <regex>
 #include <string>
-#include <utility>
 
 #include "console/number_io.h"
 #include "console/program_stop.h"
@@ -92,56 +91,4 @@ TEST(UpperCaseTest, OnlyAsciiLettersChange) {
   EXPECT_EQ(UpperCaseChar('`'), '`');
   EXPECT_EQ(UpperCaseChar(130), 130) << "é stays";
   EXPECT_EQ(UpperCaseChar(148), 148) << "ö stays";
-}
-
-// ReadNumberLine over typed lines: what it gives and whether it flags an error.
-TEST_F(RuntimeTest, ReadNumberLineSyntax) {
-  struct Case {
-    const char* typed;
-    int32_t value;
-    bool error;
-  };
-  const Case cases[] = {
-      {"150 xyz", 150, false},        {"$64", 100, false},
-      {"-0", 0, false},               {"+500", 500, false},
-      {"   42", 42, false},           {"\t7", 7, false},
-      {"2147483647", INT32_MAX, false}, {"-2147483648", INT32_MIN, false},
-      {"2147483648", 0, true},        {"-2147483649", 0, true},
-      {"$FFFFFFFF", -1, false},       {"$ffffffff", -1, false},
-      {"-$10", -16, false},           {"$80000000", INT32_MIN, false},
-      {"$100000000", 0, true},        {"12x", 0, true},
-      {"abc", 0, true},               {"-", 0, true},
-      {"+", 0, true},                 {"$", 0, true},
-      {"$G", 0, true},                {"--5", 0, true},
-      {"+-5", 0, true},               {"$-5", 0, true},
-      {"5-", 0, true},                {"0x10", 0, true},
-      {"00000000000000000000000000000042", 42, false},
-      {"1,5", 0, true},
-  };
-  for (const Case& c : cases) {
-    PendingIoError = 0;
-    Device.Type(c.typed);
-    Device.Press(13);
-    EXPECT_EQ(ReadNumberLine(), c.value) << '"' << c.typed << '"';
-    EXPECT_EQ(PendingIoError, c.error ? 106 : 0) << '"' << c.typed << '"';
-    EXPECT_EQ(Device.KeysLeft(), 0u);
-  }
-}
-
-TEST_F(RuntimeTest, ReadNumberLineSkipsEmptyLinesAndDiscardsTheRest) {
-  Device.Type("\r\r  \r 12 34\r56\r");
-  EXPECT_EQ(ReadNumberLine(), 12);
-  EXPECT_EQ(ReadNumberLine(), 56) << "34 went with the rest of its line";
-}
-
-TEST_F(RuntimeTest, AWordLongerThan32CharactersIsCutThere) {
-  // 33 characters each: the first 32 make a number that the 33rd would spoil or change.
-  for (const auto& [typed, value] : {std::pair{std::string(30, '0') + "42x", 42}, {std::string(31, '0') + "50", 5}}) {
-    PendingIoError = 0;
-    Device.Type(typed + "\r");
-    EXPECT_EQ(ReadNumberLine(), value) << typed;
-    EXPECT_EQ(PendingIoError, 0) << typed;
-  }
-  Device.Type("7\r");
-  EXPECT_EQ(ReadNumberLine(), 7) << "the cut-off rest was discarded with its line";
 }

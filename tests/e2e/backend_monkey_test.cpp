@@ -199,8 +199,8 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
         SendKeys(std::string(1, other[random_() % other.size()]));
         break;
       case 5:
-        // Enter comes after a number, so that an answer at the size prompt
-        // is never blank and the prompt is asked again on row 12.
+        // A number and Enter, so that the size prompt now and then takes
+        // an answer and now and then turns one away.
         SendKeys(std::to_string(static_cast<int>(random_() % 1200) - 50) + "\r");
         break;
       case 6:
@@ -405,15 +405,12 @@ class BackendMonkey : public SortbenchSession, public ::testing::WithParamInterf
     EXPECT_LE(spent, allowed) << "CPU while the spinner turns, timed twice, after " << Where();
   }
 
-  // Esc leaves every page and menu, and "100" the size prompt.
+  // Esc leaves every page and menu, and the size prompt.
   void Leave() {
     log_ = "leaving: ";
     for (int i = 0; i < 40 && !Ended(Pid()); ++i) {
       if (!WaitForRest()) break;
-      if (screen_rules::SizePromptRow(TerminalCells{terminal}) != 0)
-        SendKeys("100\r");
-      else
-        SendKeys("\x1b");
+      SendKeys("\x1b");
     }
     ExpectEndedWell();
   }

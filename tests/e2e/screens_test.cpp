@@ -174,12 +174,14 @@ TEST_F(Screens, SizePromptAsksAgainThenListsAThousandEntriesScrolled) {
   terminal.Send("p");
   Expect([&] { return terminal.Text(12, 20, 22) == "Tömbméret (100..1000):" && terminal.Cursor() == std::pair{42, 12}; },
          "the size prompt with the cursor after it");
-  for (const std::string rejected : {"abc", "99", "40000", "-5", "12x"}) {
+  for (const std::string rejected : {"abc", "99", "40000", "-5", "12x", "-18446744073709551416"}) {
     terminal.Send(rejected);
-    Expect([&] { return terminal.Text(12, 42, 6) == (rejected + "      ").substr(0, 6); }, "the typed line's echo");
+    Expect([&] { return terminal.Text(12, 42, 22) == rejected + std::string(22 - rejected.size(), ' '); },
+           "the typed line's echo");
     terminal.Send("\r");
     Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 22) == std::string(22, ' '); },
            "the prompt again");
+    EXPECT_EQ(terminal.Text(14, 20, 39), "100 és 1000 közötti egész számot kérek.");
   }
   terminal.Send("1000\r");
   ASSERT_TRUE(MainMenuShown());
@@ -205,18 +207,21 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   terminal.Send("P");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12}; }, "the size prompt");
   const size_t before = terminal.BytesReceived();
+  const size_t writes_before = terminal.ProgramWrites();
   terminal.Send(std::string(10000, '7'));
-  // 126 characters at the most: 39 after the prompt, 80 on the next row, 7 on the one after.
-  Expect([&] { return terminal.Cursor() == std::pair{8, 14}; }, "the line editor's limit");
-  EXPECT_EQ(terminal.Text(12, 42, 39), std::string(39, '7'));
-  EXPECT_EQ(terminal.Text(13, 1, 80), std::string(80, '7'));
-  EXPECT_EQ(terminal.Text(14, 1, 8), "7777777 ");
+  // 21 characters at the most, the cursor waiting in the field's last column.
+  Expect([&] { return terminal.Cursor() == std::pair{63, 12}; }, "the field's edge");
+  EXPECT_EQ(terminal.Text(12, 42, 39), std::string(21, '7') + std::string(16, ' ') + "▒ ");
+  EXPECT_EQ(terminal.Text(13, 1, 80), "▒" + std::string(77, ' ') + "▒ ");
   terminal.Send("\r");
   Expect([&] { return terminal.Cursor() == std::pair{42, 12} && terminal.Text(12, 42, 3) == "   "; },
          "the prompt again for a number beyond 32 bits");
-  // Each of the 126 echoed characters once, the row changes and the prompt
-  // again: nothing of the 9874 ignored keys, and no screen painted twice.
-  EXPECT_LE(terminal.BytesReceived() - before, 153u);
+  EXPECT_EQ(terminal.Text(14, 20, 39), "100 és 1000 közötti egész számot kérek.");
+  // The 9979 keys turned away cost a bell a frame, one byte, however the
+  // paste was read; the rest is each of the 21 echoed characters once, the
+  // field blanked and the reason: nothing painted twice.
+  const size_t frames = terminal.ProgramWrites() - writes_before;
+  EXPECT_LE(terminal.BytesReceived() - before - frames, 89u) << frames << " frames";
   terminal.Send("500\r");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
   terminal.Send("FA");

@@ -2,7 +2,6 @@
 
 #include "console/break_flags.h"
 #include "console/key_codes.h"
-#include "console/number_io.h"
 #include "console/random.h"
 #include "model/shared_state.h"
 #include "support/scenario.h"
@@ -30,7 +29,6 @@ TEST(StartUp, StartsFromZeroWhateverAnEarlierRunLeft) {
   Working[5] = 77;
   ArraySize = 999;
   ElapsedTime = -3;
-  PendingIoError = 106;
 
   Scenario s;
   s.Run();
@@ -38,22 +36,6 @@ TEST(StartUp, StartsFromZeroWhateverAnEarlierRunLeft) {
   EXPECT_EQ(Working[5], 0);
   EXPECT_EQ(ArraySize, 100);
   EXPECT_EQ(ElapsedTime, 0);
-  EXPECT_EQ(PendingIoError, 0);
-}
-
-// The line editor recalls the previous line with Ctrl+F; a new run has none.
-TEST(StartUp, StartsWithAnEmptyInputLine) {
-  constexpr char CtrlF = 6;
-  {
-    Scenario earlier;
-    earlier.Type("P250\r");
-    earlier.Run();
-    ASSERT_EQ(ArraySize, 250);
-  }
-  Scenario s;
-  s.Type("P").Press(CtrlF).Enter().Type("300\r");
-  s.Run();
-  EXPECT_EQ(ArraySize, 300);
 }
 
 TEST(StartUp, SeedsTheGeneratorFromTheClock) {

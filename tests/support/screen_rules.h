@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 // What every screen of the program keeps, whatever led to it: row 25 stays
@@ -20,22 +19,6 @@ inline bool IsSpinner(char32_t c) { return c == U'|' || c == U'/' || c == U'-' |
 
 inline std::string At(int column, int row) { return " at " + std::to_string(column) + "," + std::to_string(row); }
 
-// The size prompt's answer is the user's own text, and the console puts it
-// where it runs: a long line wraps from row 12 over the frame into the rows
-// below, and each blank line moves the answer a row further down, scrolling
-// the page up, prompt and all, once it reaches row 25. The frame is held to
-// the rules only above the prompt's row; 0 when there is no prompt.
-template <class Cells>
-int SizePromptRow(const Cells& cells) {
-  const std::u32string prompt = U"Tömbméret (100..";
-  for (int row = 1; row <= 12; ++row) {
-    size_t i = 0;
-    while (i < prompt.size() && cells.Char(20 + static_cast<int>(i), row) == prompt[i]) ++i;
-    if (i == prompt.size()) return row;
-  }
-  return 0;
-}
-
 // A page may open a box of its own over its interior, as the step view's
 // key box: a whole shaded outline, its top-left corner the first shade met
 // inside the frame. Gives the box's right column and bottom row, or 0, 0
@@ -48,8 +31,8 @@ struct Box {
 };
 
 template <class Cells>
-Box BoxInside(const Cells& cells, int last_row) {
-  for (int row = 2; row < std::min(last_row, 24); ++row)
+Box BoxInside(const Cells& cells) {
+  for (int row = 2; row < 24; ++row)
     for (int column = 2; column <= 78; ++column) {
       if (cells.Char(column, row) != Shade) continue;
       Box box{column, row, column, row};
@@ -65,11 +48,11 @@ Box BoxInside(const Cells& cells, int last_row) {
   return {};
 }
 
-// Rows 1..last_row of a full-screen page.
+// Rows 1..24 of a full-screen page.
 template <class Cells>
-std::string BrokenFrame(const Cells& cells, int last_row) {
-  const Box box = BoxInside(cells, last_row);
-  for (int row = 1; row <= last_row; ++row) {
+std::string BrokenFrame(const Cells& cells) {
+  const Box box = BoxInside(cells);
+  for (int row = 1; row <= 24; ++row) {
     if (cells.Char(80, row) != U' ') return "a full-screen page writes past its frame" + At(80, row);
     for (int column = 1; column <= 79; ++column) {
       const char32_t c = cells.Char(column, row);
@@ -81,7 +64,6 @@ std::string BrokenFrame(const Cells& cells, int last_row) {
         return "the frame is broken" + At(column, row);
     }
   }
-  if (last_row < 1) return "";
   // The top edge: shade at both ends, one heading at most in between.
   if (cells.Char(1, 1) != Shade || cells.Char(79, 1) != Shade) return "the frame's top corners are broken";
   int runs = 0;
@@ -125,15 +107,13 @@ std::string BrokenMenu(const Cells& cells) {
 template <class Cells>
 std::string BrokenScreenRule(const Cells& cells) {
   using namespace screen_rules;
-  const int prompt_row = SizePromptRow(cells);
-  if (prompt_row == 0)
-    for (int column = 1; column <= 80; ++column)
-      if (cells.Char(column, 25) != U' ') return "row 25 is not blank" + At(column, 25);
+  for (int column = 1; column <= 80; ++column)
+    if (cells.Char(column, 25) != U' ') return "row 25 is not blank" + At(column, 25);
   // Only a full-screen page reaches column 1, row 1 or row 24: any shade
   // there is part of its frame, which must then be whole.
   for (int i = 1; i <= 79; ++i)
     if (cells.Char(i, 1) == Shade || cells.Char(i, 24) == Shade || (i <= 24 && cells.Char(1, i) == Shade))
-      return BrokenFrame(cells, prompt_row != 0 ? prompt_row - 1 : 24);
+      return BrokenFrame(cells);
   if (cells.Char(10, 5) == Shade) return BrokenMenu(cells);
   return "";
 }

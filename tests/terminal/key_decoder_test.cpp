@@ -185,8 +185,23 @@ struct DelayCase {
 };
 
 TEST(EscapeDelay, ReadsTheSettingOrFallsBack) {
-  const DelayCase cases[] = {{nullptr, 100}, {"", 100}, {"10", 10}, {"0", 0}, {"25", 25}, {"1000", 1000},
-                             {"abc", 100}, {"12ms", 100}, {"-5", 100}, {"1001", 1000}, {"99999999999", 1000}};
+  const DelayCase cases[] = {{nullptr, 100},
+                             {"", 100},
+                             {"10", 10},
+                             {"0", 0},
+                             {"-0", 0},
+                             {"+25", 25},
+                             {"1000", 1000},
+                             {"000000000000000000000000000000000000000050", 50},
+                             {"abc", 100},
+                             {"12ms", 100},
+                             {" 12", 100},
+                             {"-5", 100},
+                             {"-9223372036854775808", 100},
+                             {"-18446744073709551416", 100},  // 200 once wrapped through 64 bits
+                             {"1001", 1000},
+                             {"99999999999", 1000},
+                             {"99999999999999999999", 1000}};
   for (const auto& c : cases)
     EXPECT_EQ(EscapeDelayMilliseconds(c.Setting), c.Milliseconds) << (c.Setting ? c.Setting : "unset");
 }

@@ -444,6 +444,13 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
            Case{"just past the top", "1 1000", "Nem -999..999 közötti: 1000"},
            Case{"just past the bottom", "-1000 1", "Nem -999..999 közötti: -1000"},
            Case{"a huge number", "1 99999999999999999999", "Nem -999..999 közötti: 99999999999999999999"},
+           Case{"200 once wrapped through 64 bits", "1 -18446744073709551416",
+                "Nem -999..999 közötti: -1844674407370955141"},
+           Case{"the lowest 64-bit number", "1 -9223372036854775808", "Nem -999..999 közötti: -9223372036854775808"},
+           Case{"leading zeros", "-" + std::string(40, '0') + "999 " + std::string(40, '0') + "5", nullptr},
+           Case{"leading zeros, then too many digits", "1 " + std::string(40, '0') + "1000",
+                "Nem -999..999 közötti: 00000000000000000000"},
+           Case{"two signs", "5 +-3", "Nem egész szám: +-3"},
            Case{"a word", "5 három 2", "Nem egész szám: három"},
            Case{"a decimal comma", "5 3,5", "Nem egész szám: 3,5"},
            Case{"a lone sign", "5 - 3", "Nem egész szám: -"},
@@ -489,6 +496,7 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
   ones += "2345";
   StepRun full(StepEntry<1>, "A" + ones + "\r");
   EXPECT_EQ(CellsText(full.s.Shown(), 21, 3, 78) + CellsText(full.s.Shown(), 22, 3, 78), ones.substr(0, 151) + " ");
+  EXPECT_EQ(full.s.Keys.Bells, 3) << "one for each character turned away";
   EXPECT_EQ(CellsText(full.s.Shown(), 23, 3, 39), "Legfeljebb 25 elem lehet, ez 76 elem.");
 
   // Esc, also after a line that was turned away: the view as it was.
