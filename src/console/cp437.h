@@ -289,6 +289,15 @@ constexpr char32_t Cp437Glyph(uint8_t byte) { return cp437_detail::Glyphs[byte].
 // "<", which says the opposite of "=").
 constexpr std::string_view Cp437Ascii(uint8_t byte) { return cp437_detail::Glyphs[byte].Ascii; }
 
+// The shades, box lines and blocks: frames and bars, whose columns mean
+// something. Each stands in for itself with one ASCII character.
+constexpr bool Cp437Graphic(uint8_t byte) { return byte >= 176 && byte <= 223; }
+static_assert([] {
+  for (int byte = 0; byte < 256; ++byte)
+    if (Cp437Graphic(static_cast<uint8_t>(byte)) && Cp437Ascii(static_cast<uint8_t>(byte)).size() != 1) return false;
+  return true;
+}());
+
 // The code page 437 byte for a typed Unicode character, if it has one.
 constexpr std::optional<uint8_t> Cp437FromUnicode(char32_t c) {
   // Only printable positions are looked up: the control positions 1..31 and

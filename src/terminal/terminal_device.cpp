@@ -384,13 +384,15 @@ void TerminalDevice::DrawChanges(const Screen& screen, bool full) {
           PutCell(column, row, screen.At(column, row).Attr, Cp437Glyph(screen.At(column, row).Char));
       continue;
     }
-    // Without UTF-8 a stand-in may take the blank after it, so a row that
+    // Without UTF-8 a longer stand-in moves the text after it, so a row that
     // changed is drawn whole; curses still sends only what differs.
     std::string bytes(ScreenColumns, ' ');
     for (int column = 1; column <= ScreenColumns; ++column) bytes[column - 1] = static_cast<char>(screen.At(column, row).Char);
-    const std::u32string glyphs = Glyphs(bytes);
-    for (int column = 1; column <= ScreenColumns; ++column)
-      PutCell(column, row, screen.At(column, row).Attr, glyphs[column - 1]);
+    const std::vector<AsciiCell> cells = AsciiCells(bytes);
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const AsciiCell& cell = cells[column - 1];
+      PutCell(column, row, screen.At(static_cast<int>(cell.From) + 1, row).Attr, static_cast<char32_t>(cell.Char));
+    }
   }
   wmove(stdscr, screen.Active.Top + screen.CursorRow - 2, screen.Active.Left + screen.CursorColumn - 2);
 }
@@ -435,7 +437,7 @@ std::u32string TerminalDevice::Glyphs(std::string_view cp437) const {
   if (utf8_) {
     for (char byte : cp437) glyphs += Cp437Glyph(static_cast<uint8_t>(byte));
   } else {
-    for (char c : AsciiCells(cp437)) glyphs += static_cast<char32_t>(c);
+    for (const AsciiCell& cell : AsciiCells(cp437)) glyphs += static_cast<char32_t>(cell.Char);
   }
   return glyphs;
 }

@@ -54,26 +54,58 @@ TEST(ShownText, StandInsKeepTheirMeaning) {
   EXPECT_EQ(ShownText(Cp437Text("A[1] = 0 ≤ A[2] = 0").View(), false), "A[1] = 0 <= A[2] = 0");
 }
 
-// On a screen every byte is one cell: a longer stand-in takes the blanks
-// after it, or shows that it cannot.
-TEST(ShownText, AsciiCellsKeepOneCharacterPerCell) {
+std::string Chars(const std::vector<AsciiCell>& cells) {
+  std::string chars;
+  for (const AsciiCell& cell : cells) chars += cell.Char;
+  return chars;
+}
+
+// On a screen every byte is one cell: a longer stand-in pushes the text
+// after it into the next run of blanks that can spare one; the last blank
+// between two words stays, and frames and bars keep their columns.
+TEST(ShownText, AsciiCellsMakeRoomForLongerStandIns) {
   const struct {
     std::string_view Cells;
     std::string_view Ascii;
   } cases[] = {
-      {"0 ≤ 1", "0 <=1"},
-      {"0 ≥ 1 és", "0 >=1 es"},
-      {"x≤", "x?"},        // no cell after it
-      {"≤y", "?y"},        // the cell after it is taken
-      {"½  ", "1/2"},      // two blanks for a stand-in of three
-      {"½ x", "? x"},
+      {"▒ Ciklus amíg i≥2     ▒ ", "# Ciklus amig i>=2    # "},
+      {"0 ≤ 1 és   x", "0 <= 1 es  x"},            // single blanks stay, the run of three gives
+      {"▒ 2,9 ±4,8%   rendben ▒ ", "# 2,9 +/-4,8% rendben # "},
+      {"±  a  b  ▒", "+/- a b  #"},                // a run down to one blank passes the rest on
+      {"≤≥  ", "<=>="},                           // blanks at the row's end part no words
+      {"│a≥ │ b │", "|a>=| b |"},                 // the next box stays put
       {"é▒", "e#"},
+      {"▒ i≥2 x ▒ ", "# i>=2 x# "},                // the blank by the frame goes last
+      // No blank to give: whole characters are pushed off at the frame or the row's end.
+      {"▒i≥2▒", "#i>=#"},
+      {"▒ab±▒", "#ab #"},                          // never "+/", which is no sign
+      {"a  ≥b", "a  >="},                          // only blanks after a sign make room
+      {"≥", " "},
+      {"", ""},
   };
   for (const auto& c : cases) {
     const std::string cp437 = Cp437(c.Cells);
-    const std::string cells = AsciiCells(cp437);
-    EXPECT_EQ(cells, c.Ascii) << c.Cells;
+    const std::vector<AsciiCell> cells = AsciiCells(cp437);
+    EXPECT_EQ(Chars(cells), c.Ascii) << c.Cells;
     EXPECT_EQ(cells.size(), cp437.size()) << c.Cells;
+  }
+}
+
+// Text that moves takes its look along: a highlighted "i≥2" stays
+// highlighted to its last character, and a blank left where something gave
+// way keeps the look of its own cell.
+TEST(ShownText, AsciiCellsTellWhichCellEachCameFrom) {
+  const struct {
+    std::string_view Cells;
+    std::vector<size_t> From;
+  } cases[] = {
+      {"a≥b  c", {0, 1, 1, 2, 4, 5}},
+      {"▒ab±▒", {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    std::vector<size_t> from;
+    for (const AsciiCell& cell : AsciiCells(Cp437(c.Cells))) from.push_back(cell.From);
+    EXPECT_EQ(from, c.From) << c.Cells;
   }
 }
 

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 using AsciiLocale = SortbenchSession;
 
-// "≤" as "<" would say "0 < 0"; its stand-in takes the blank after it.
+// "≤" as "<" would say "0 < 0"; its stand-in pushes the rest of the
+// status line right, and the frame stays where it was.
 TEST_F(AsciiLocale, TheStepViewsNotGreaterKeepsItsMeaning) {
   Start({{"LANG", "C"}});
   Expect([&] { return terminal.Text(5, 17, 6) == "Fomenu" && terminal.Cursor() == std::pair{10, 5}; }, "the main menu");
@@ -43,7 +44,8 @@ TEST_F(AsciiLocale, TheStepViewsNotGreaterKeepsItsMeaning) {
   Expect([&] { return terminal.Row(23).find("+/-: 200 ms") != std::string::npos; }, "the step view");
   terminal.Send(" ");
   // Before any fill every element is 0.
-  Expect([&] { return terminal.Text(22, 3, 20) == "A[1] = 0 <=A[2] = 0 "; }, "the first comparison");
+  Expect([&] { return terminal.Text(22, 3, 21) == "A[1] = 0 <= A[2] = 0 "; }, "the first comparison");
+  EXPECT_EQ(terminal.Text(22, 78, 3), " # ");
   terminal.Send("\x03");
   EXPECT_EQ(ExitStatus(), 255);
 }
