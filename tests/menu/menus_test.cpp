@@ -105,20 +105,23 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An extended key is a key of its own: its second code is never taken for
-// a hot letter (Right is 77, "M"; Insert 82, "R"; PgUp 73, "I"; F7 65, "A").
-INSTANTIATE_TEST_SUITE_P(
-    ExtendedKeys, KeyInMenu,
-    ::testing::Values(KeyCase{"RightChoosesNothingInSort", InSort, Extended(ScanCode::Right), "menu Rendezések"},
-                      KeyCase{"RightChoosesNothingInFill", InFill, Extended(ScanCode::Right), "menu Föltöltések"},
-                      KeyCase{"RightChoosesNothingInStep", InStep, Extended(ScanCode::Right), "menu Lépésenként"},
-                      KeyCase{"PageUpChoosesNothingInSort", InSort, Extended(ScanCode::PageUp), "menu Rendezések"},
-                      KeyCase{"InsertChoosesNothingInMain", InMain, Extended(ScanCode::Insert), "menu Főmenü"},
-                      KeyCase{"DeleteChoosesNothingInMain", InMain, Extended(ScanCode::Delete), "menu Főmenü"},
-                      KeyCase{"F7ChoosesNothingInFill", InFill, Extended(65), "menu Föltöltések"},
-                      KeyCase{"F8ChoosesNothingInSort", InSort, Extended(66), "menu Rendezések"},
-                      KeyCase{"LeftChoosesNothingInMain", InMain, Extended(ScanCode::Left), "menu Főmenü"},
-                      KeyCase{"F1OnlyShowsHelp", InMain, Extended(ScanCode::F1), "help 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+// a hot letter (Right is 77, "M"; PgUp 73, "I"; Insert 82, "R"; F7 65, "A";
+// F8 66, "B"), in any menu.
+TEST(ExtendedKeys, ChooseNothingInAnyMenu) {
+  struct Menu {
+    const char* open;
+    const char* shown;
+  };
+  const uint8_t keys[] = {ScanCode::Right, ScanCode::Left,  ScanCode::PageUp, ScanCode::PageDown,
+                          ScanCode::Insert, ScanCode::Delete, 65, 66};
+  for (const Menu& menu : {Menu{InMain, "menu Főmenü"}, Menu{InSort, "menu Rendezések"},
+                           Menu{InFill, "menu Föltöltések"}, Menu{InStep, "menu Lépésenként"}})
+    for (uint8_t scan : keys) {
+      SCOPED_TRACE(std::string(menu.shown) + ", scan code " + std::to_string(scan));
+      EXPECT_EQ(AfterKeys(menu.open, {Extended(scan)}), menu.shown);
+    }
+  EXPECT_EQ(AfterKeys(InMain, {Extended(ScanCode::F1)}), "help 1");
+}
 
 TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
   struct Case {
