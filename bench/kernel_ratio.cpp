@@ -7,14 +7,14 @@
 #include <string_view>
 #include <utility>
 
-#include "console/cp437.h"
-#include "console/monotonic_clock.h"
-#include "console/random.h"
-#include "console/utf8.h"
 #include "model/element_array.h"
 #include "model/fill_table.h"
 #include "model/method_measure.h"
 #include "model/sort_methods.h"
+#include "runtime/cp437.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/random.h"
+#include "runtime/utf8.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "console/cp437.h"
+#include "runtime/cp437.h"
 
 namespace {
 

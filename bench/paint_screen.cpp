@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "console/program_stop.h"
-#include "terminal/terminal_session.h"
+#include "runtime/program_stop.h"
+#include "terminal_backend/terminal_session.h"
 
 namespace {
 

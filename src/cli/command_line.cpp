@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/number_reader.h"
+#include "runtime/number_reader.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "cli/output_status.h"
 #include "cli/table_command.h"
 #include "cli/usage_text.h"
-#include "terminal/terminal_session.h"
-#include "program/entry_point.h"
+#include "program/run_program.h"
+#include "terminal_backend/terminal_session.h"
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(argc, argv);

@@ -1,11 +1,11 @@
 #include "cli/table_command.h"
 
 #include "cli/output_status.h"
+#include "cli/table_measure.h"
 #include "cli/table_output.h"
-#include "cli/table_rows.h"
-#include "console/locale_codeset.h"
-#include "console/monotonic_clock.h"
-#include "console/random.h"
+#include "runtime/locale_codeset.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/random.h"
 
 namespace {
 

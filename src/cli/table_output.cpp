@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/short_text.h"
-#include "console/shown_text.h"
 #include "model/method_table.h"
-#include "workbench/comparison_page.h"
+#include "pages/comparison_page.h"
+#include "runtime/short_text.h"
+#include "runtime/shown_text.h"
 
 namespace {
 

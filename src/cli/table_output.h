@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/table_rows.h"
+#include "cli/table_measure.h"
 
 // For spreadsheets and plotting tools: the header
 // fill,method,size,comparisons,exchanges,time_us,spread_pct,seed and a line

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/short_text.h"
+#include "runtime/short_text.h"
 
 // Each method's text in the notation of Hungarian textbooks, as the step
 // view shows it beside the bars, and how far the array is in order by the

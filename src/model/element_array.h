@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/range_check.h"
+#include "runtime/range_check.h"
 
 constexpr int16_t MinArraySize = 100;
 constexpr int16_t MaxArraySize = 1000;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "console/random.h"
-#include "console/range_check.h"
+#include "runtime/random.h"
+#include "runtime/range_check.h"
 
 namespace {
 

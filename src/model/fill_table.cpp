@@ -1,6 +1,6 @@
 #include "model/fill_table.h"
 
-#include "console/random.h"
+#include "runtime/random.h"
 
 constinit const HelpText AscendingHelp = Help({
     "Véletlen kezdőérték 0 és N-1 között, utána",

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/short_text.h"
 #include "model/element_array.h"
 #include "model/fill_rules.h"
 #include "model/help_text.h"
+#include "runtime/short_text.h"
 
 extern const HelpText AscendingHelp;
 extern const HelpText DescendingHelp;

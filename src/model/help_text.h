@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/short_text.h"
+#include "runtime/short_text.h"
 
 // What F1 shows under an item's help number: a few short lines, in the
 // help box below the number.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/monotonic_clock.h"
 #include "model/element_array.h"
 #include "model/sort_methods.h"
+#include "runtime/monotonic_clock.h"
 
 // What one method does with positions 1..n of a pattern, measured without a
 // screen: the sort page, the comparison page and the command-line table all

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/range_check.h"
-#include "console/short_text.h"
 #include "model/algorithm_texts.h"
 #include "model/help_text.h"
+#include "runtime/range_check.h"
+#include "runtime/short_text.h"
 
 // The five classic quadratic sorts, each written once in sort_methods.h.
 enum class SortKernel { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion };
@@ -27,7 +27,6 @@ struct MethodEntry {
   uint16_t HelpNumber;
   const HelpText* Help;
   ShortText SortTitle;  // alone on the sort page while the clock is read
-  uint8_t SortTitleColumn;
   std::string_view Token;  // ASCII, for the command line and CSV
   SortKernel Kernel;
   const AlgorithmText* Algorithm;  // as the step view shows it
@@ -37,14 +36,14 @@ constexpr int MethodCount = 5;
 
 // Methods 1..MethodCount, in the sorting menu's order.
 inline constexpr std::array<MethodEntry, MethodCount> Methods = {{
-    {Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerű cserés rendezés"), 28,
+    {Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerű cserés rendezés"),
      "simple-exchange", SortKernel::SimpleExchange, &SimpleExchangeText},
-    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"), 26,
+    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"),
      "minimum-selection", SortKernel::MinimumSelection, &MinimumSelectionText},
-    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), 36, "bubble", SortKernel::Bubble, &BubbleText},
-    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp, Cp437Text("Javított buborék"), 32, "improved-bubble",
+    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), "bubble", SortKernel::Bubble, &BubbleText},
+    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp, Cp437Text("Javított buborék"), "improved-bubble",
      SortKernel::ImprovedBubble, &ImprovedBubbleText},
-    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"), 36, "insertion",
+    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"), "insertion",
      SortKernel::Insertion, &InsertionText},
 }};
 

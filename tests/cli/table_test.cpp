@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "cli/run_command_line.h"
+#include "cli/table_measure.h"
 #include "cli/table_output.h"
-#include "cli/table_rows.h"
 #include "model/shared_state.h"
+#include "pages/fill_generators.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
-#include "workbench/fill_generators.h"
 
 namespace {
 

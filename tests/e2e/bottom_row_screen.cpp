@@ -3,8 +3,8 @@
 // until another key, and ends with status 0.
 #include <string_view>
 
-#include "console/console_device.h"
-#include "terminal/terminal_session.h"
+#include "terminal_backend/terminal_session.h"
+#include "text_screen/console_device.h"
 
 namespace {
 

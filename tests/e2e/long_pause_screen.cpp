@@ -3,9 +3,9 @@
 // for the signal that cut it short, 0 when it ran out.
 #include <string_view>
 
-#include "console/break_flags.h"
-#include "console/console_device.h"
-#include "terminal/terminal_session.h"
+#include "runtime/break_flags.h"
+#include "terminal_backend/terminal_session.h"
+#include "text_screen/console_device.h"
 
 namespace {
 

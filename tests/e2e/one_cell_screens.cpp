@@ -3,8 +3,8 @@
 // to what the first screen had. Shown key by key; ends with status 0.
 #include <utility>
 
-#include "console/console_device.h"
-#include "terminal/terminal_session.h"
+#include "terminal_backend/terminal_session.h"
+#include "text_screen/console_device.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "terminal/key_decoder.h"
+#include "terminal_backend/key_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <utility>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "console/line_editor.h"
-#include "console/number_reader.h"
-#include "console/program_stop.h"
+#include "runtime/clock.h"
+#include "runtime/number_reader.h"
+#include "runtime/program_stop.h"
 #include "support/fake_device.h"
+#include "text_screen/console.h"
+#include "text_screen/line_editor.h"
 
 namespace {
 

@@ -29,17 +29,17 @@ fresh_copy
 expect pass "the tree as it is" ""
 
 fresh_copy
-sed -i '0,/^#include "/s//#include "workbench\/listing.h"\n#include "/' "$work/src/model/sort_methods.h"
-expect fail "model including workbench" "model/sort_methods.h includes workbench/listing.h, which is not beneath src/model"
+sed -i '0,/^#include "/s//#include "pages\/listing.h"\n#include "/' "$work/src/model/sort_methods.h"
+expect fail "model including pages" "model/sort_methods.h includes pages/listing.h, which is not beneath src/model"
 
 fresh_copy
-printf '#pragma once\n#include "console/planted_b.h"\n' >"$work/src/console/planted_a.h"
-printf '#pragma once\n#include "console/planted_a.h"\n' >"$work/src/console/planted_b.h"
+printf '#pragma once\n#include "runtime/planted_b.h"\n' >"$work/src/runtime/planted_a.h"
+printf '#pragma once\n#include "runtime/planted_a.h"\n' >"$work/src/runtime/planted_b.h"
 expect fail "two modules including each other" "include each other in a loop"
 
 fresh_copy
-sed -i 's/^    screen) echo "console" ;;/    screen) echo "console workbench" ;;/' "$work/check-layers"
-expect fail "folder lists in a circle" "src/screen lies beneath itself"
+sed -i 's/^    model) echo "runtime" ;;/    model) echo "runtime pages" ;;/' "$work/check-layers"
+expect fail "folder lists in a circle" "src/model lies beneath itself"
 
 fresh_copy
 mkdir "$work/src/extras"

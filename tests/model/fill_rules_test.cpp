@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "console/random.h"
 #include "model/shared_state.h"
+#include "pages/fill_generators.h"
+#include "runtime/random.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
-#include "workbench/fill_generators.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "console/console.h"
-#include "console/program_stop.h"
 #include "model/shared_state.h"
+#include "runtime/program_stop.h"
 #include "support/fake_device.h"
+#include "text_screen/console.h"
 
 TEST(SharedStateTest, PositionsOutside1To1000StopWithError201) {
   // A failed check flushes the console on its way out: it must show on a

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/random.h"
 #include "model/shared_state.h"
+#include "pages/fill_generators.h"
+#include "runtime/random.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
-#include "workbench/fill_generators.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/random_seed.h"
 #include "model/sort_methods.h"
+#include "support/random_seed.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "text_screen/console.h"
 
 namespace {
 

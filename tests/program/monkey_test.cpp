@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/cp437.h"
-#include "console/key_codes.h"
-#include "console/monotonic_clock.h"
-#include "console/program_stop.h"
-#include "program/entry_point.h"
 #include "model/shared_state.h"
+#include "program/run_program.h"
+#include "runtime/cp437.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/program_stop.h"
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/scenario.h"
 #include "support/screen_rules.h"
 #include "support/screen_text.h"
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <stdexcept>
 
-#include "console/utf8.h"
+#include "runtime/utf8.h"
 
 namespace {
 

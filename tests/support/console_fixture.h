@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/clock.h"
-#include "console/console.h"
+#include "runtime/clock.h"
 #include "support/fake_device.h"
 #include "support/screen_text.h"
+#include "text_screen/console.h"
 
 // A fresh console on a scripted device, with the fake clock in charge.
 class ConsoleFixture : public ::testing::Test {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "console/break_flags.h"
-#include "console/console.h"
-#include "console/key_codes.h"
+#include "runtime/break_flags.h"
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
 
 void FakeClock::Set(int hour, int minute, int second, int hundredths) {
   const TimeOfDay time{static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second),

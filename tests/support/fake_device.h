@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/clock.h"
-#include "console/console_device.h"
+#include "runtime/clock.h"
+#include "text_screen/console_device.h"
 
 // Thrown when the program asks for a key that the script does not have:
 // the scenario is over, and the screen can be read as it stands.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/monotonic_clock.h"
+#include "runtime/monotonic_clock.h"
 
 // A monotonic clock that moves on by a fixed step at every reading, and by
 // whatever the test adds in between.

@@ -3,16 +3,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "console/key_codes.h"
-#include "console/line_editor.h"
-#include "console/monotonic_clock.h"
-#include "console/number_io.h"
-#include "console/random.h"
-#include "program/entry_point.h"
 #include "model/shared_state.h"
+#include "program/run_program.h"
+#include "runtime/clock.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/random.h"
 #include "support/screen_text.h"
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
+#include "text_screen/line_editor.h"
+#include "text_screen/number_io.h"
 
 namespace {
 

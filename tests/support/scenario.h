@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_device.h"
-#include "console/program_stop.h"
-#include "console/screen.h"
+#include "runtime/program_stop.h"
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
+#include "text_screen/console_device.h"
+#include "text_screen/screen.h"
 
 // What the screen showed during a pause of a second or more; only the
 // closing page pauses that long.

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "console/cp437.h"
-#include "console/utf8.h"
-#include "screen/screen_helpers.h"
+#include "pages/page_frame.h"
+#include "runtime/cp437.h"
+#include "runtime/utf8.h"
 
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column) {
   std::string text;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.h"
+#include "text_screen/screen.h"
 
 // The cells from..to of a row as UTF-8 text.
 std::string CellsText(const Screen& screen, int row, int from_column, int to_column);

@@ -1,0 +1,193 @@
+#include "menus/menu_engine.h"
+
+#include <array>
+#include <optional>
+#include <source_location>
+#include <string>
+
+#include "pages/page_frame.h"
+#include "runtime/byte_set.h"
+#include "runtime/range_check.h"
+#include "runtime/upper_case.h"
+#include "runtime/wrapped_text.h"
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
+#include "text_screen/number_io.h"
+
+namespace {
+
+constexpr int LastNoteColumn = 78;  // inside the page frame's right edge
+
+// Screen coordinates and item numbers are bytes; a value that does not fit
+// one is a fault in a menu record.
+uint8_t CheckedByte(int value, std::source_location where = std::source_location::current()) {
+  return static_cast<uint8_t>(CheckRange(value, 0, 255, where));
+}
+
+const MenuItem& Item(const MenuRecord& menu, int number, std::source_location where = std::source_location::current()) {
+  return menu.Items[CheckRange(number, 1, MenuCapacity, where) - 1];
+}
+
+uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
+
+// The item as the menu shows it at rest: dim, with its hot letter bright.
+void ShowItemPlain(const MenuRecord& menu, int number) {
+  const MenuItem& item = Item(menu, number);
+  MoveCursor(2, CheckedByte(number + 1));
+  PutText(item.Text.View());
+  MoveCursor(CheckedByte(item.HotPos + 1), CheckedByte(number + 1));
+  BrightText();
+  PutChar(HotLetter(item));
+  DimText();
+}
+
+void ShowItemHighlighted(const MenuRecord& menu, int number) {
+  BrightText();
+  MoveCursor(2, CheckedByte(number + 1));
+  PutText(Item(menu, number).Text.View());
+  DimText();
+}
+
+void MoveHighlight(const MenuRecord& menu, int16_t& current, int16_t target) {
+  ShowItemPlain(menu, current);
+  current = target;
+  ShowItemHighlighted(menu, current);
+}
+
+// The item one down (+1) or up (-1) from current, round the ends.
+int16_t ItemBeside(const MenuRecord& menu, int16_t current, int step) {
+  const int16_t next = static_cast<int16_t>(current + step);
+  if (next > menu.ItemCount) return 1;
+  if (next < 1) return menu.ItemCount;
+  return next;
+}
+
+// The item whose hot letter the key is, in either case: the first such.
+int16_t ItemWithHotLetter(const MenuRecord& menu, uint8_t key) {
+  int16_t number = 1;
+  while (UpperCaseChar(HotLetter(Item(menu, number))) != UpperCaseChar(key)) ++number;
+  return number;
+}
+
+// Every key a menu acts on besides the hot letters. An extended key is a
+// key of its own: its second code is never taken for a letter, so Right
+// (77, "M") or Insert (82, "R") chooses nothing.
+enum class MenuMove { Down, Up, First, Last, Choose, Leave, Help };
+
+struct MenuKey {
+  bool Extended;
+  uint8_t Code;  // the character, or the extended key's second code
+  MenuMove Move;
+};
+
+constexpr std::array<MenuKey, 7> MenuKeys = {{
+    {true, ScanCode::Down, MenuMove::Down},
+    {true, ScanCode::Up, MenuMove::Up},
+    {true, ScanCode::Home, MenuMove::First},
+    {true, ScanCode::End, MenuMove::Last},
+    {true, ScanCode::F1, MenuMove::Help},
+    {false, KeyCode::Enter, MenuMove::Choose},
+    {false, KeyCode::Esc, MenuMove::Leave},
+}};
+
+std::optional<MenuMove> MoveOf(bool extended, uint8_t code) {
+  for (const MenuKey& key : MenuKeys)
+    if (key.Extended == extended && key.Code == code) return key.Move;
+  return std::nullopt;
+}
+
+// The note under the box, wrapped to the screen's right edge, in the look
+// of the items; the attribute the box is drawn in stays as it was.
+void WriteNote(const MenuRecord& menu) {
+  const uint8_t attribute = TextAttribute;
+  SetWindow(1, 1, 80, 25);
+  NormalText();
+  const int width = LastNoteColumn - menu.BoxColumn + 1;
+  int row = menu.BoxRow + menu.ItemCount + 3;
+  for (const std::string& line : WrappedAtBlanks(menu.Note(), width)) {
+    MoveCursor(menu.BoxColumn, row++);
+    PutText(line);
+  }
+  TextAttribute = attribute;
+}
+
+}  // namespace
+
+void RunMenu(const MenuRecord& menu) {
+  MenuRun run{menu};
+  ClearWindow();
+  do {
+    DrawMenu(run);
+    run.Chosen = SelectItem(run);
+    Item(run.Menu, run.Chosen).Action();
+  } while (run.Chosen != run.Menu.ItemCount);
+}
+
+uint8_t MenuWidth(const MenuRecord& menu) {
+  uint8_t width = menu.Title.Length;
+  for (int i = 1; i <= menu.ItemCount; ++i)
+    if (Item(menu, i).Text.Length > width) width = Item(menu, i).Text.Length;
+  return width;
+}
+
+void DrawMenu(MenuRun& run) {
+  const MenuRecord& menu = run.Menu;
+  run.FrameAttribute = TextAttribute;
+  if (menu.Note != nullptr) WriteNote(menu);
+  run.InnerWidth = CheckedByte(MenuWidth(menu) + 1);
+  DrawFrame(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
+  MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
+  BrightText();
+  PutText(menu.Title.View());
+  DimText();
+  for (int i = 1; i <= menu.ItemCount; ++i) ShowItemPlain(menu, i);
+}
+
+uint8_t SelectItem(MenuRun& run) {
+  const MenuRecord& menu = run.Menu;
+  ByteSet HotKeys;
+  for (int i = 1; i <= menu.ItemCount; ++i) HotKeys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
+
+  int16_t current = 1;
+  ShowItemHighlighted(menu, current);
+  for (;;) {
+    MoveCursor(1, 1);
+    uint8_t code = NextKey();
+    const bool extended = code == KeyCode::Extended;
+    if (extended) code = NextKey();
+    const std::optional<MenuMove> move = MoveOf(extended, code);
+    if (!move) {
+      if (!extended && HotKeys.Contains(UpperCaseChar(code))) return CheckedByte(ItemWithHotLetter(menu, code));
+      continue;
+    }
+    switch (*move) {
+      case MenuMove::Down: MoveHighlight(menu, current, ItemBeside(menu, current, +1)); break;
+      case MenuMove::Up: MoveHighlight(menu, current, ItemBeside(menu, current, -1)); break;
+      case MenuMove::First: MoveHighlight(menu, current, 1); break;
+      case MenuMove::Last: MoveHighlight(menu, current, menu.ItemCount); break;
+      case MenuMove::Choose: return CheckedByte(current);
+      case MenuMove::Leave: return CheckedByte(menu.ItemCount);
+      case MenuMove::Help:
+        ShowHelpNumber(Item(menu, current).HelpNumber, Item(menu, current).Help);
+        // The menu comes back as it was, in the look the box had.
+        TextAttribute = run.FrameAttribute;
+        DrawMenu(run);
+        ShowItemHighlighted(menu, current);
+        break;
+    }
+  }
+}
+
+void ShowHelpNumber(uint16_t help, const HelpText* text) {
+  DrawFrame(30, 10, 14, 50);
+  MoveCursor(5, 5);
+  PutNumber(help, 0);
+  // The text stands a blank row below the number, in the same column.
+  if (text != nullptr) {
+    for (int line = 1; line <= text->LineCount; ++line) {
+      MoveCursor(5, 6 + line);
+      PutText(text->Lines[line - 1].View());
+    }
+  }
+  WaitWithSpinner();
+}

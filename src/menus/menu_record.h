@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/help_text.h"
+#include "runtime/short_text.h"
+
+using MenuAction = void (*)();
+
+// A line of code page 437 text about what the menu works on, shown under
+// its box and worked out afresh at every drawing.
+using MenuNote = std::string (*)();
+
+struct MenuItem {
+  ShortText Text;
+  uint8_t HotPos = 0;  // 1-based position of the hot letter in Text
+  MenuAction Action = nullptr;
+  uint16_t HelpNumber = 0;
+  const HelpText* Help = nullptr;  // shown under the number
+};
+
+constexpr int MenuCapacity = 6;
+
+// Items 1..ItemCount are in use; the slots after them are never read.
+struct MenuRecord {
+  ShortText Title;
+  uint8_t ItemCount = 0;
+  std::array<MenuItem, MenuCapacity> Items{};
+  uint8_t BoxColumn = 0;  // screen position of the box's top-left corner
+  uint8_t BoxRow = 0;
+  MenuNote Note = nullptr;  // none for a menu that says nothing under its box
+};

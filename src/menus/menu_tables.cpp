@@ -1,0 +1,78 @@
+#include "menus/menu_tables.h"
+
+#include <array>
+
+#include "menus/closing_page.h"
+#include "menus/help_texts.h"
+#include "menus/menu_engine.h"
+#include "model/fill_table.h"
+#include "model/method_table.h"
+#include "pages/comparison_page.h"
+#include "pages/fill_generators.h"
+#include "pages/menu_notes.h"
+#include "pages/page_frame.h"
+#include "pages/size_entry.h"
+#include "pages/step_view.h"
+#include "pages/timed_runs.h"
+
+namespace {
+
+// One item per row of a table (the methods or the fills), in its order,
+// each bound to the action given for it, and "Vége" last.
+template <class Entry, size_t Count>
+constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
+                               const std::array<MenuAction, Count>& actions, MenuNote note = nullptr) {
+  MenuRecord menu{title, Count + 1, {}, 10, 5, note};
+  for (size_t r = 0; r < Count; ++r)
+    menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, actions[r], rows[r].HelpNumber, rows[r].Help};
+  menu.Items[Count] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  return menu;
+}
+
+}  // namespace
+
+// All boxes share their top-left corner; the last item of each is "Vége".
+// The main menu says under its box what the array holds.
+constinit const MenuRecord MainMenu{
+    Cp437Text("Főmenü"),
+    6,
+    {{
+        {Cp437Text("Paramétermegadás"), 1, EnterArraySize, 1, &SizeHelp},
+        {Cp437Text("Feltöltés"), 1, OpenFillMenu, 3, &FillMenuHelp},
+        {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2, &SortMenuHelp},
+        {Cp437Text("Egybevetés"), 1, CompareMethods, 12, &CompareHelp},
+        {Cp437Text("Lépésenként"), 1, OpenStepMenu, 13, &StepMenuHelp},
+        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndProgramHelp},
+    }},
+    10,
+    5,
+    ArrayNote,
+};
+
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods,
+                                               {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
+
+// The same methods, each shown at work step by step, with the elements
+// they will be shown on under the box.
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods,
+                                               {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>}, LessonNote);
+
+constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills,
+                                               {FillAscending, FillDescending, FillIdentical, FillRandom, FillNearlySorted});
+
+// The frame only sets the whole screen as the window: the submenu clears
+// it at once, so its box stands alone.
+void OpenSortMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(SortMenu);
+}
+
+void OpenFillMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(FillMenu);
+}
+
+void OpenStepMenu() {
+  DrawFrame(1, 1, 24, 79);
+  RunMenu(StepMenu);
+}

@@ -1,0 +1,182 @@
+#include "pages/comparison_page.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/shared_state.h"
+#include "pages/listing.h"
+#include "pages/page_frame.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/short_text.h"
+#include "runtime/wrapped_text.h"
+#include "text_screen/console.h"
+#include "text_screen/number_io.h"
+
+namespace {
+
+constexpr ShortText Elements = Cp437Text(" elem");
+constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idő (µs)    Eredmény");
+constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
+constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
+constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
+constexpr ShortText And = Cp437Text(" és ");
+constexpr ShortText Right = Cp437Text("rendben");
+constexpr ShortText Wrong = Cp437Text("HIBA");
+
+// Window columns (the frame's interior) where the parts of a row start
+// or end; no row reaches the last column, so nothing wraps.
+constexpr int NameColumn = 2;
+constexpr int ComparisonsEnd = 38;
+constexpr int ExchangesEnd = 46;
+constexpr int TimeEnd = 56;
+constexpr int SpreadColumn = 58;
+constexpr int ResultColumn = 68;
+constexpr int BarColumn = 23;
+constexpr int BarWidth = 46;  // cells; the sum follows the bar
+
+constexpr int HeaderRow = 2;  // the header; the methods below it
+constexpr int BarsRow = 9;   // the label; the bars below it
+constexpr int SummaryRow = 16;
+
+constexpr uint8_t LeftHalfBlock = 221;
+
+long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
+
+// "Egybevetés: 1000 elem", and the fill that made the array while it is
+// still the array that fill made.
+std::string Heading() {
+  std::string heading(ComparisonTitle.View());
+  heading += std::to_string(ArraySize);
+  heading += Elements.View();
+  if (LastFill.Fill != nullptr && LastFill.Size == ArraySize) {
+    heading += ", ";
+    heading += LastFill.Fill->Heading.View();
+  }
+  return heading;
+}
+
+void PutRightAligned(const std::string& text, int endColumn, int row) {
+  MoveCursor(endColumn - static_cast<int>(text.size()) + 1, row);
+  PutText(text);
+}
+
+void ShowTable(const std::array<MethodFigures, MethodCount>& measures) {
+  BrightText();
+  MoveCursor(1, HeaderRow);
+  PutText(Header.View());
+  DimText();
+  for (int method = 1; method <= MethodCount; ++method) {
+    const MethodFigures& measure = measures[method - 1];
+    const int row = HeaderRow + method;
+    MoveCursor(NameColumn, row);
+    PutText(MethodName(method));
+    PutRightAligned(std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
+    PutRightAligned(std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
+    PutRightAligned(MicrosecondsText(measure.Microseconds), TimeEnd, row);
+    MoveCursor(SpreadColumn, row);
+    PutText(SpreadText(measure.SpreadPercent));
+    MoveCursor(ResultColumn, row);
+    PutText(measure.Sorted ? Right.View() : Wrong.View());
+  }
+}
+
+void ShowBars(const std::array<MethodFigures, MethodCount>& measures) {
+  MoveCursor(1, BarsRow);
+  PutText(BarsLabel.View());
+  const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
+  for (int method = 1; method <= MethodCount; ++method) {
+    const int row = BarsRow + method;
+    MoveCursor(NameColumn, row);
+    PutText(MethodName(method));
+    MoveCursor(BarColumn, row);
+    const int halfCells = bars[method - 1];
+    for (int cell = 0; cell < halfCells / 2; ++cell) PutChar(FullBlock);
+    if (halfCells % 2 == 1) PutChar(LeftHalfBlock);
+    PutChar(' ');
+    PutText(std::to_string(Steps(measures[method - 1])));
+  }
+}
+
+void ShowSummary(const std::array<MethodFigures, MethodCount>& measures) {
+  BrightText();
+  int row = SummaryRow;
+  for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
+    MoveCursor(NameColumn, row++);
+    PutText(line);
+  }
+  DimText();
+}
+
+// "A", "A és B", "A, B és C".
+std::string NamesJoined(const std::vector<int>& methods) {
+  std::string names;
+  for (size_t m = 0; m < methods.size(); ++m) {
+    if (m > 0) names += m + 1 == methods.size() ? std::string(And.View()) : ", ";
+    names += MethodName(methods[m]);
+  }
+  return names;
+}
+
+}  // namespace
+
+void CompareMethods() {
+  DrawFrame(1, 1, 24, 79);
+  WriteHeading(Heading());
+  SetWindow(2, 2, 78, 23);
+
+  const std::array<MethodFigures, MethodCount> measures =
+      MeasureAllMethods(Pattern, ArraySize, CurrentMonotonicClock());
+  ShowTable(measures);
+  ShowBars(measures);
+  ShowSummary(measures);
+  WaitWithSpinner();
+}
+
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width) {
+  long longest = 0;
+  for (const MethodFigures& measure : measures) longest = std::max(longest, Steps(measure));
+  std::array<int, MethodCount> bars;
+  for (int m = 0; m < MethodCount; ++m) {
+    const long full = 2L * width;
+    const long halfCells = longest == 0 ? 1 : (Steps(measures[m]) * full + longest / 2) / longest;
+    bars[m] = static_cast<int>(std::max(1L, halfCells));
+  }
+  return bars;
+}
+
+std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures) {
+  long fewest = Steps(measures[0]);
+  for (const MethodFigures& measure : measures) fewest = std::min(fewest, Steps(measure));
+  std::vector<int> methods;
+  for (int m = 0; m < MethodCount; ++m)
+    if (Steps(measures[m]) == fewest) methods.push_back(m + 1);
+  return methods;
+}
+
+bool EquallyFast(const MethodFigures& a, const MethodFigures& b) {
+  const double faster = std::min(a.Microseconds, b.Microseconds);
+  const double slower = std::max(a.Microseconds, b.Microseconds);
+  const double noisePercent = std::max(a.SpreadPercent, b.SpreadPercent) + ClosePercent;
+  return slower - faster <= faster * noisePercent / 100;
+}
+
+std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures) {
+  int fastest = 0;
+  for (int m = 1; m < MethodCount; ++m)
+    if (measures[m].Microseconds < measures[fastest].Microseconds) fastest = m;
+  std::vector<int> methods = {fastest + 1};
+  for (int m = 0; m < MethodCount; ++m)
+    if (m != fastest && EquallyFast(measures[m], measures[fastest])) methods.push_back(m + 1);
+  return methods;
+}
+
+std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width) {
+  const std::string fewest = std::string(Fewest.View()) + NamesJoined(FewestSteps(measures)) + ",";
+  const std::string fastest = std::string(FastestLabel.View()) + NamesJoined(Fastest(measures)) + ".";
+  if (static_cast<int>(fewest.size() + 1 + fastest.size()) <= width) return {fewest + " " + fastest};
+  std::vector<std::string> lines = WrappedAtBlanks(fewest, static_cast<size_t>(width));
+  for (std::string& line : WrappedAtBlanks(fastest, static_cast<size_t>(width))) lines.push_back(std::move(line));
+  return lines;
+}

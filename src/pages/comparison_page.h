@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/method_measure.h"
+#include "runtime/short_text.h"
+
+// The comparison page's heading and the command-line table's title begin alike.
+constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
+
+// The main menu's "Egybevetés": all five methods on copies of the same
+// pattern, side by side, with their counts, precise times and a bar each
+// for the comparisons and exchanges; waits for a key. Leaves Working and
+// Pattern as they were.
+void CompareMethods();
+
+// Length of each method's bar in half cells: proportional to comparisons
+// plus exchanges, the longest filling width cells, none below one half.
+std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width);
+
+// Methods (1..MethodCount, in the menu's order) with the fewest
+// comparisons plus exchanges.
+std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures);
+
+// A difference of medians within the larger of the two spreads plus
+// ClosePercent (of the faster median) is noise, not a result.
+constexpr double ClosePercent = 2.0;
+bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
+
+// The method with the least median (the first in the menu's order of
+// equal ones), then every method equally fast with it, in the menu's order.
+std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures);
+
+// "Legkevesebb lépés: A és B, leggyorsabb: C." in one line of at most
+// width cells, or else the fewest steps and the fastest on lines of their
+// own, each broken at spaces to fit.
+std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width);
+
+// The verdict's width: from its column to one before the window's last,
+// so that nothing wraps.
+constexpr int VerdictWidth = 75;

@@ -1,0 +1,36 @@
+#include "pages/menu_notes.h"
+
+#include "model/shared_state.h"
+#include "runtime/short_text.h"
+
+namespace {
+
+constexpr ShortText ArrayStart = Cp437Text("A tömb: ");
+constexpr ShortText Elements = Cp437Text(" elem, ");
+constexpr ShortText NotFilled = Cp437Text("még nincs föltöltve.");
+constexpr ShortText FirstOnes = Cp437Text("az első ");
+constexpr ShortText Filled = Cp437Text(" föltöltve.");
+constexpr ShortText OwnElements = Cp437Text("Elemek: ");
+constexpr ShortText FirstOfArray = Cp437Text("Elemek (a tömb első 25 eleme): ");
+
+}  // namespace
+
+std::string ArrayNote() {
+  std::string note(ArrayStart.View());
+  note += std::to_string(ArraySize);
+  note += Elements.View();
+  if (LastFill.Fill == nullptr) return note + std::string(NotFilled.View());
+  // A size grown since the fill leaves the positions past it as they were.
+  if (LastFill.Size < ArraySize) note += std::string(FirstOnes.View()) + std::to_string(LastFill.Size) + " ";
+  note += LastFill.Fill->Filled.View();
+  note += Filled.View();
+  return note;
+}
+
+std::string LessonNote() {
+  const LessonArray lesson = LessonInUse();
+  std::string note(Lesson.Size != 0 ? OwnElements.View() : FirstOfArray.View());
+  for (int position = 1; position <= lesson.Size; ++position)
+    note += (position == 1 ? "" : " ") + std::to_string(lesson.Values[position - 1]);
+  return note;
+}

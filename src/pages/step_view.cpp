@@ -1,0 +1,138 @@
+#include "pages/step_view.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "model/shared_state.h"
+#include "model/sort_methods.h"
+#include "model/step_record.h"
+#include "pages/element_prompt.h"
+#include "pages/page_frame.h"
+#include "pages/step_keys_box.h"
+#include "pages/step_picture.h"
+#include "runtime/random.h"
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
+
+namespace {
+
+// The values 1..n in a random order, each once.
+StepValues ShuffledValues(int n) {
+  StepValues values{};
+  for (int position = 1; position <= n; ++position) values[position - 1] = static_cast<int16_t>(position);
+  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[RandomBelow(last)]);
+  return values;
+}
+
+// Moves through a method's recorded run at the keys: forward, back,
+// running on by itself, or from the start again with other elements.
+class StepView {
+ public:
+  StepView(int method, const StepValues& values, int n) : record_(RecordSteps(method, values, n)) {}
+
+  void Run() {
+    DrawAll();
+    for (;;) {
+      if (running_ && place_ == EndPlace(record_)) running_ = false;
+      if (running_ && !KeyWithin(static_cast<uint16_t>(delay_))) {
+        GoTo(place_ + 1);
+        continue;
+      }
+      const uint8_t key = NextKey();
+      if (key == KeyCode::Esc) return;
+      // Enter and the delay keys leave a run going; every other key pauses.
+      if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
+      if (key == KeyCode::Extended) {
+        ActOnExtended(NextKey());
+        continue;
+      }
+      switch (key) {
+        case ' ': GoTo(place_ + 1); break;
+        case KeyCode::Backspace: GoTo(place_ - 1); break;
+        case KeyCode::Enter:
+          if (running_) break;
+          running_ = true;
+          GoTo(place_ + 1);
+          break;
+        case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
+        case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
+        case 'A':
+        case 'a': AskForOwnElements(); break;
+        case 'K':
+        case 'k': StartAgain(ShuffledValues(record_.Size), record_.Size); break;
+      }
+    }
+  }
+
+ private:
+  void ActOnExtended(uint8_t scan) {
+    switch (scan) {
+      case ScanCode::Right: GoTo(place_ + 1); break;
+      case ScanCode::Left: GoTo(place_ - 1); break;
+      case ScanCode::Home: GoTo(0); break;
+      case ScanCode::End: GoTo(EndPlace(record_)); break;
+      case ScanCode::F1:
+        ShowStepKeys();
+        DrawAll();
+        break;
+    }
+  }
+
+  void GoTo(int place) {
+    place_ = std::clamp(place, 0, EndPlace(record_));
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  void SetDelay(int delay) {
+    delay_ = delay;
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  void AskForOwnElements() {
+    const std::optional<std::vector<int>> typed = AskForElements();
+    if (!typed) {
+      DrawAll();
+      return;
+    }
+    StepValues values{};
+    std::copy(typed->begin(), typed->end(), values.begin());
+    StartAgain(values, static_cast<int>(typed->size()));
+  }
+
+  // The new elements become the lesson's, for every method.
+  void StartAgain(const StepValues& values, int n) {
+    Lesson = {values, n};
+    record_ = RecordSteps(record_.Method, values, n);
+    place_ = 0;
+    DrawAll();
+  }
+
+  // The frame too: after the keys box or the prompt.
+  void DrawAll() {
+    DrawFrame(1, 1, 24, 79);
+    WriteHeading(MethodName(record_.Method));
+    DrawScene(SceneAt(record_, place_), delay_);
+  }
+
+  StepRecord record_;
+  int place_ = 0;
+  int delay_ = StartDelay;
+  bool running_ = false;
+};
+
+}  // namespace
+
+template <int Method>
+void StepEntry() {
+  const LessonArray lesson = LessonInUse();
+  StepView(Method, lesson.Values, lesson.Size).Run();
+  SetWindow(1, 1, 80, 25);
+  ClearWindow();
+}
+
+template void StepEntry<1>();
+template void StepEntry<2>();
+template void StepEntry<3>();
+template void StepEntry<4>();
+template void StepEntry<5>();

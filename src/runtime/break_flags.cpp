@@ -1,0 +1,35 @@
+#include "runtime/break_flags.h"
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t BreakMark = 0;
+volatile std::sig_atomic_t StopSignal = 0;
+
+}  // namespace
+
+void RaiseBreak() { BreakMark = 1; }
+bool BreakRaised() { return BreakMark != 0; }
+
+void RequestSignalStop(int signalNumber) { StopSignal = signalNumber; }
+bool SignalStopRequested() { return StopSignal != 0; }
+
+bool StopPending() { return BreakMark != 0 || StopSignal != 0; }
+
+int TakeSignalStop() {
+  const int signalNumber = StopSignal;
+  StopSignal = 0;
+  return signalNumber;
+}
+
+bool TakeBreak() {
+  if (BreakMark == 0) return false;
+  BreakMark = 0;
+  return true;
+}
+
+void ClearBreakState() {
+  BreakMark = 0;
+  StopSignal = 0;
+}

@@ -1,0 +1,22 @@
+#include "terminal_backend/cell_style.h"
+
+namespace {
+
+// The PC orders its colours blue-green-red, terminals red-green-blue.
+constexpr short TerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr int PcForeground(uint8_t attribute) { return attribute & 0x07; }
+constexpr int PcBackground(uint8_t attribute) { return (attribute >> 4) & 0x07; }
+
+}  // namespace
+
+CellStyle StyleOf(uint8_t attribute) {
+  const int foreground = PcForeground(attribute);
+  const int background = PcBackground(attribute);
+  return {foreground == 7 ? short(-1) : TerminalColour[foreground],
+          background == 0 ? short(-1) : TerminalColour[background], (attribute & 0x08) != 0, (attribute & 0x80) != 0};
+}
+
+short ColourPairOf(uint8_t attribute) {
+  return static_cast<short>((PcForeground(attribute) ^ 7) * 8 + PcBackground(attribute));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "text_screen/screen.h"
+
+// A key as the PC keyboard reports it: a character code, or 0 and a scan
+// code for keys that have no character (arrows, function keys, Alt+letter).
+struct DeviceKey {
+  uint8_t Code = 0;
+  uint8_t Scan = 0;
+};
+
+// What the console needs from whatever shows the screen and supplies keys:
+// the terminal in the program, a scripted fake in the tests.
+class ConsoleDevice {
+ public:
+  virtual ~ConsoleDevice() = default;
+
+  // Brings the display up to date with the screen model. Called whenever
+  // the program is about to wait (a key read with none typed ahead, a pause)
+  // and at a stop; never per character, nor per key of a burst.
+  virtual void Show(const Screen& screen) = 0;
+  virtual void Bell() = 0;
+
+  virtual bool KeyReady() = 0;
+  // Waits for a key. Gives nothing when the wait was cut short by a signal
+  // that the console's break check has to act on.
+  virtual std::optional<DeviceKey> ReadKey() = 0;
+  // Waits the given time without taking keys; may end early for a signal.
+  virtual void Sleep(uint16_t milliseconds) = 0;
+  // Waits the given time or until a key is ready, whichever comes first;
+  // gives whether one is. Takes no key; may end early for a signal.
+  virtual bool WaitKey(uint16_t milliseconds) = 0;
+};

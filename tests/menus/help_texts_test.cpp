@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "menus/menu_tables.h"
+#include "model/element_array.h"
+#include "model/sort_methods.h"
+#include "runtime/cp437.h"
+#include "runtime/utf8.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace {
+
+std::string Utf8(std::string_view cp437) {
+  std::string text;
+  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
+  return text;
+}
+
+// The item's help text as one line of UTF-8, line breaks read as blanks.
+std::string HelpOf(const MenuItem& item) {
+  std::string text;
+  for (int line = 0; line < item.Help->LineCount; ++line) text += Utf8(item.Help->Lines[line].View()) + " ";
+  return text;
+}
+
+// A count as the help texts write it, for N elements.
+long CountFor(const std::string& formula, long n) {
+  if (formula == "0") return 0;
+  if (formula == "N-1") return n - 1;
+  if (formula == "N(N-1)/2") return n * (n - 1) / 2;
+  ADD_FAILURE() << "a count the test cannot read: " << formula;
+  return -1;
+}
+
+// The facts are read from the texts as F1 shows them and checked against
+// what the methods count, so a text and a method cannot drift apart.
+TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
+  for (int method = 1; method <= MethodCount; ++method) {
+    const std::string help = HelpOf(SortMenu.Items[method - 1]);
+    SCOPED_TRACE(help);
+    EXPECT_NE(help.find("N különböző elem"), std::string::npos);
+    for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {
+      std::smatch claim;
+      ASSERT_TRUE(std::regex_search(
+          help, claim, std::regex(std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) csere")))
+          << order;
+      for (int n : {100, 1000}) {
+        ElementArray a;
+        for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(descending ? n - i : i);
+        const SortCounts counts = CountedSort(method, a, n);
+        EXPECT_EQ(counts.Comparisons, CountFor(claim[1], n)) << order << ", N = " << n;
+        EXPECT_EQ(counts.Exchanges, CountFor(claim[2], n)) << order << ", N = " << n;
+      }
+    }
+  }
+}
+
+// Help numbers are shared (7 and 8 in both submenus, 99 on every "Vége");
+// the texts belong to the items. Only the two submenus' "Vége" say the same.
+TEST(HelpTexts, EveryItemCarriesItsOwnText) {
+  std::set<std::string> texts;
+  for (const MenuRecord* menu : {&MainMenu, &SortMenu, &FillMenu}) {
+    for (int item = 1; item <= menu->ItemCount; ++item) {
+      SCOPED_TRACE(Utf8(menu->Title.View()) + ", item " + std::to_string(item));
+      ASSERT_NE(menu->Items[item - 1].Help, nullptr);
+      ASSERT_GT(menu->Items[item - 1].Help->LineCount, 0);
+      const bool back_to_main = menu != &MainMenu && item == menu->ItemCount;
+      if (!back_to_main || menu == &SortMenu) {
+        EXPECT_TRUE(texts.insert(HelpOf(menu->Items[item - 1])).second);
+      }
+    }
+  }
+  EXPECT_EQ(HelpOf(SortMenu.Items[5]), HelpOf(FillMenu.Items[5]));
+}
+
+TEST(HelpTexts, StandUnderTheNumberInTheHelpBox) {
+  for (const auto& [open, menu] : {std::pair{"", &MainMenu}, std::pair{"R", &SortMenu}, std::pair{"F", &FillMenu},
+                                   std::pair{"L", &StepMenu}}) {
+    for (int item = 1; item <= menu->ItemCount; ++item) {
+      SCOPED_TRACE(std::string("menu opened with '") + open + "', item " + std::to_string(item));
+      Scenario s;
+      s.Type(open).Down(item - 1).F1();
+      s.Run();
+      const Screen& screen = s.Shown();
+      const HelpText& help = *menu->Items[item - 1].Help;
+      EXPECT_EQ(Describe(screen), "help " + std::to_string(menu->Items[item - 1].HelpNumber));
+      EXPECT_EQ(CellsText(screen, 15, 31, 78), std::string(48, ' '));
+      for (int line = 0; line < HelpLineCount; ++line) {
+        const std::string text = line < help.LineCount ? Utf8(help.Lines[line].View()) : "";
+        EXPECT_EQ(CellsText(screen, 16 + line, 31, 78), "   " + text + std::string(45 - Utf8Length(text), ' '))
+            << "row " << 16 + line;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "pages/comparison_page.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/cp437.h"
+#include "runtime/utf8.h"
+
+#include "model/shared_state.h"
+#include "runtime/monotonic_clock.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+
+namespace {
+
+MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 0, double spread = 0) {
+  MethodFigures figures;
+  figures.Counts = {comparisons, exchanges};
+  figures.Microseconds = microseconds;
+  figures.SpreadPercent = spread;
+  figures.Sorted = true;
+  return figures;
+}
+
+std::string Utf8(std::string_view cp437) {
+  std::string text;
+  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
+  return text;
+}
+
+TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
+  struct Case {
+    std::array<MethodFigures, MethodCount> measures;
+    std::array<int, MethodCount> half_cells;
+  };
+  const long n = 1000, all = n * (n - 1) / 2;
+  for (const Case& c : {
+           // equal values: the improved bubble and insertion hardly show, but show
+           Case{{WithSteps(all, 0), WithSteps(all, n - 1), WithSteps(all, 0), WithSteps(n - 1, 0), WithSteps(n - 1, 0)},
+                {92, 92, 92, 1, 1}},
+           Case{{WithSteps(all, all), WithSteps(all, n - 1), WithSteps(all, all), WithSteps(all, all),
+                 WithSteps(all, all)},
+                {92, 46, 92, 92, 92}},
+           Case{{WithSteps(100, 0), WithSteps(50, 0), WithSteps(25, 0), WithSteps(1, 0), WithSteps(0, 0)},
+                {92, 46, 23, 1, 1}},
+           Case{{WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0)}, {1, 1, 1, 1, 1}},
+       }) {
+    EXPECT_EQ(BarHalfCells(c.measures, 46), c.half_cells);
+  }
+}
+
+TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWithTheFastest) {
+  struct Case {
+    const char* what;
+    std::array<MethodFigures, MethodCount> measures;  // steps, median µs, spread %
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a clear winner",
+       {WithSteps(10, 0, 50), WithSteps(10, 1, 40), WithSteps(10, 0, 30), WithSteps(8, 0, 20), WithSteps(4, 0, 10)},
+       {"Legkevesebb lépés: Beillesztéses, leggyorsabb: Beillesztéses."}},
+      {"2% apart with no spread is a tie; just past it is not",
+       {WithSteps(10, 0, 300), WithSteps(10, 1, 300), WithSteps(9, 0, 100), WithSteps(10, 0, 102.1),
+        WithSteps(10, 0, 102)},
+       {"Legkevesebb lépés: Buborék, leggyorsabb: Buborék és Beillesztéses."}},
+      {"the larger of the two spreads counts, from either side",
+       {WithSteps(10, 0, 108, 0.5), WithSteps(10, 1, 300), WithSteps(9, 0, 106, 5), WithSteps(10, 0, 107.1, 5),
+        WithSteps(10, 0, 100)},
+       {"Legkevesebb lépés: Buborék, leggyorsabb: Beillesztéses és Buborék."}},
+      {"a tie in steps and a tie in time: two lines, the fastest named first",
+       {WithSteps(10, 0, 50), WithSteps(10, 1, 10.1), WithSteps(10, 0, 30), WithSteps(4, 0, 20), WithSteps(4, 0, 10)},
+       {"Legkevesebb lépés: Javított buborék és Beillesztéses,",
+        "leggyorsabb: Beillesztéses és Minimumkiválasztásos."}},
+      {"three tied in time",
+       {WithSteps(9, 0, 200), WithSteps(10, 1, 100, 3), WithSteps(10, 0, 104, 1), WithSteps(40, 0, 102),
+        WithSteps(40, 0, 300)},
+       {"Legkevesebb lépés: Egyszerű cserés,",
+        "leggyorsabb: Minimumkiválasztásos, Buborék és Javított buborék."}},
+      {"all alike, as under a clock that stands: each part breaks at a space",
+       {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
+       {"Legkevesebb lépés: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
+        "buborék és Beillesztéses,",
+        "leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
+        "buborék és Beillesztéses."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines;
+    for (const std::string& line : VerdictLines(c.measures, VerdictWidth)) {
+      EXPECT_LE(static_cast<int>(line.size()), VerdictWidth) << Utf8(line);
+      lines.push_back(Utf8(line));
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// The cells whose text depends on how fast this machine is: the times,
+// their spreads and the verdict.
+Screen WithTimesMasked(Screen screen) {
+  for (int row = 4; row <= 8; ++row)
+    for (int column = 50; column <= 66; ++column) screen.At(column, row).Char = '*';
+  // The fastest follow the fewest steps on one line or more, as the times fall.
+  const size_t fewestEnd = RowBytes(screen, 17).find(',');
+  for (int column = static_cast<int>(fewestEnd) + 2; column <= 78; ++column) screen.At(column, 17).Char = '*';
+  for (int row = 18; row <= 20; ++row)
+    for (int column = 3; column <= 78; ++column) screen.At(column, row).Char = '*';
+  return screen;
+}
+
+TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
+  Scenario s;
+  UseSteadyClock();  // real times, which the mask must cover
+  s.Type("Fl\r").Esc().Type("E");
+  s.Run();
+  ASSERT_TRUE(s.ScriptRanOut);  // in the spinner
+  EXPECT_TRUE(MatchesFixture(WithTimesMasked(s.Shown()), "comparison_page"));
+  EXPECT_EQ(Working.All(), Pattern.All());
+}
+
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
+
+const char* const Names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
+
+// A method's row with the time the fake clock gives.
+std::string Row(int method, long comparisons, long exchanges) {
+  char numbers[64];
+  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "0,0");
+  return Padded(Names[method], 20) + numbers;
+}
+
+struct PageCase {
+  const char* what;
+  int16_t size;
+  int (*value)(int position);  // of Pattern at 1..size
+  std::array<std::pair<long, long>, 5> counts;
+  std::array<std::string, 5> bars;
+  std::vector<std::string> summary;  // a line per row
+};
+
+// The fake clock stands, so every method is as fast as the fastest.
+const char* const AllFastest[] = {"leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
+                                  "buborék és Beillesztéses."};
+
+// Counts of six digits and bars of the whole width still leave the last
+// column free, so nothing wraps.
+TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
+  auto bar = [](int cells, bool half) {
+    std::string text;
+    for (int i = 0; i < cells; ++i) text += "█";
+    return half ? text + "▌" : text;
+  };
+  const PageCase cases[] = {
+      {"before any fill",
+       100,
+       [](int) { return 0; },
+       {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
+       {bar(45, false) + " 4950", bar(46, false) + " 5049", bar(45, false) + " 4950", bar(1, false) + " 99",
+        bar(1, false) + " 99"},
+       {"Legkevesebb lépés: Javított buborék és Beillesztéses,", AllFastest[0], AllFastest[1]}},
+      {"1000 descending",
+       1000,
+       [](int i) { return 1000 - i; },
+       {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
+       {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000", bar(46, false) + " 999000",
+        bar(46, false) + " 999000"},
+       {"Legkevesebb lépés: Minimumkiválasztásos,", AllFastest[0], AllFastest[1]}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    for (int i = 1; i <= c.size; ++i) Pattern[i] = static_cast<int16_t>(c.value(i));
+    CopyPatternToWorking();
+    s.Call(CompareMethods);
+    const Screen& page = s.Shown();
+    EXPECT_EQ(Describe(page), "page Egybevetés: " + std::to_string(c.size) + " elem at " +
+                                  std::to_string((80 - 17 - static_cast<int>(std::to_string(c.size).size())) / 2 + 2));
+    for (int m = 0; m < 5; ++m) {
+      SCOPED_TRACE(Names[m]);
+      EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(Row(m, c.counts[m].first, c.counts[m].second), 76));
+      EXPECT_EQ(CellsText(page, 11 + m, 3, 78), Padded(Padded(Names[m], 21) + c.bars[m], 76));
+    }
+    for (size_t line = 0; line < c.summary.size(); ++line)
+      EXPECT_EQ(CellsText(page, 17 + static_cast<int>(line), 2, 78), Padded(" " + c.summary[line], 77));
+    for (int row = 2; row <= 23; ++row) EXPECT_EQ(CellsText(page, row, 78, 80), " ▒ ") << row;
+    EXPECT_EQ(Working.All(), Pattern.All());
+  }
+}
+
+TEST(ComparisonPage, NamesTheFillOnlyWhileTheArrayIsWhatItMade) {
+  struct Case {
+    const char* keys;
+    std::string heading;
+  };
+  for (const Case& c : {Case{"E", "Egybevetés: 100 elem"},
+                        Case{"FN\r\x1b"
+                             "E",
+                             "Egybevetés: 100 elem, Föltöltés növekedve"},
+                        Case{"Fa\r\x1bP100\rE", "Egybevetés: 100 elem, Föltöltés azonosakkal"},
+                        Case{"Fm\r\x1bP101\rE", "Egybevetés: 101 elem"},
+                        Case{"Fm\r\x1bP101\rFl\r\x1b"
+                             "E",
+                             "Egybevetés: 101 elem, Föltöltés véletlenekkel"}}) {
+    SCOPED_TRACE(c.keys);
+    Scenario s;
+    s.Type(c.keys);
+    s.Run();
+    EXPECT_EQ(Describe(s.Shown()), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
+    EXPECT_EQ(Working.All(), Pattern.All());
+  }
+}
+
+}  // namespace

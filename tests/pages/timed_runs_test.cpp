@@ -1,0 +1,218 @@
+#include "pages/timed_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/shared_state.h"
+#include "model/sort_methods.h"
+#include "pages/fill_generators.h"
+#include "pages/page_frame.h"
+#include "runtime/clock.h"
+#include "runtime/random.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+#include "text_screen/console.h"
+
+namespace {
+
+// A clock that moves on by a fixed step at every reading and notes what the
+// screen and the working array held when it was read.
+class WatchingClock final : public Clock {
+ public:
+  WatchingClock(int hour, int minute, int second, int hundredths, int step)
+      : now_(HundredthsSinceMidnight({static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
+                                      static_cast<uint16_t>(second), static_cast<uint16_t>(hundredths)})),
+        step_(step) {}
+
+  TimeOfDay Now() override {
+    Readings.push_back({CurrentScreen(), Working.All()});
+    const int reading = now_;
+    now_ = (now_ + step_) % HundredthsPerDay;
+    return TimeOfDayAt(reading);
+  }
+
+  struct Reading {
+    Screen Shown;
+    std::array<int16_t, MaxArraySize> Array;
+  };
+  std::vector<Reading> Readings;
+
+ private:
+  int now_;
+  int step_;
+};
+
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
+
+struct MethodCase {
+  int number;
+  void (*entry)();
+  std::string title;
+  int title_column;
+  std::string name;
+  int name_column;
+};
+
+void PrintTo(const MethodCase& c, std::ostream* out) { *out << c.name; }
+
+class TimedRun : public ::testing::TestWithParam<MethodCase> {};
+
+TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
+  const MethodCase& c = GetParam();
+  Scenario s;
+  s.StartConsoleOnly();
+  RandomState = 504958253;
+  s.Enter();
+  s.Call(FillRandom);
+  const std::array<int16_t, MaxArraySize> unsorted = Pattern.All();
+  std::vector<int> sorted(unsorted.begin(), unsorted.begin() + 100);
+  std::sort(sorted.begin(), sorted.end());
+
+  WatchingClock clock(10, 0, 0, 0, 7);
+  UseClock(clock);
+  s.Call(c.entry);
+  ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
+
+  // The title stood alone on the framed page while the clock was read, and
+  // nothing but the sort happened between the two readings.
+  ASSERT_EQ(clock.Readings.size(), 2u);
+  const Screen& at_start = clock.Readings[0].Shown;
+  EXPECT_EQ(CellsText(at_start, 12, c.title_column - 1, c.title_column + Utf8Length(c.title)), " " + c.title + " ");
+  EXPECT_EQ(Describe(at_start), "framed page");
+  EXPECT_EQ(clock.Readings[1].Shown.Cells, at_start.Cells);
+  EXPECT_EQ(clock.Readings[0].Array, unsorted);
+  EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), clock.Readings[1].Array.begin()));
+  EXPECT_TRUE(std::equal(unsorted.begin() + 100, unsorted.end(), clock.Readings[1].Array.begin() + 100));
+
+  const Screen& page = s.Shown();
+  EXPECT_EQ(Describe(page), "page " + c.name + " at " + std::to_string(c.name_column));
+  for (int i = 1; i <= 100; ++i) {
+    const int row = (i - 1) / 7 + 2, column = 11 * ((i - 1) % 7) + 2;
+    ASSERT_EQ(CellsText(page, row, column, column + 10), ListingEntry(i, sorted[i - 1])) << "entry " << i;
+  }
+  EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idő:7 századmásodperc.", 77));
+  // What the method counts on this array, from a run of its own.
+  ElementArray counted = Pattern;
+  const SortCounts counts = CountedSort(c.number, counted, 100);
+  EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
+                                                     ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
+                                                 77));
+  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idő: 0,0 µs (±0,0%).", 77));
+  EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
+  EXPECT_EQ(Pattern.All(), unsorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, TimedRun,
+    ::testing::Values(MethodCase{1, SortEntry<1>, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
+                      MethodCase{2, SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
+                      MethodCase{3, SortEntry<3>, "Buborék", 36, "Buborék", 38},
+                      MethodCase{4, SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
+                      MethodCase{5, SortEntry<5>, "Beillesztéses", 36, "Beillesztéses", 35}));
+
+TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
+  Scenario s;
+  s.Clock.Set(13, 45, 30, 25);
+  s.Type("Fl\r").Esc().Type("RB");
+  s.Run();
+  EXPECT_TRUE(MatchesFixture(s.Shown(), "sort_page_bubble"));
+  // Bubble compares every pair once and exchanges every pair out of order.
+  long inversions = 0;
+  for (int i = 1; i <= 100; ++i)
+    for (int j = i + 1; j <= 100; ++j) inversions += Pattern[i] > Pattern[j];
+  EXPECT_EQ(CellsText(s.Shown(), 18, 2, 60),
+            Padded("Összehasonlítások száma: 4950, cserék száma: " + std::to_string(inversions) + ".", 59));
+}
+
+struct PlacementCase {
+  int16_t size;
+  int last_entries_row;  // window rows, after the report's line ends
+  int report_row;
+  int cursor_row;
+};
+
+TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
+  // The report and the two lines under it; each line end on the bottom row scrolls.
+  struct LinesCase {
+    int16_t size;
+    int last_entries_row;  // window rows, after the page's line ends
+    int report_row;
+  };
+  for (const LinesCase& c : {LinesCase{100, 15, 16}, LinesCase{105, 15, 17}, LinesCase{153, 18, 19},
+                             LinesCase{154, 17, 19}, LinesCase{1000, 18, 19}}) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    s.Call(SortEntry<3>);  // before any fill: all zeros, so no exchange
+    const Screen& page = s.Shown();
+    const int last_slot = (c.size - 1) % 7;
+    EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
+              ListingEntry(c.size, 0));
+    const std::string lines[] = {
+        "Eltelt idő:0 századmásodperc.",
+        "Összehasonlítások száma: " + std::to_string(c.size * (c.size - 1) / 2) + ", cserék száma: 0.",
+        "Pontos idő: 0,0 µs (±0,0%)."};
+    for (int row = c.last_entries_row + 1; row <= 22; ++row) {
+      const int line = row - c.report_row;
+      const std::string expected = line >= 0 && line < 3 ? lines[line] : "";
+      EXPECT_EQ(CellsText(page, row + 1, 2, 78), Padded(expected, 77)) << "window row " << row;
+    }
+  }
+}
+
+TEST(ReportRun, LeavesTheCursorAtTheStartOfTheRowAfterTheReport) {
+  for (const PlacementCase& c :
+       {PlacementCase{100, 15, 16, 17}, PlacementCase{105, 15, 17, 18}, PlacementCase{1000, 20, 21, 22}}) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size);
+    Scenario s;
+    s.StartConsoleOnly();
+    ArraySize = c.size;
+    DrawFrame(1, 1, 24, 79);
+    SetWindow(2, 2, 78, 23);
+    ReportRun("Buborék");
+    EXPECT_EQ(s.Shown().CursorColumn, 1);
+    EXPECT_EQ(s.Shown().CursorRow, c.cursor_row);
+  }
+}
+
+struct ClockCase {
+  int hour, minute, second, hundredths, step;
+  int start, stop, elapsed;
+};
+
+TEST(MarkStartAndStop, GiveTheHundredthsBetweenTheReadingsAlsoAcrossMidnight) {
+  for (const ClockCase& c :
+       {ClockCase{12, 0, 0, 0, 0, 4320000, 4320000, 0}, ClockCase{13, 45, 30, 25, 12, 4953025, 4953037, 12},
+        ClockCase{23, 59, 59, 99, 1, 8639999, 0, 1}, ClockCase{23, 59, 59, 50, 275, 8639950, 225, 275},
+        ClockCase{0, 0, 0, 0, 8639999, 0, 8639999, 8639999}}) {
+    SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths << " + "
+                                      << c.step);
+    Scenario s;
+    WatchingClock clock(c.hour, c.minute, c.second, c.hundredths, c.step);
+    UseClock(clock);
+    MarkStart();
+    MarkStop();
+    EXPECT_EQ(StartTime, c.start);
+    EXPECT_EQ(StopTime, c.stop);
+    EXPECT_EQ(ElapsedTime, c.elapsed);
+  }
+}
+
+TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
+  for (int step : {0, 5, 100, 12345}) {
+    Scenario s;
+    s.StartConsoleOnly();
+    WatchingClock clock(23, 59, 0, 0, step);
+    UseClock(clock);
+    s.Call(SortEntry<1>);
+    EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "runtime/program_stop.h"
+#include "runtime/random.h"
+#include "runtime/range_check.h"
+#include "runtime/upper_case.h"
+#include "support/console_fixture.h"
+#include "text_screen/number_io.h"
+
+using RuntimeTest = ConsoleFixture;
+
+TEST(RandomTest, SequenceFromStateZero) {
+  RandomState = 0;
+  std::vector<int> drawn;
+  for (int i = 0; i < 4; ++i) drawn.push_back(RandomBelow(1000));
+  EXPECT_EQ(drawn, (std::vector<int>{0, 31, 861, 202}));
+}
+
+TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
+  RandomState = 12345;
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(RandomBelow(0), 0);
+    EXPECT_EQ(RandomBelow(1), 0);
+  }
+  EXPECT_LT(RandomBelow(65535), 65535);
+}
+
+// Low half hour * 256 + minute, high half second * 256 + hundredths.
+TEST_F(RuntimeTest, SeedFromTheClock) {
+  struct Case {
+    int hour, minute, second, hundredths;
+    uint32_t state;
+  };
+  for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
+                        Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
+    Clock.Set(c.hour, c.minute, c.second, c.hundredths);
+    RandomState = 7;
+    SeedRandom();
+    EXPECT_EQ(RandomState, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
+  }
+}
+
+TEST_F(RuntimeTest, RandomBelowRejectsAnArgumentBeyond16Bits) {
+  EXPECT_THROW(RandomBelow(65536), ProgramStop);
+  EXPECT_THROW(RandomBelow(-1), ProgramStop);
+}
+
+TEST_F(RuntimeTest, PutNumberPadsButNeverCuts) {
+  struct Case {
+    int32_t value;
+    int16_t width;
+    const char* shown;
+  };
+  for (Case c : {Case{-5, 5, "   -5"}, {123456, 5, "123456"}, {0, 0, "0"}, {0, 5, "    0"}, {-1998, 5, "-1998"},
+                 {2997, 5, " 2997"}, {INT32_MIN, 0, "-2147483648"}, {42, -3, "42"}}) {
+    StartConsole(Device);
+    PutNumber(c.value, c.width);
+    EXPECT_EQ(RowBytes(screen(), 1, 1, static_cast<int>(strlen(c.shown)) + 1), std::string(c.shown) + " ")
+        << c.value << " in width " << c.width;
+  }
+}
+
+TEST_F(RuntimeTest, CheckRangePassesValuesInsideAndStopsWith201Outside) {
+  EXPECT_EQ(CheckRange(1, 1, 1000), 1);
+  EXPECT_EQ(CheckRange(1000, 1, 1000), 1000);
+  try {
+    CheckRange(1001, 1, 1000);
+    FAIL() << "1001 is outside 1..1000";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 201);
+    EXPECT_TRUE(std::regex_match(stop.Message, std::regex("Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\\.")))
+        << stop.Message;
+  }
+}
+
+TEST(ErrorPlaceTest, NamesTheCheckSiteStably) {
+  const auto here = std::source_location::current();
+  const auto next_line = std::source_location::current();
+  EXPECT_EQ(ErrorPlace(here), ErrorPlace(here));
+  EXPECT_NE(ErrorPlace(here), ErrorPlace(next_line));
+}
+
+TEST(UpperCaseTest, OnlyAsciiLettersChange) {
+  EXPECT_EQ(UpperCaseChar('a'), 'A');
+  EXPECT_EQ(UpperCaseChar('z'), 'Z');
+  EXPECT_EQ(UpperCaseChar('M'), 'M');
+  EXPECT_EQ(UpperCaseChar('{'), '{');
+  EXPECT_EQ(UpperCaseChar('`'), '`');
+  EXPECT_EQ(UpperCaseChar(130), 130) << "é stays";
+  EXPECT_EQ(UpperCaseChar(148), 148) << "ö stays";
+}

@@ -1,0 +1,56 @@
+#include "terminal_backend/cell_style.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct StyleCase {
+  uint8_t Attribute;
+  CellStyle Style;
+};
+
+// Terminal colour numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
+TEST(CellStyle, MapsPcAttributesToTerminalColours) {
+  const StyleCase cases[] = {
+      {0x07, {-1, -1, false, false}},  // normal text: the terminal's own colours
+      {0x0F, {-1, -1, true, false}},   // intensity is bold, nothing else
+      {0x01, {4, -1, false, false}},   // PC blue
+      {0x04, {1, -1, false, false}},   // PC red
+      {0x03, {6, -1, false, false}},   // PC cyan
+      {0x06, {3, -1, false, false}},   // PC brown
+      {0x02, {2, -1, false, false}},   // green stays
+      {0x05, {5, -1, false, false}},   // magenta stays
+      {0x00, {0, -1, false, false}},   // black text
+      {0x70, {0, 7, false, false}},    // black on grey
+      {0x17, {-1, 4, false, false}},   // grey on blue
+      {0x4E, {3, 1, true, false}},     // yellow (bright brown) on red
+      {0x87, {-1, -1, false, true}},   // bit 7 blinks
+      {0xFF, {-1, 7, true, true}},
+  };
+  for (const auto& c : cases) {
+    const CellStyle style = StyleOf(c.Attribute);
+    EXPECT_EQ(style.Foreground, c.Style.Foreground) << std::hex << int(c.Attribute);
+    EXPECT_EQ(style.Background, c.Style.Background) << std::hex << int(c.Attribute);
+    EXPECT_EQ(style.Bold, c.Style.Bold) << std::hex << int(c.Attribute);
+    EXPECT_EQ(style.Blink, c.Style.Blink) << std::hex << int(c.Attribute);
+  }
+}
+
+TEST(CellStyle, EachColourCombinationHasItsOwnPair) {
+  std::set<short> pairs;
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    const short pair = ColourPairOf(static_cast<uint8_t>(attribute));
+    ASSERT_GE(pair, 0);
+    ASSERT_LT(pair, 64);  // fits terminals that offer only 64 pairs
+    // Intensity and blink are not colours: they share the pair.
+    EXPECT_EQ(pair, ColourPairOf(static_cast<uint8_t>(attribute & 0x77)));
+    pairs.insert(pair);
+  }
+  EXPECT_EQ(pairs.size(), 64u);
+  EXPECT_EQ(ColourPairOf(0x07), 0);
+  EXPECT_EQ(ColourPairOf(0x0F), 0);
+}
+
+}  // namespace
