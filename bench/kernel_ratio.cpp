@@ -77,8 +77,8 @@ constexpr std::array<void (*)(PlainArray&, int), MethodCount> PlainSorts = {
 
 void PrintKernelRatios() {
   ElementArray pattern;
-  RandomState = 20261212;
-  for (int i = 1; i <= N; ++i) pattern[i] = static_cast<int16_t>(RandomBelow(N));
+  RandomGenerator random{20261212};
+  for (int i = 1; i <= N; ++i) pattern[i] = static_cast<int16_t>(random.Below(N));
   PlainArray plain_pattern{};
   std::copy(pattern.All().begin(), pattern.All().end(), plain_pattern.begin() + 1);
 

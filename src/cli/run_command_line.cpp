@@ -12,7 +12,11 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
-      return RunInTerminal([&](ConsoleDevice& device) { return RunProgram(device, line.Seed); });
+      return RunInTerminal([&](ConsoleDevice& device) {
+        Workbench bench;
+        bench.FillSeed = line.Seed;
+        return RunProgram(device, bench);
+      });
     case Command::Help:
       out << UsageText;
       return OutputStatus(out, err, "help");

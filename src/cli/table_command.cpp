@@ -11,8 +11,9 @@ namespace {
 
 // The seed the workbench would start from at this moment.
 uint32_t SeedFromClock() {
-  SeedRandom();
-  return RandomState;
+  RandomGenerator random;
+  random.SeedFromClock();
+  return random.State;
 }
 
 }  // namespace

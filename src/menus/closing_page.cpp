@@ -4,7 +4,7 @@
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 
-void ShowEnd() {
+void ShowEnd(Workbench&) {
   DrawFrame(1, 1, 24, 79);
   MoveCursor(38, 12);
   PutText(Cp437Text("Vége").View());

@@ -98,13 +98,13 @@ std::optional<MenuMove> MoveOf(bool extended, uint8_t code) {
 
 // The note under the box, wrapped to the screen's right edge, in the look
 // of the items; the attribute the box is drawn in stays as it was.
-void WriteNote(const MenuRecord& menu) {
+void WriteNote(const MenuRecord& menu, const Workbench& bench) {
   const uint8_t attribute = TextAttribute;
   SetWindow(1, 1, 80, 25);
   NormalText();
   const int width = LastNoteColumn - menu.BoxColumn + 1;
   int row = menu.BoxRow + menu.ItemCount + 3;
-  for (const std::string& line : WrappedAtBlanks(menu.Note(), width)) {
+  for (const std::string& line : WrappedAtBlanks(menu.Note(bench), width)) {
     MoveCursor(menu.BoxColumn, row++);
     PutText(line);
   }
@@ -113,13 +113,13 @@ void WriteNote(const MenuRecord& menu) {
 
 }  // namespace
 
-void RunMenu(const MenuRecord& menu) {
+void RunMenu(const MenuRecord& menu, Workbench& bench) {
   MenuRun run{menu};
   ClearWindow();
   do {
-    DrawMenu(run);
-    run.Chosen = SelectItem(run);
-    Item(run.Menu, run.Chosen).Action();
+    DrawMenu(run, bench);
+    run.Chosen = SelectItem(run, bench);
+    Item(run.Menu, run.Chosen).Action(bench);
   } while (run.Chosen != run.Menu.ItemCount);
 }
 
@@ -130,10 +130,10 @@ uint8_t MenuWidth(const MenuRecord& menu) {
   return width;
 }
 
-void DrawMenu(MenuRun& run) {
+void DrawMenu(MenuRun& run, const Workbench& bench) {
   const MenuRecord& menu = run.Menu;
   run.FrameAttribute = TextAttribute;
-  if (menu.Note != nullptr) WriteNote(menu);
+  if (menu.Note != nullptr) WriteNote(menu, bench);
   run.InnerWidth = CheckedByte(MenuWidth(menu) + 1);
   DrawFrame(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
   MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
@@ -143,7 +143,7 @@ void DrawMenu(MenuRun& run) {
   for (int i = 1; i <= menu.ItemCount; ++i) ShowItemPlain(menu, i);
 }
 
-uint8_t SelectItem(MenuRun& run) {
+uint8_t SelectItem(MenuRun& run, const Workbench& bench) {
   const MenuRecord& menu = run.Menu;
   ByteSet HotKeys;
   for (int i = 1; i <= menu.ItemCount; ++i) HotKeys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
@@ -171,7 +171,7 @@ uint8_t SelectItem(MenuRun& run) {
         ShowHelpNumber(Item(menu, current).HelpNumber, Item(menu, current).Help);
         // The menu comes back as it was, in the look the box had.
         TextAttribute = run.FrameAttribute;
-        DrawMenu(run);
+        DrawMenu(run, bench);
         ShowItemHighlighted(menu, current);
         break;
     }

@@ -5,18 +5,34 @@
 #include <string>
 
 #include "model/help_text.h"
+#include "model/workbench.h"
 #include "runtime/short_text.h"
 
-using MenuAction = void (*)();
+// What choosing an item does, with the workbench it works on: a page of
+// its own, or a page for one of the methods or fills, which the action
+// carries as its number.
+class MenuAction {
+ public:
+  constexpr MenuAction() = default;
+  constexpr MenuAction(void (*page)(Workbench&)) : page_(page) {}
+  constexpr MenuAction(void (*pageFor)(Workbench&, int), int which) : page_for_(pageFor), which_(which) {}
+
+  void operator()(Workbench& bench) const { page_ != nullptr ? page_(bench) : page_for_(bench, which_); }
+
+ private:
+  void (*page_)(Workbench&) = nullptr;
+  void (*page_for_)(Workbench&, int) = nullptr;
+  int which_ = 0;
+};
 
 // A line of code page 437 text about what the menu works on, shown under
 // its box and worked out afresh at every drawing.
-using MenuNote = std::string (*)();
+using MenuNote = std::string (*)(const Workbench&);
 
 struct MenuItem {
   ShortText Text;
   uint8_t HotPos = 0;  // 1-based position of the hot letter in Text
-  MenuAction Action = nullptr;
+  MenuAction Action;
   uint16_t HelpNumber = 0;
   const HelpText* Help = nullptr;  // shown under the number
 };

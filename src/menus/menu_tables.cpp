@@ -18,13 +18,14 @@
 namespace {
 
 // One item per row of a table (the methods or the fills), in its order,
-// each bound to the action given for it, and "Vége" last.
+// each bound to the page for its row, and "Vége" last.
 template <class Entry, size_t Count>
 constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
-                               const std::array<MenuAction, Count>& actions, MenuNote note = nullptr) {
+                               void (*pageFor)(Workbench&, int), MenuNote note = nullptr) {
   MenuRecord menu{title, Count + 1, {}, 10, 5, note};
   for (size_t r = 0; r < Count; ++r)
-    menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, actions[r], rows[r].HelpNumber, rows[r].Help};
+    menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
+                     rows[r].HelpNumber, rows[r].Help};
   menu.Items[Count] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
   return menu;
 }
@@ -49,30 +50,27 @@ constinit const MenuRecord MainMenu{
     ArrayNote,
 };
 
-constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods,
-                                               {SortEntry<1>, SortEntry<2>, SortEntry<3>, SortEntry<4>, SortEntry<5>});
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, SortEntry);
 
 // The same methods, each shown at work step by step, with the elements
 // they will be shown on under the box.
-constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods,
-                                               {StepEntry<1>, StepEntry<2>, StepEntry<3>, StepEntry<4>, StepEntry<5>}, LessonNote);
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, StepEntry, LessonNote);
 
-constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills,
-                                               {FillAscending, FillDescending, FillIdentical, FillRandom, FillNearlySorted});
+constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, FillPage);
 
 // The frame only sets the whole screen as the window: the submenu clears
 // it at once, so its box stands alone.
-void OpenSortMenu() {
+void OpenSortMenu(Workbench& bench) {
   DrawFrame(1, 1, 24, 79);
-  RunMenu(SortMenu);
+  RunMenu(SortMenu, bench);
 }
 
-void OpenFillMenu() {
+void OpenFillMenu(Workbench& bench) {
   DrawFrame(1, 1, 24, 79);
-  RunMenu(FillMenu);
+  RunMenu(FillMenu, bench);
 }
 
-void OpenStepMenu() {
+void OpenStepMenu(Workbench& bench) {
   DrawFrame(1, 1, 24, 79);
-  RunMenu(StepMenu);
+  RunMenu(StepMenu, bench);
 }

@@ -9,6 +9,6 @@ extern const MenuRecord FillMenu;
 extern const MenuRecord StepMenu;
 
 // The main menu's actions that open the others.
-void OpenSortMenu();
-void OpenFillMenu();
-void OpenStepMenu();
+void OpenSortMenu(Workbench& bench);
+void OpenFillMenu(Workbench& bench);
+void OpenStepMenu(Workbench& bench);

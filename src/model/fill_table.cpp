@@ -1,7 +1,5 @@
 #include "model/fill_table.h"
 
-#include "runtime/random.h"
-
 constinit const HelpText AscendingHelp = Help({
     "Véletlen kezdőérték 0 és N-1 között, utána",
     "minden elem 0-val, 1-gyel vagy 2-vel nagyobb",
@@ -31,6 +29,6 @@ constinit const HelpText NearlySortedHelp = Help({
 });
 
 void FillFromSeed(const FillEntry& fill, ElementArray& a, int n, uint32_t seed) {
-  RandomState = seed;
-  fill.Rule(a, n);
+  RandomGenerator random{seed};
+  fill.Rule(a, n, random);
 }

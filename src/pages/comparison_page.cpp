@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
 #include "runtime/monotonic_clock.h"
@@ -46,13 +46,13 @@ long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + m
 
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
 // still the array that fill made.
-std::string Heading() {
+std::string Heading(const Workbench& bench) {
   std::string heading(ComparisonTitle.View());
-  heading += std::to_string(ArraySize);
+  heading += std::to_string(bench.ArraySize);
   heading += Elements.View();
-  if (LastFill.Fill != nullptr && LastFill.Size == ArraySize) {
+  if (bench.LastFill.Fill != nullptr && bench.LastFill.Size == bench.ArraySize) {
     heading += ", ";
-    heading += LastFill.Fill->Heading.View();
+    heading += bench.LastFill.Fill->Heading.View();
   }
   return heading;
 }
@@ -121,13 +121,13 @@ std::string NamesJoined(const std::vector<int>& methods) {
 
 }  // namespace
 
-void CompareMethods() {
+void CompareMethods(Workbench& bench) {
   DrawFrame(1, 1, 24, 79);
-  WriteHeading(Heading());
+  WriteHeading(Heading(bench));
   SetWindow(2, 2, 78, 23);
 
   const std::array<MethodFigures, MethodCount> measures =
-      MeasureAllMethods(Pattern, ArraySize, CurrentMonotonicClock());
+      MeasureAllMethods(bench.Pattern, bench.ArraySize, CurrentMonotonicClock());
   ShowTable(measures);
   ShowBars(measures);
   ShowSummary(measures);

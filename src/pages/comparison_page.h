@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/method_measure.h"
+#include "model/workbench.h"
 #include "runtime/short_text.h"
 
 // The comparison page's heading and the command-line table's title begin alike.
@@ -15,7 +16,7 @@ constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
 // pattern, side by side, with their counts, precise times and a bar each
 // for the comparisons and exchanges; waits for a key. Leaves Working and
 // Pattern as they were.
-void CompareMethods();
+void CompareMethods(Workbench& bench);
 
 // Length of each method's bar in half cells: proportional to comparisons
 // plus exchanges, the longest filling width cells, none below one half.

@@ -1,33 +1,18 @@
 #include "pages/fill_generators.h"
 
 #include "model/fill_table.h"
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
 
-namespace {
-
-// The page every fill shows: the new array under its heading, until a key.
-void FillPage(const FillEntry& fill) {
+void FillPage(Workbench& bench, int fill) {
+  const FillEntry& entry = Fills[CheckRange(fill, 1, FillCount) - 1];
   DrawFrame(1, 1, 24, 79);
-  if (FillSeed)
-    FillFromSeed(fill, Pattern, ArraySize, *FillSeed);
-  else
-    fill.Rule(Pattern, ArraySize);
-  LastFill = {&fill, ArraySize};
-  CopyPatternToWorking();
-  ListArray(fill.Heading.View());
+  // Under --seed every fill starts from the seed, as the table's rows do.
+  if (bench.FillSeed) bench.Random.State = *bench.FillSeed;
+  entry.Rule(bench.Pattern, bench.ArraySize, bench.Random);
+  bench.LastFill = {&entry, bench.ArraySize};
+  bench.CopyPatternToWorking();
+  ListArray(bench, entry.Heading.View());
   WaitWithSpinner();
 }
-
-}  // namespace
-
-void FillAscending() { FillPage(Fills[0]); }
-
-void FillDescending() { FillPage(Fills[1]); }
-
-void FillIdentical() { FillPage(Fills[2]); }
-
-void FillRandom() { FillPage(Fills[3]); }
-
-void FillNearlySorted() { FillPage(Fills[4]); }

@@ -1,10 +1,8 @@
 #pragma once
 
-// The actions of the filling menu. Each fills Pattern at positions
-// 1..ArraySize by its rule, copies it into Working, lists it and waits for
-// a key.
-void FillAscending();
-void FillDescending();
-void FillIdentical();
-void FillRandom();
-void FillNearlySorted();
+#include "model/workbench.h"
+
+// The filling menu's page for fill 1..FillCount: fills Pattern at positions
+// 1..ArraySize by the fill's rule, copies it into Working, lists it and
+// waits for a key.
+void FillPage(Workbench& bench, int fill);

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "model/workbench.h"
+
 // Writes the heading over the top edge of the full-screen frame and the
 // working array, positions 1..ArraySize, seven entries to a row, in the
 // frame's interior, which it leaves as the active window.
-void ListArray(std::string_view heading);
+void ListArray(const Workbench& bench, std::string_view heading);

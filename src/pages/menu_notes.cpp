@@ -1,6 +1,6 @@
 #include "pages/menu_notes.h"
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "runtime/short_text.h"
 
 namespace {
@@ -15,21 +15,22 @@ constexpr ShortText FirstOfArray = Cp437Text("Elemek (a tömb első 25 eleme): "
 
 }  // namespace
 
-std::string ArrayNote() {
+std::string ArrayNote(const Workbench& bench) {
   std::string note(ArrayStart.View());
-  note += std::to_string(ArraySize);
+  note += std::to_string(bench.ArraySize);
   note += Elements.View();
-  if (LastFill.Fill == nullptr) return note + std::string(NotFilled.View());
+  if (bench.LastFill.Fill == nullptr) return note + std::string(NotFilled.View());
   // A size grown since the fill leaves the positions past it as they were.
-  if (LastFill.Size < ArraySize) note += std::string(FirstOnes.View()) + std::to_string(LastFill.Size) + " ";
-  note += LastFill.Fill->Filled.View();
+  if (bench.LastFill.Size < bench.ArraySize)
+    note += std::string(FirstOnes.View()) + std::to_string(bench.LastFill.Size) + " ";
+  note += bench.LastFill.Fill->Filled.View();
   note += Filled.View();
   return note;
 }
 
-std::string LessonNote() {
-  const LessonArray lesson = LessonInUse();
-  std::string note(Lesson.Size != 0 ? OwnElements.View() : FirstOfArray.View());
+std::string LessonNote(const Workbench& bench) {
+  const LessonArray lesson = bench.LessonInUse();
+  std::string note(bench.Lesson.Size != 0 ? OwnElements.View() : FirstOfArray.View());
   for (int position = 1; position <= lesson.Size; ++position)
     note += (position == 1 ? "" : " ") + std::to_string(lesson.Values[position - 1]);
   return note;

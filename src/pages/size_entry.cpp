@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/page_frame.h"
 #include "runtime/number_reader.h"
 #include "runtime/short_text.h"
@@ -35,7 +35,7 @@ std::optional<int16_t> TypedSize(std::string_view typed) {
 
 }  // namespace
 
-void EnterArraySize() {
+void EnterArraySize(Workbench& bench) {
   DrawFrame(1, 1, 24, 79);
   MoveCursor(PromptColumn, PromptRow);
   PutText(PromptStart.View());
@@ -46,7 +46,7 @@ void EnterArraySize() {
     const std::optional<std::string> typed = EditLine(input, "");
     if (!typed) break;
     if (const std::optional<int16_t> size = TypedSize(*typed)) {
-      ArraySize = *size;
+      bench.ArraySize = *size;
       break;
     }
     // The same line whatever was wrong: the range is what the prompt wants.

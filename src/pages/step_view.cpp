@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "model/step_record.h"
 #include "pages/element_prompt.h"
@@ -18,10 +18,10 @@
 namespace {
 
 // The values 1..n in a random order, each once.
-StepValues ShuffledValues(int n) {
+StepValues ShuffledValues(int n, RandomGenerator& random) {
   StepValues values{};
   for (int position = 1; position <= n; ++position) values[position - 1] = static_cast<int16_t>(position);
-  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[RandomBelow(last)]);
+  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[random.Below(last)]);
   return values;
 }
 
@@ -29,7 +29,9 @@ StepValues ShuffledValues(int n) {
 // running on by itself, or from the start again with other elements.
 class StepView {
  public:
-  StepView(int method, const StepValues& values, int n) : record_(RecordSteps(method, values, n)) {}
+  // Starts on the lesson's elements, which "A" and "K" change for every method.
+  StepView(Workbench& bench, int method)
+      : bench_(bench), record_(RecordSteps(method, bench.LessonInUse().Values, bench.LessonInUse().Size)) {}
 
   void Run() {
     DrawAll();
@@ -60,7 +62,7 @@ class StepView {
         case 'A':
         case 'a': AskForOwnElements(); break;
         case 'K':
-        case 'k': StartAgain(ShuffledValues(record_.Size), record_.Size); break;
+        case 'k': StartAgain(ShuffledValues(record_.Size, bench_.Random), record_.Size); break;
       }
     }
   }
@@ -102,7 +104,7 @@ class StepView {
 
   // The new elements become the lesson's, for every method.
   void StartAgain(const StepValues& values, int n) {
-    Lesson = {values, n};
+    bench_.Lesson = {values, n};
     record_ = RecordSteps(record_.Method, values, n);
     place_ = 0;
     DrawAll();
@@ -115,6 +117,7 @@ class StepView {
     DrawScene(SceneAt(record_, place_), delay_);
   }
 
+  Workbench& bench_;
   StepRecord record_;
   int place_ = 0;
   int delay_ = StartDelay;
@@ -123,16 +126,8 @@ class StepView {
 
 }  // namespace
 
-template <int Method>
-void StepEntry() {
-  const LessonArray lesson = LessonInUse();
-  StepView(Method, lesson.Values, lesson.Size).Run();
+void StepEntry(Workbench& bench, int method) {
+  StepView(bench, method).Run();
   SetWindow(1, 1, 80, 25);
   ClearWindow();
 }
-
-template void StepEntry<1>();
-template void StepEntry<2>();
-template void StepEntry<3>();
-template void StepEntry<4>();
-template void StepEntry<5>();

@@ -1,6 +1,8 @@
 #pragma once
 
-// The step menu's actions, Method 1..5 in the sorting menu's order: the
+#include "model/workbench.h"
+
+// The step menu's page for method 1..5, in the sorting menu's order: the
 // method sorts a copy of the lesson's elements (the first 25 elements of
 // Pattern until the teacher types or shuffles others), run once to its
 // end and then shown step by step, forward and back, beside its text.
@@ -10,14 +12,7 @@
 // for the teacher's own elements, "K" shuffles the values 1..K; F1 shows
 // the keys, Esc leaves at once. Elements typed or shuffled stay the
 // lesson's for every method. Pattern and Working are left as they were.
-template <int Method>
-void StepEntry();
-
-extern template void StepEntry<1>();
-extern template void StepEntry<2>();
-extern template void StepEntry<3>();
-extern template void StepEntry<4>();
-extern template void StepEntry<5>();
+void StepEntry(Workbench& bench, int method);
 
 constexpr int StartDelay = 200;  // milliseconds between steps when running
 constexpr int ShortestDelay = 10;

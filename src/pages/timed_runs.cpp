@@ -5,7 +5,7 @@
 
 #include "model/method_measure.h"
 #include "model/method_table.h"
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
@@ -29,59 +29,45 @@ constexpr std::array<int, MethodCount> SortTitleColumns = {28, 26, 36, 32, 36};
 
 }  // namespace
 
-template <int Method>
-void SortEntry() {
+void SortEntry(Workbench& bench, int method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
-  const MethodEntry& method = MethodOf(Method);
   DrawFrame(1, 1, 24, 79);
-  MoveCursor(SortTitleColumns[Method - 1], 12);
-  PutText(method.SortTitle.View());
+  MoveCursor(SortTitleColumns[CheckRange(method, 1, MethodCount) - 1], 12);
+  PutText(MethodOf(method).SortTitle.View());
   NewLine();
   SetWindow(2, 2, 78, 23);
-  SortAndReport<Method>();
+  SortAndReport(bench, method);
   WaitWithSpinner();
 }
 
-template <int Method>
-void SortAndReport() {
+void SortAndReport(Workbench& bench, int method) {
   PlainWatch plain;
-  MarkStart();
-  SortWith(Method, Working, ArraySize, plain);
-  MarkStop();
-  const MethodFigures measure = MeasureMethod(Method, Pattern, ArraySize, CurrentMonotonicClock());
-  ReportRun(MethodName(Method));
+  MarkStart(bench);
+  SortWith(method, bench.Working, bench.ArraySize, plain);
+  MarkStop(bench);
+  const MethodFigures measure = MeasureMethod(method, bench.Pattern, bench.ArraySize, CurrentMonotonicClock());
+  ReportRun(bench, MethodName(method));
   ReportFigures(measure);
   // Working goes back to the unsorted array, for the next method to sort.
-  CopyPatternToWorking();
+  bench.CopyPatternToWorking();
 }
 
-template void SortEntry<1>();
-template void SortEntry<2>();
-template void SortEntry<3>();
-template void SortEntry<4>();
-template void SortEntry<5>();
-template void SortAndReport<1>();
-template void SortAndReport<2>();
-template void SortAndReport<3>();
-template void SortAndReport<4>();
-template void SortAndReport<5>();
+void MarkStart(Workbench& bench) { bench.StartTime = HundredthsSinceMidnight(ClockNow()); }
 
-void MarkStart() { StartTime = HundredthsSinceMidnight(ClockNow()); }
-
-void MarkStop() {
-  StopTime = HundredthsSinceMidnight(ClockNow());
-  ElapsedTime = StopTime - StartTime;
+void MarkStop(Workbench& bench) {
+  bench.StopTime = HundredthsSinceMidnight(ClockNow());
+  bench.ElapsedTime = bench.StopTime - bench.StartTime;
   // A sort that runs past midnight finishes on the next day's clock.
-  if (ElapsedTime < 0) ElapsedTime += HundredthsPerDay;
+  if (bench.ElapsedTime < 0) bench.ElapsedTime += HundredthsPerDay;
 }
 
-void ReportRun(std::string_view name) {
+void ReportRun(const Workbench& bench, std::string_view name) {
   ClearWindow();
-  ListArray(name);
+  ListArray(bench, name);
   NewLine();
   PutText(ElapsedLabel.View());
-  PutNumber(ElapsedTime, 0);
+  PutNumber(bench.ElapsedTime, 0);
   PutText(ElapsedUnit.View());
   NewLine();
 }

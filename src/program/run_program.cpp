@@ -2,24 +2,15 @@
 
 #include "menus/menu_engine.h"
 #include "menus/menu_tables.h"
-#include "model/shared_state.h"
-#include "runtime/random.h"
 #include "text_screen/console.h"
 
-void StartRunTime() {
-  ResetSharedState();
-  RandomState = 0;
-}
-
-ProgramStop RunProgram(ConsoleDevice& device, std::optional<uint32_t> fillSeed) {
+ProgramStop RunProgram(ConsoleDevice& device, Workbench& bench) {
   try {
-    StartRunTime();
-    FillSeed = fillSeed;
     StartConsole(device);
     ClearWindow();
-    SeedRandom();
-    ArraySize = 100;
-    RunMenu(MainMenu);
+    bench.Random.SeedFromClock();
+    bench.ArraySize = 100;
+    RunMenu(MainMenu, bench);
     // A mended fault: a Ctrl+C during the closing page's pause, which does
     // not check the break mark, was lost, as nothing is read or written after it.
     BreakCheck();

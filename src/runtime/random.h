@@ -2,10 +2,15 @@
 
 #include <cstdint>
 
-extern uint32_t RandomState;
+// The program's random numbers: a linear congruential generator whose
+// whole state is one 32-bit word, so that a seed names an array.
+class RandomGenerator {
+ public:
+  uint32_t State = 0;
 
-// Seeds the generator from one clock reading.
-void SeedRandom();
+  // Seeds the generator from one clock reading.
+  void SeedFromClock();
 
-// A value in 0..n-1 with equal chances, 0 for n = 0; n must lie in 0..65535.
-uint16_t RandomBelow(int32_t n);
+  // A value in 0..n-1 with equal chances, 0 for n = 0; n must lie in 0..65535.
+  uint16_t Below(int32_t n);
+};

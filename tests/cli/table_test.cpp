@@ -9,7 +9,7 @@
 #include "cli/run_command_line.h"
 #include "cli/table_measure.h"
 #include "cli/table_output.h"
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/fill_generators.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
@@ -133,29 +133,22 @@ TEST_F(TableCsv, OneFillAloneGivesItsRowsOfTheRunWithAll) {
   }
 }
 
-struct PageOfFill {
-  TableFill Fill;
-  void (*Page)();
-};
-
 // The table must measure the arrays a user gets from the filling menu when
 // the generator stands at the seed.
 TEST(TableArray, IsWhatTheFillPageMakesFromTheSeed) {
-  const PageOfFill pages[] = {
-      {TableFill::Ascending, FillAscending},       {TableFill::Descending, FillDescending},
-      {TableFill::Equal, FillIdentical},           {TableFill::Random, FillRandom},
-      {TableFill::NearlySorted, FillNearlySorted},
-  };
-  for (const PageOfFill& p : pages) {
+  // The table's fills are the filling menu's, in its order.
+  for (const TableFill fill : {TableFill::Ascending, TableFill::Descending, TableFill::Equal, TableFill::Random,
+                               TableFill::NearlySorted}) {
+    const int page = static_cast<int>(fill) + 1;
     for (uint32_t seed : TestSeeds({7u, 0xCAFEF00Du})) {
       for (int16_t n : {int16_t{100}, int16_t{1000}}) {
         SCOPED_TRACE(::testing::Message()
-                     << "fill " << static_cast<int>(p.Fill) << ", size " << n << ", " << SeedNote(seed));
+                     << "fill " << page << ", size " << n << ", " << SeedNote(seed));
         Scenario s;
-        s.CallFillPage(p.Page, seed, n);
+        s.CallFillPage(page, seed, n);
         ASSERT_FALSE(s.ScriptRanOut);
-        const ElementArray table = TableArray(p.Fill, n, seed);
-        for (int i = 1; i <= n; ++i) ASSERT_EQ(table[i], Pattern[i]) << "position " << i;
+        const ElementArray table = TableArray(fill, n, seed);
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(table[i], s.Bench.Pattern[i]) << "position " << i;
       }
     }
   }
@@ -275,7 +268,7 @@ TEST(WorkbenchSeed, EveryFillGivesTheTablesArrayOfTheSeed) {
     s.Run(seed);
     ASSERT_TRUE(s.ScriptRanOut);
     const ElementArray table = TableArray(TableFill::Random, 100, seed);
-    for (int i = 1; i <= 100; ++i) ASSERT_EQ(Pattern[i], table[i]) << "position " << i;
+    for (int i = 1; i <= 100; ++i) ASSERT_EQ(s.Bench.Pattern[i], table[i]) << "position " << i;
     // What the listing shows is that array.
     for (int i = 1; i <= 7; ++i) {
       char entry[16];
@@ -289,11 +282,10 @@ TEST(WorkbenchSeed, WithoutItTwoRandomFillsDiffer) {
   Scenario s;
   s.Type("Fl\r").Esc();
   s.Run();
-  const ElementArray first = Pattern;
   Scenario again;
   again.Type("Fl\r\x1b" "Fl\r").Esc();
   again.Run();
-  EXPECT_NE(Pattern.All(), first.All());
+  EXPECT_NE(again.Bench.Pattern.All(), s.Bench.Pattern.All());
 }
 
 }  // namespace

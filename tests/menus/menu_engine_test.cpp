@@ -16,7 +16,7 @@ std::vector<int> Calls;
 std::vector<Screen> ScreensAtCall;
 
 template <int Number>
-void Record() {
+void Record(Workbench&) {
   Calls.push_back(Number);
   ScreensAtCall.push_back(CurrentScreen());
 }
@@ -47,7 +47,7 @@ class MenuEngine : public ::testing::Test {
   }
   void RunTestMenu(uint8_t item_count = 4) {
     const MenuRecord menu = TestMenu(item_count);
-    s.Call([&] { RunMenu(menu); });
+    s.Call([&] { RunMenu(menu, s.Bench); });
   }
   Scenario s;
 };

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/fill_generators.h"
 #include "runtime/random.h"
 #include "support/random_seed.h"
@@ -14,14 +14,13 @@ namespace {
 
 struct RuleOfPage {
   const char* name;
-  void (*page)();
+  int fill;  // the filling menu's page for it
   FillRule rule;
 };
 
 constexpr RuleOfPage Pages[] = {
-    {"ascending", FillAscending, AscendingRule},           {"descending", FillDescending, DescendingRule},
-    {"identical", FillIdentical, IdenticalRule},           {"random", FillRandom, RandomRule},
-    {"nearly sorted", FillNearlySorted, NearlySortedRule},
+    {"ascending", 1, AscendingRule}, {"descending", 2, DescendingRule}, {"identical", 3, IdenticalRule},
+    {"random", 4, RandomRule},       {"nearly sorted", 5, NearlySortedRule},
 };
 
 // The command-line table fills by the rules alone, so each rule must give,
@@ -33,15 +32,14 @@ TEST(FillRules, GiveWhatTheirPagesFillFromTheSameState) {
       for (int16_t n : {int16_t{100}, int16_t{109}, int16_t{1000}}) {
         SCOPED_TRACE(::testing::Message() << p.name << ", size " << n << ", " << SeedNote(seed));
         Scenario s;
-        s.CallFillPage(p.page, seed, n);
+        s.CallFillPage(p.fill, seed, n);
         ASSERT_FALSE(s.ScriptRanOut);
-        const uint32_t state_after_page = RandomState;
 
         ElementArray filled;
-        RandomState = seed;
-        p.rule(filled, n);
-        EXPECT_EQ(RandomState, state_after_page);
-        for (int i = 1; i <= n; ++i) ASSERT_EQ(filled[i], Pattern[i]) << "position " << i;
+        RandomGenerator random{seed};
+        p.rule(filled, n, random);
+        EXPECT_EQ(random.State, s.Bench.Random.State);
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(filled[i], s.Bench.Pattern[i]) << "position " << i;
         for (int i = n + 1; i <= MaxArraySize; ++i) ASSERT_EQ(filled[i], 0) << "position " << i;
       }
     }

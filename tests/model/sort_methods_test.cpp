@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/fill_generators.h"
 #include "runtime/random.h"
 #include "support/random_seed.h"
@@ -89,30 +89,18 @@ TEST(SortMethods, SortTheExtremesOfSixteenBitsWithoutOverflow) {
 // Every method on every fill the program makes, against std::sort; the
 // positions after ArraySize must not move.
 TEST(SortMethods, SortEveryFillPatternAndLeaveThePositionsAfterTheSizeAlone) {
-  struct Fill {
-    const char* name;
-    void (*fill)();
-  };
-  const Fill fills[] = {{"ascending", FillAscending},
-                        {"descending", FillDescending},
-                        {"identical", FillIdentical},
-                        {"random", FillRandom},
-                        {"nearly sorted", FillNearlySorted}};
-  for (const Fill& fill : fills) {
+  for (int fill = 1; fill <= FillCount; ++fill) {
     for (int16_t n : {int16_t{100}, int16_t{109}, int16_t{1000}}) {
       Scenario s;
-      s.StartConsoleOnly();
-      for (int i = 1; i <= MaxArraySize; ++i) Pattern[i] = static_cast<int16_t>(5000 - i);
-      RandomState = 2024u + static_cast<uint32_t>(n);
-      ArraySize = n;
-      s.Enter();
-      s.Call(fill.fill);
+      for (int i = 1; i <= MaxArraySize; ++i) s.Bench.Pattern[i] = static_cast<int16_t>(5000 - i);
+      s.CallFillPage(fill, 2024u + static_cast<uint32_t>(n), n);
       ASSERT_FALSE(s.Stop.has_value());
+      const ElementArray& Pattern = s.Bench.Pattern;
 
       std::vector<int> expected = Positions(Pattern, 1, n);
       std::sort(expected.begin(), expected.end());
       for (const Method& method : Methods) {
-        SCOPED_TRACE(::testing::Message() << method.name << " on the " << fill.name << " fill of " << n);
+        SCOPED_TRACE(::testing::Message() << method.name << " on the " << Fills[fill - 1].Token << " fill of " << n);
         ElementArray a = Pattern;
         method.sort(a, n);
         EXPECT_EQ(Positions(a, 1, n), expected);

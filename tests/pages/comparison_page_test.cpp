@@ -10,7 +10,7 @@
 #include "runtime/cp437.h"
 #include "runtime/utf8.h"
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "runtime/monotonic_clock.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -118,7 +118,7 @@ TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
   s.Run();
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner
   EXPECT_TRUE(MatchesFixture(WithTimesMasked(s.Shown()), "comparison_page"));
-  EXPECT_EQ(Working.All(), Pattern.All());
+  EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
 }
 
 std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
@@ -173,10 +173,10 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     SCOPED_TRACE(c.what);
     Scenario s;
     s.StartConsoleOnly();
-    ArraySize = c.size;
-    for (int i = 1; i <= c.size; ++i) Pattern[i] = static_cast<int16_t>(c.value(i));
-    CopyPatternToWorking();
-    s.Call(CompareMethods);
+    s.Bench.ArraySize = c.size;
+    for (int i = 1; i <= c.size; ++i) s.Bench.Pattern[i] = static_cast<int16_t>(c.value(i));
+    s.Bench.CopyPatternToWorking();
+    s.Call([&] { CompareMethods(s.Bench); });
     const Screen& page = s.Shown();
     EXPECT_EQ(Describe(page), "page Egybevetés: " + std::to_string(c.size) + " elem at " +
                                   std::to_string((80 - 17 - static_cast<int>(std::to_string(c.size).size())) / 2 + 2));
@@ -188,7 +188,7 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     for (size_t line = 0; line < c.summary.size(); ++line)
       EXPECT_EQ(CellsText(page, 17 + static_cast<int>(line), 2, 78), Padded(" " + c.summary[line], 77));
     for (int row = 2; row <= 23; ++row) EXPECT_EQ(CellsText(page, row, 78, 80), " ▒ ") << row;
-    EXPECT_EQ(Working.All(), Pattern.All());
+    EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
   }
 }
 
@@ -211,7 +211,7 @@ TEST(ComparisonPage, NamesTheFillOnlyWhileTheArrayIsWhatItMade) {
     s.Type(c.keys);
     s.Run();
     EXPECT_EQ(Describe(s.Shown()), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
-    EXPECT_EQ(Working.All(), Pattern.All());
+    EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
   }
 }
 

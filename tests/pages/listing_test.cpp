@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/page_frame.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -17,10 +17,10 @@ int16_t ValueAt(int i) { return static_cast<int16_t>((i * 37) % 4996 - 1998); }
 
 void ListPage(Scenario& s, int16_t size, const char* heading = "Lista") {
   s.StartConsoleOnly();
-  for (int i = 1; i <= MaxArraySize; ++i) Working[i] = ValueAt(i);
-  ArraySize = size;
+  for (int i = 1; i <= MaxArraySize; ++i) s.Bench.Working[i] = ValueAt(i);
+  s.Bench.ArraySize = size;
   DrawFrame(1, 1, 24, 79);
-  ListArray(heading);
+  ListArray(s.Bench, heading);
 }
 
 struct LayoutCase {
@@ -57,10 +57,10 @@ TEST(ListArray, PutsSevenEntriesToARowAndScrollsOnceTheWindowIsFull) {
 TEST(ListArray, ShowsPositionAndColonPlainAndTheValueBrightWhateverTheAttributeBefore) {
   Scenario s;
   s.StartConsoleOnly();
-  for (int i = 1; i <= MaxArraySize; ++i) Working[i] = ValueAt(i);
+  for (int i = 1; i <= MaxArraySize; ++i) s.Bench.Working[i] = ValueAt(i);
   DrawFrame(1, 1, 24, 79);
   TextAttribute = 0x70;
-  ListArray("Lista");
+  ListArray(s.Bench, "Lista");
   const Screen& screen = s.Shown();
   EXPECT_EQ(screen.At(39, 1).Attr, 0x78);  // the heading: the attribute before, brightened
   for (int column = 2; column <= 12; ++column) {
@@ -86,7 +86,7 @@ TEST(ListArray, ShowsZerosBeforeAnyFill) {
   Scenario s;
   s.StartConsoleOnly();
   DrawFrame(1, 1, 24, 79);
-  ListArray("Lista");
+  ListArray(s.Bench, "Lista");
   EXPECT_EQ(CellsText(s.Shown(), 2, 2, 23), "    1:    0    2:    0");
   EXPECT_EQ(CellsText(s.Shown(), 16, 2, 23), "   99:    0  100:    0");
 }
@@ -94,11 +94,11 @@ TEST(ListArray, ShowsZerosBeforeAnyFill) {
 TEST(ListArray, TheLowestAndHighestFillValuesKeepTheirFields) {
   Scenario s;
   s.StartConsoleOnly();
-  ArraySize = 1000;
-  Working[999] = -1998;
-  Working[1000] = 2997;
+  s.Bench.ArraySize = 1000;
+  s.Bench.Working[999] = -1998;
+  s.Bench.Working[1000] = 2997;
   DrawFrame(1, 1, 24, 79);
-  ListArray("Lista");
+  ListArray(s.Bench, "Lista");
   EXPECT_EQ(CellsText(s.Shown(), 23, 35, 67), "  998:    0  999:-1998 1000: 2997");
 }
 

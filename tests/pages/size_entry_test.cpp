@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "pages/size_entry.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -39,13 +39,13 @@ TEST_P(SizeLine, IsAcceptedOnlyWithinTheBoundsAndOtherwiseTurnedAwayWithTheReaso
   ASSERT_TRUE(s.ScriptRanOut);
   ASSERT_FALSE(s.Stop.has_value()) << s.Stop->Message;
   if (c.accepted != 0) {
-    EXPECT_EQ(ArraySize, c.accepted);
+    EXPECT_EQ(s.Bench.ArraySize, c.accepted);
     EXPECT_EQ(Describe(s.Shown()), "menu Főmenü");
     return;
   }
   // Asked again: the page as it was but for the reason under the prompt,
   // the field cleared and the cursor at its start.
-  EXPECT_EQ(ArraySize, 100);
+  EXPECT_EQ(s.Bench.ArraySize, 100);
   EXPECT_TRUE(MatchesFixture(s.Shown(), "size_prompt_refused"));
   EXPECT_EQ(s.Shown().CursorColumn, 42);
   EXPECT_EQ(s.Shown().CursorRow, 12);
@@ -54,7 +54,7 @@ TEST_P(SizeLine, IsAcceptedOnlyWithinTheBoundsAndOtherwiseTurnedAwayWithTheReaso
   Scenario again;
   again.Type("P").Type(c.line).Enter().Type("250").Enter();
   again.Run();
-  EXPECT_EQ(ArraySize, 250);
+  EXPECT_EQ(again.Bench.ArraySize, 250);
   EXPECT_EQ(Describe(again.Shown()), "menu Főmenü");
 }
 
@@ -92,7 +92,7 @@ TEST(SizeEntry, TypingPastTheFieldRingsTheBellAndShowsNothingBeyondIt) {
   entered.Type("P").Type(std::string(45, '7')).Enter();
   entered.Run();
   EXPECT_TRUE(MatchesFixture(entered.Shown(), "size_prompt_refused"));
-  EXPECT_EQ(ArraySize, 100);
+  EXPECT_EQ(entered.Bench.ArraySize, 100);
 }
 
 TEST(SizeEntry, EscLeavesTheSizeAsItWasAndTheScreenBlank) {
@@ -100,11 +100,11 @@ TEST(SizeEntry, EscLeavesTheSizeAsItWasAndTheScreenBlank) {
     SCOPED_TRACE(keys);
     Scenario s;
     s.StartConsoleOnly();
-    ArraySize = 321;
+    s.Bench.ArraySize = 321;
     s.Type(keys);
-    s.Call(EnterArraySize);
+    s.Call([&] { EnterArraySize(s.Bench); });
     EXPECT_FALSE(s.ScriptRanOut) << "still asking";
-    EXPECT_EQ(ArraySize, 321);
+    EXPECT_EQ(s.Bench.ArraySize, 321);
     EXPECT_TRUE(ScreenIsBlank(s.Shown()));
     EXPECT_EQ(s.Shown().Active, (Window{1, 1, 80, 25}));
   }
@@ -113,7 +113,7 @@ TEST(SizeEntry, EscLeavesTheSizeAsItWasAndTheScreenBlank) {
   Scenario s;
   s.Type("P500").Esc();
   s.Run();
-  EXPECT_EQ(ArraySize, 100);
+  EXPECT_EQ(s.Bench.ArraySize, 100);
   EXPECT_TRUE(MatchesFixture(s.Shown(), "main_menu"));
 }
 
@@ -121,7 +121,7 @@ TEST(SizeEntry, TheSizeAlreadySetIsAcceptedAndTheNewSizeRulesTheNextPage) {
   Scenario s;
   s.Type("P100\r").Type("P153\r").Type("FA");
   s.Run();
-  EXPECT_EQ(ArraySize, 153);
+  EXPECT_EQ(s.Bench.ArraySize, 153);
   EXPECT_EQ(Describe(s.Shown()), "page Föltöltés azonosakkal at 31");
   EXPECT_EQ(CellsText(s.Shown(), 23, 57, 67), "  153:" + CellsText(s.Shown(), 23, 63, 67));
   EXPECT_EQ(CellsText(s.Shown(), 23, 68, 78), std::string(11, ' '));

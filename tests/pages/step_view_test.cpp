@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "model/step_record.h"
 #include "pages/step_picture.h"
@@ -30,20 +30,20 @@ constexpr uint8_t DarkShade = 178;
 constexpr int TopRow = 10, BottomRow = 17, MarksRow = 18, PositionRow = 19, ValueRow = 20;
 constexpr int CountsRow = 21, StatusRow = 22, KeysRow = 23;
 
-void SetPattern(const std::vector<int>& values) {
-  for (int i = 1; i <= MaxArraySize; ++i) Pattern[i] = static_cast<int16_t>(i <= 25 ? values[i - 1] : 1000 + i);
-  CopyPatternToWorking();
+void SetPattern(Workbench& bench, const std::vector<int>& values) {
+  for (int i = 1; i <= MaxArraySize; ++i) bench.Pattern[i] = static_cast<int16_t>(i <= 25 ? values[i - 1] : 1000 + i);
+  bench.CopyPatternToWorking();
 }
 
 // The view of a method on the values, with the keys typed.
 struct StepRun {
-  StepRun(void (*entry)(), const std::string& keys, const std::vector<int>& values = Values,
+  StepRun(int method, const std::string& keys, const std::vector<int>& values = Values,
           std::function<void(const Screen&)> on_show = nullptr) {
     s.StartConsoleOnly();
-    SetPattern(values);
+    SetPattern(s.Bench, values);
     s.Type(keys);
     s.Keys.OnShow = std::move(on_show);
-    s.Call(entry);
+    s.Call([&] { StepEntry(s.Bench, method); });
   }
   Scenario s;
 };
@@ -79,14 +79,10 @@ std::string CountsText(const SortCounts& counts) {
 struct Method {
   const char* name;
   int number;
-  void (*entry)();
 };
 
-const Method Methods[] = {{"simple exchange", 1, StepEntry<1>},
-                          {"minimum selection", 2, StepEntry<2>},
-                          {"bubble", 3, StepEntry<3>},
-                          {"improved bubble", 4, StepEntry<4>},
-                          {"insertion", 5, StepEntry<5>}};
+const Method Methods[] = {
+    {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5}};
 
 StepValues ValuesOf(const std::vector<int>& values) {
   StepValues kept{};
@@ -105,7 +101,7 @@ TEST(StepView, ShowsTheTextbookExampleBeforeAfterAnExchangeAndAtTheEnd) {
   for (const auto& [keys, fixture] : {std::pair{"", "step_view_start"}, std::pair{"       ", "step_view_exchange"},
                                       std::pair{"\r", "step_view_end"}}) {
     SCOPED_TRACE(fixture);
-    StepRun run(StepEntry<3>, Own("5 3 8 1 9 2") + keys);
+    StepRun run(3, Own("5 3 8 1 9 2") + keys);
     EXPECT_TRUE(run.s.ScriptRanOut);
     EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
   }
@@ -116,7 +112,7 @@ TEST(StepView, ShowsTheTextbookExampleBeforeAfterAnExchangeAndAtTheEnd) {
 TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
   for (const Method& method : Methods) {
     SCOPED_TRACE(method.name);
-    StepRun run(method.entry, "\r");
+    StepRun run(method.number, "\r");
     ElementArray counted;
     std::copy(Values.begin(), Values.end(), counted.All().begin());
     const SortCounts counts = CountedSort(method.number, counted, 25);
@@ -136,7 +132,7 @@ TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
     // wait out the delay.
     const long steps = counts.Comparisons + (ExchangesComparedPairs(method.number) ? 0 : counts.Exchanges);
     EXPECT_EQ(run.s.Keys.KeyWaitMilliseconds, static_cast<uint64_t>(steps * StartDelay));
-    EXPECT_EQ(Working.All(), Pattern.All());
+    EXPECT_EQ(run.s.Bench.Working.All(), run.s.Bench.Pattern.All());
   }
 }
 
@@ -151,7 +147,7 @@ TEST(StepView, BarsScaleFromTheSmallestToTheLargestValue) {
     EXPECT_EQ(BarHalves(c.value, c.smallest, c.largest), c.halves) << c.value << " in " << c.smallest << ".."
                                                                     << c.largest;
 
-  StepRun equal(StepEntry<5>, "", std::vector<int>(25, 0));
+  StepRun equal(5, "", std::vector<int>(25, 0));
   for (int position = 1; position <= 25; ++position) EXPECT_EQ(ShownHalves(equal.s.Shown(), position), 16);
 }
 
@@ -179,7 +175,7 @@ TEST(StepView, DrawnBarsRoundAHalfRowUp) {
     const std::string typed =
         std::to_string(c.smallest) + " " + std::to_string(c.value) + " " + std::to_string(c.largest);
     SCOPED_TRACE(typed);
-    StepRun run(StepEntry<3>, Own(typed));
+    StepRun run(3, Own(typed));
     EXPECT_EQ(ShownHalves(run.s.Shown(), 1, 3), 1);
     EXPECT_EQ(ShownHalves(run.s.Shown(), 2, 3), c.halves);
     EXPECT_EQ(ShownHalves(run.s.Shown(), 3, 3), 16);
@@ -197,31 +193,31 @@ TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
   lastSmallest += " -999";
   struct Case {
     const char* name;
-    void (*entry)();
+    int method;
     std::string typed;
     std::string keys;
     const char* row;
   };
   for (const Case& c : {
-           Case{"not greater, the values equal", StepEntry<3>, "5 5", " ", "A[1] = 5 ≤ A[2] = 5"},
-           Case{"not greater, the first smaller", StepEntry<3>, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
-           Case{"greater, with an exchange", StepEntry<3>, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
-           Case{"insertion's exchange", StepEntry<5>, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
-           Case{"greater, no exchange", StepEntry<2>, "999 -999", " ", "A[1] = 999 > A[2] = -999"},
-           Case{"minimum selection's exchange", StepEntry<2>, "999 -999", "  ", "A[1] = 999 és A[2] = -999: csere"},
-           Case{"minimum selection's exchange with itself", StepEntry<2>, "-999 999", "  ",
+           Case{"not greater, the values equal", 3, "5 5", " ", "A[1] = 5 ≤ A[2] = 5"},
+           Case{"not greater, the first smaller", 3, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
+           Case{"greater, with an exchange", 3, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
+           Case{"insertion's exchange", 5, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
+           Case{"greater, no exchange", 2, "999 -999", " ", "A[1] = 999 > A[2] = -999"},
+           Case{"minimum selection's exchange", 2, "999 -999", "  ", "A[1] = 999 és A[2] = -999: csere"},
+           Case{"minimum selection's exchange with itself", 2, "-999 999", "  ",
                 "A[1] = -999 önmagával: csere"},
-           Case{"the end after an exchange", StepEntry<2>, "999 -999", "   ", "Kész."},
-           Case{"a short text after a long one", StepEntry<2>, "999 -999 0", "    ", "A[2] = 999 > A[3] = 0"},
-           Case{"back from a long text to a short one", StepEntry<2>, "999 -999", "  \b",
+           Case{"the end after an exchange", 2, "999 -999", "   ", "Kész."},
+           Case{"a short text after a long one", 2, "999 -999 0", "    ", "A[2] = 999 > A[3] = 0"},
+           Case{"back from a long text to a short one", 2, "999 -999", "  \b",
                 "A[1] = 999 > A[2] = -999"},
-           Case{"two-digit positions", StepEntry<2>, lastSmallest, std::string(25, ' '),
+           Case{"two-digit positions", 2, lastSmallest, std::string(25, ' '),
                 "A[1] = 12 és A[25] = -999: csere"},
-           Case{"a short text after two-digit positions", StepEntry<2>, lastSmallest, std::string(26, ' '),
+           Case{"a short text after two-digit positions", 2, lastSmallest, std::string(26, ' '),
                 "A[2] = 20 ≤ A[3] = 20"},
        }) {
     SCOPED_TRACE(c.name);
-    StepRun run(c.entry, Own(c.typed) + c.keys);
+    StepRun run(c.method, Own(c.typed) + c.keys);
     ASSERT_TRUE(run.s.ScriptRanOut) << "paused after the last step";
     const std::string row = c.row;
     EXPECT_EQ(CellsText(run.s.Shown(), StatusRow, 3, 78), row + std::string(76 - Utf8Length(row), ' '));
@@ -245,7 +241,7 @@ TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
                         Case{widest, 25, 2, true},
                         Case{"-999 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 999", 19, 3, true}}) {
     SCOPED_TRACE(c.typed);
-    StepRun run(StepEntry<1>, Own(c.typed));
+    StepRun run(1, Own(c.typed));
     const Screen& screen = run.s.Shown();
     for (int position = 1; position <= c.n; ++position) {
       const BarSpan span = BarColumns(position, c.n);
@@ -279,16 +275,16 @@ TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
 
 // Each screen the view shows, one a key: the keys come one at a time.
 struct SteppedRun {
-  SteppedRun(void (*entry)(), const std::string& typed, const std::vector<DeviceKey>& keys) {
+  SteppedRun(int method, const std::string& typed, const std::vector<DeviceKey>& keys) {
     s.StartConsoleOnly();
-    SetPattern(Values);
+    SetPattern(s.Bench, Values);
     s.Type(Own(typed));
     for (const DeviceKey& key : keys) {
       s.Keys.PauseTyping();
       key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
     }
     s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
-    s.Call(entry);
+    s.Call([&] { StepEntry(s.Bench, method); });
   }
   Scenario s;
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
@@ -316,7 +312,7 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
       for (const DeviceKey& key : {Space, Backspace, Right, Left})
         for (int k = 0; k < end + 1; ++k) keys.push_back(key);  // one more than needed: it does nothing
       keys.insert(keys.end(), {End, Home, Right});
-      SteppedRun run(method.entry, typed, keys);
+      SteppedRun run(method.number, typed, keys);
       const size_t first = 0;  // the elements typed ahead show nothing on their own
       ASSERT_EQ(run.Screens.size(), first + keys.size() + 1);
       const auto at = [&](size_t key) -> const Screen& { return run.Screens[first + key]; };
@@ -351,7 +347,7 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
 TEST(StepView, MarksTheVariablesUnderTheBarsAndBesideTheText) {
   // Minimum selection on 5 3 8 1 9 2, four steps: i = 1, j = 5, m = 4
   // at the fourth comparison, A[4] = 1 > A[5] = 9 being false.
-  StepRun run(StepEntry<2>, Own("5 3 8 1 9 2") + "    ");
+  StepRun run(2, Own("5 3 8 1 9 2") + "    ");
   const Screen& screen = run.s.Shown();
   EXPECT_EQ(CellsText(screen, 2, 60, 66), "N = 6  ");
   EXPECT_EQ(CellsText(screen, 3, 60, 66), "i = 1  ");
@@ -383,7 +379,7 @@ TEST(StepView, PlusAndMinusSetTheDelayWithinItsLimits) {
                         Case{"+-\r", 200}}) {
     SCOPED_TRACE(c.keys);
     std::string keys_row;
-    StepRun run(StepEntry<3>, c.keys, Values, [&](const Screen& screen) { keys_row = Row(screen, KeysRow); });
+    StepRun run(3, c.keys, Values, [&](const Screen& screen) { keys_row = Row(screen, KeysRow); });
     EXPECT_NE(keys_row.find("+/-: " + std::to_string(c.delay) + " ms  F1: billentyűk"), std::string::npos)
         << keys_row;
     // Bubble's 300 steps: the first with the Enter, then 299 and the end.
@@ -411,9 +407,9 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     SCOPED_TRACE(c.name);
     Scenario s;
     s.StartConsoleOnly();
-    SetPattern(Values);
+    SetPattern(s.Bench, Values);
     for (const DeviceKey& key : c.keys) key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
-    s.Call(StepEntry<3>);
+    s.Call([&] { StepEntry(s.Bench, 3); });
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 78).substr(0, label.size() + std::strlen(c.counts)), label + c.counts);
@@ -468,7 +464,7 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
         cp437 += *from++;
       }
     }
-    StepRun run(StepEntry<1>, "A" + cp437 + "\r");
+    StepRun run(1, "A" + cp437 + "\r");
     const Screen& screen = run.s.Shown();
     if (c.problem == nullptr) {
       std::vector<std::string> words;
@@ -494,17 +490,17 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
   std::string ones;
   for (int i = 0; i < 75; ++i) ones += "1 ";
   ones += "2345";
-  StepRun full(StepEntry<1>, "A" + ones + "\r");
+  StepRun full(1, "A" + ones + "\r");
   EXPECT_EQ(CellsText(full.s.Shown(), 21, 3, 78) + CellsText(full.s.Shown(), 22, 3, 78), ones.substr(0, 151) + " ");
   EXPECT_EQ(full.s.Keys.Bells, 3) << "one for each character turned away";
   EXPECT_EQ(CellsText(full.s.Shown(), 23, 3, 39), "Legfeljebb 25 elem lehet, ez 76 elem.");
 
   // Esc, also after a line that was turned away: the view as it was.
   // (Shown is the one console's screen: kept as a copy.)
-  const Screen before = StepRun(StepEntry<1>, Own("5 3 8 1 9 2") + "  ").s.Shown();
+  const Screen before = StepRun(1, Own("5 3 8 1 9 2") + "  ").s.Shown();
   for (const char* keys : {"A1 2\x1b", "A1\r\x1b", "A\x1b"}) {
     SCOPED_TRACE(keys);
-    StepRun run(StepEntry<1>, Own("5 3 8 1 9 2") + "  " + keys);
+    StepRun run(1, Own("5 3 8 1 9 2") + "  " + keys);
     EXPECT_TRUE(run.s.Shown() == before) << ScreenText(run.s.Shown());
   }
 }
@@ -515,7 +511,7 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
 TEST(StepView, KShufflesTheValuesOneToK) {
   for (const Method& method : {Methods[0], Methods[1], Methods[2]}) {
     SCOPED_TRACE(method.name);
-    StepRun shuffled(method.entry, "K");
+    StepRun shuffled(method.number, "K");
     std::vector<std::string> shown = WordsOf(shuffled.s.Shown(), ValueRow);
     ASSERT_EQ(shown.size(), 25u);
     std::vector<int> values;
@@ -527,9 +523,9 @@ TEST(StepView, KShufflesTheValuesOneToK) {
 
     Scenario s;
     s.StartConsoleOnly();
-    SetPattern(Values);
+    SetPattern(s.Bench, Values);
     s.Type("K").PressExtended(ScanCode::End);
-    s.Call(method.entry);
+    s.Call([&] { StepEntry(s.Bench, method.number); });
     ElementArray counted;
     std::copy(values.begin(), values.end(), counted.All().begin());
     const std::string exchanges = std::to_string(CountedSort(method.number, counted, 25).Exchanges);
@@ -540,7 +536,7 @@ TEST(StepView, KShufflesTheValuesOneToK) {
               "Összehasonlítások száma: 300, cserék száma: " + exchanges + ".");
 
     // With own elements first, K is their number.
-    StepRun few(method.entry, Own("30 20 10") + "K");
+    StepRun few(method.number, Own("30 20 10") + "K");
     const std::vector<std::string> three = WordsOf(few.s.Shown(), ValueRow);
     EXPECT_EQ(std::set<std::string>(three.begin(), three.end()), (std::set<std::string>{"1", "2", "3"}));
   }
@@ -550,21 +546,21 @@ TEST(StepView, KShufflesTheValuesOneToK) {
 // its second code (Left's is "K") doing nothing in the view.
 TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   // (Shown is the one console's screen: kept as a copy.)
-  const Screen before = StepRun(StepEntry<4>, "  ").s.Shown();
+  const Screen before = StepRun(4, "  ").s.Shown();
   Scenario s;
   s.StartConsoleOnly();
-  SetPattern(Values);
+  SetPattern(s.Bench, Values);
   s.Type("  ").F1();
-  s.Call(StepEntry<4>);
+  s.Call([&] { StepEntry(s.Bench, 4); });
   EXPECT_NE(Row(s.Shown(), 9).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
     Scenario t;
     t.StartConsoleOnly();
-    SetPattern(Values);
+    SetPattern(t.Bench, Values);
     t.Type("  ").F1();
     close(t);
-    t.Call(StepEntry<4>);
+    t.Call([&] { StepEntry(t.Bench, 4); });
     EXPECT_TRUE(t.Shown() == before) << ScreenText(t.Shown());
   }
 }
@@ -574,12 +570,12 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
 TEST(StepView, EscLeavesInTheMiddleWithTheArraysAsTheyWere) {
   for (const char* keys : {"   \x1b", "\r\x1b"}) {
     SCOPED_TRACE(keys);
-    StepRun run(StepEntry<3>, keys);
+    StepRun run(3, keys);
     EXPECT_FALSE(run.s.ScriptRanOut);
     EXPECT_FALSE(run.s.Stop.has_value());
     EXPECT_EQ(Describe(run.s.Shown()), "blank");
-    for (int i = 1; i <= 25; ++i) EXPECT_EQ(Pattern[i], Values[i - 1]) << i;
-    EXPECT_EQ(Working.All(), Pattern.All());
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(run.s.Bench.Pattern[i], Values[i - 1]) << i;
+    EXPECT_EQ(run.s.Bench.Working.All(), run.s.Bench.Pattern.All());
   }
 
   Scenario program;
@@ -591,7 +587,7 @@ TEST(StepView, EscLeavesInTheMiddleWithTheArraysAsTheyWere) {
 TEST(StepView, CtrlCInTheMiddleIsTheBreakStop) {
   for (const char* keys : {"   \x03", "\r\x03", "A1 2\x03"}) {
     SCOPED_TRACE(keys);
-    StepRun run(StepEntry<3>, keys);
+    StepRun run(3, keys);
     ASSERT_TRUE(run.s.Stop.has_value());
     EXPECT_EQ(run.s.Stop->Status, 255);
     EXPECT_EQ(run.s.Stop->Message, "^C");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "pages/fill_generators.h"
 #include "pages/page_frame.h"
@@ -24,13 +24,14 @@ namespace {
 // screen and the working array held when it was read.
 class WatchingClock final : public Clock {
  public:
-  WatchingClock(int hour, int minute, int second, int hundredths, int step)
-      : now_(HundredthsSinceMidnight({static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
+  WatchingClock(const Workbench& bench, int hour, int minute, int second, int hundredths, int step)
+      : bench_(bench),
+        now_(HundredthsSinceMidnight({static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
                                       static_cast<uint16_t>(second), static_cast<uint16_t>(hundredths)})),
         step_(step) {}
 
   TimeOfDay Now() override {
-    Readings.push_back({CurrentScreen(), Working.All()});
+    Readings.push_back({CurrentScreen(), bench_.Working.All()});
     const int reading = now_;
     now_ = (now_ + step_) % HundredthsPerDay;
     return TimeOfDayAt(reading);
@@ -43,6 +44,7 @@ class WatchingClock final : public Clock {
   std::vector<Reading> Readings;
 
  private:
+  const Workbench& bench_;
   int now_;
   int step_;
 };
@@ -51,7 +53,6 @@ std::string Padded(std::string text, int width) { return text + std::string(widt
 
 struct MethodCase {
   int number;
-  void (*entry)();
   std::string title;
   int title_column;
   std::string name;
@@ -66,16 +67,14 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   const MethodCase& c = GetParam();
   Scenario s;
   s.StartConsoleOnly();
-  RandomState = 504958253;
-  s.Enter();
-  s.Call(FillRandom);
-  const std::array<int16_t, MaxArraySize> unsorted = Pattern.All();
+  s.CallFillPage(4, 504958253, 100);
+  const std::array<int16_t, MaxArraySize> unsorted = s.Bench.Pattern.All();
   std::vector<int> sorted(unsorted.begin(), unsorted.begin() + 100);
   std::sort(sorted.begin(), sorted.end());
 
-  WatchingClock clock(10, 0, 0, 0, 7);
+  WatchingClock clock(s.Bench, 10, 0, 0, 0, 7);
   UseClock(clock);
-  s.Call(c.entry);
+  s.Call([&] { SortEntry(s.Bench, c.number); });
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
 
   // The title stood alone on the framed page while the clock was read, and
@@ -97,23 +96,23 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   }
   EXPECT_EQ(CellsText(page, 17, 2, 78), Padded("Eltelt idő:7 századmásodperc.", 77));
   // What the method counts on this array, from a run of its own.
-  ElementArray counted = Pattern;
+  ElementArray counted = s.Bench.Pattern;
   const SortCounts counts = CountedSort(c.number, counted, 100);
   EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
                                                      ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
                                                  77));
   EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idő: 0,0 µs (±0,0%).", 77));
-  EXPECT_EQ(Working.All(), unsorted);  // back to unsorted for the next method
-  EXPECT_EQ(Pattern.All(), unsorted);
+  EXPECT_EQ(s.Bench.Working.All(), unsorted);  // back to unsorted for the next method
+  EXPECT_EQ(s.Bench.Pattern.All(), unsorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, TimedRun,
-    ::testing::Values(MethodCase{1, SortEntry<1>, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
-                      MethodCase{2, SortEntry<2>, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
-                      MethodCase{3, SortEntry<3>, "Buborék", 36, "Buborék", 38},
-                      MethodCase{4, SortEntry<4>, "Javított buborék", 32, "Javított buborék", 34},
-                      MethodCase{5, SortEntry<5>, "Beillesztéses", 36, "Beillesztéses", 35}));
+    ::testing::Values(MethodCase{1, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
+                      MethodCase{2, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
+                      MethodCase{3, "Buborék", 36, "Buborék", 38},
+                      MethodCase{4, "Javított buborék", 32, "Javított buborék", 34},
+                      MethodCase{5, "Beillesztéses", 36, "Beillesztéses", 35}));
 
 TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
   Scenario s;
@@ -124,7 +123,7 @@ TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
   // Bubble compares every pair once and exchanges every pair out of order.
   long inversions = 0;
   for (int i = 1; i <= 100; ++i)
-    for (int j = i + 1; j <= 100; ++j) inversions += Pattern[i] > Pattern[j];
+    for (int j = i + 1; j <= 100; ++j) inversions += s.Bench.Pattern[i] > s.Bench.Pattern[j];
   EXPECT_EQ(CellsText(s.Shown(), 18, 2, 60),
             Padded("Összehasonlítások száma: 4950, cserék száma: " + std::to_string(inversions) + ".", 59));
 }
@@ -148,8 +147,8 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
     Scenario s;
     s.StartConsoleOnly();
-    ArraySize = c.size;
-    s.Call(SortEntry<3>);  // before any fill: all zeros, so no exchange
+    s.Bench.ArraySize = c.size;
+    s.Call([&] { SortEntry(s.Bench, 3); });  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
@@ -172,10 +171,10 @@ TEST(ReportRun, LeavesTheCursorAtTheStartOfTheRowAfterTheReport) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
     Scenario s;
     s.StartConsoleOnly();
-    ArraySize = c.size;
+    s.Bench.ArraySize = c.size;
     DrawFrame(1, 1, 24, 79);
     SetWindow(2, 2, 78, 23);
-    ReportRun("Buborék");
+    ReportRun(s.Bench, "Buborék");
     EXPECT_EQ(s.Shown().CursorColumn, 1);
     EXPECT_EQ(s.Shown().CursorRow, c.cursor_row);
   }
@@ -194,13 +193,13 @@ TEST(MarkStartAndStop, GiveTheHundredthsBetweenTheReadingsAlsoAcrossMidnight) {
     SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths << " + "
                                       << c.step);
     Scenario s;
-    WatchingClock clock(c.hour, c.minute, c.second, c.hundredths, c.step);
+    WatchingClock clock(s.Bench, c.hour, c.minute, c.second, c.hundredths, c.step);
     UseClock(clock);
-    MarkStart();
-    MarkStop();
-    EXPECT_EQ(StartTime, c.start);
-    EXPECT_EQ(StopTime, c.stop);
-    EXPECT_EQ(ElapsedTime, c.elapsed);
+    MarkStart(s.Bench);
+    MarkStop(s.Bench);
+    EXPECT_EQ(s.Bench.StartTime, c.start);
+    EXPECT_EQ(s.Bench.StopTime, c.stop);
+    EXPECT_EQ(s.Bench.ElapsedTime, c.elapsed);
   }
 }
 
@@ -208,9 +207,9 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
   for (int step : {0, 5, 100, 12345}) {
     Scenario s;
     s.StartConsoleOnly();
-    WatchingClock clock(23, 59, 0, 0, step);
+    WatchingClock clock(s.Bench, 23, 59, 0, 0, step);
     UseClock(clock);
-    s.Call(SortEntry<1>);
+    s.Call([&] { SortEntry(s.Bench, 1); });
     EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "program/run_program.h"
 #include "runtime/cp437.h"
 #include "runtime/monotonic_clock.h"
@@ -32,15 +32,15 @@ struct ShownCells {
 };
 
 // What is wrong with a screen the program shows while it waits, or "".
-std::string BrokenInvariant(const Screen& screen) {
+std::string BrokenInvariant(const Screen& screen, const Workbench& bench) {
   const bool cursor_inside = screen.CursorColumn >= 1 && screen.CursorColumn <= screen.Active.Width() &&
                              screen.CursorRow >= 1 && screen.CursorRow <= screen.Active.Height();
   if (!cursor_inside) return "the cursor outside its window";
-  if (Describe(screen) == "menu Főmenü" && (ArraySize < MinArraySize || ArraySize > MaxArraySize))
+  if (Describe(screen) == "menu Főmenü" && (bench.ArraySize < MinArraySize || bench.ArraySize > MaxArraySize))
     return "the size out of its range";
   // No page keeps Working apart from Pattern once it has drawn itself: the
   // sort pages, the comparison and the step view all copy or sort copies.
-  if (Working.All() != Pattern.All()) return "Working differs from Pattern";
+  if (bench.Working.All() != bench.Pattern.All()) return "Working differs from Pattern";
   return BrokenScreenRule(ShownCells{screen});
 }
 
@@ -112,9 +112,10 @@ void RunMonkey(uint32_t seed, long total_keys) {
       PushRandomKey(device, random);
     }
     const size_t chunk_keys = device.KeysLeft();
+    Workbench bench;  // each run of the program starts a fresh one
     int bad_screens = 0;
     device.OnShow = [&](const Screen& screen) {
-      const std::string broken = BrokenInvariant(screen);
+      const std::string broken = BrokenInvariant(screen, bench);
       // The first one whole; the count tells how common it is.
       if (!broken.empty() && bad_screens++ == 0)
         ADD_FAILURE() << broken << " after " << (chunk_keys - device.KeysLeft()) << " keys of chunk "
@@ -132,7 +133,8 @@ void RunMonkey(uint32_t seed, long total_keys) {
     while (device.KeysLeft() > 0) {
       ProgramStop stop{-1, ""};
       try {
-        stop = RunProgram(device);
+        bench = Workbench{};
+        stop = RunProgram(device, bench);
       } catch (const ScriptEnded&) {
         break;
       }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
 #include "runtime/break_flags.h"
 #include "runtime/random.h"
 #include "support/scenario.h"
@@ -20,29 +20,20 @@ TEST(StartUp, ShowsTheMainMenuOnABlankScreenWithItsFirstItemHighlighted) {
   EXPECT_EQ(s.Shown().CursorRow, 1);
 }
 
-TEST(StartUp, StartsFromZeroWhateverAnEarlierRunLeft) {
-  {
-    Scenario dirty;
-    dirty.StartConsoleOnly();
-  }
-  Pattern[5] = 77;
-  Working[5] = 77;
-  ArraySize = 999;
-  ElapsedTime = -3;
-
+TEST(StartUp, SetsTheSizeTo100AndLeavesTheRestAtZero) {
   Scenario s;
   s.Run();
-  EXPECT_EQ(Pattern[5], 0);
-  EXPECT_EQ(Working[5], 0);
-  EXPECT_EQ(ArraySize, 100);
-  EXPECT_EQ(ElapsedTime, 0);
+  EXPECT_EQ(s.Bench.Pattern[5], 0);
+  EXPECT_EQ(s.Bench.Working[5], 0);
+  EXPECT_EQ(s.Bench.ArraySize, 100);
+  EXPECT_EQ(s.Bench.ElapsedTime, 0);
 }
 
 TEST(StartUp, SeedsTheGeneratorFromTheClock) {
   Scenario s;
   s.Clock.Set(13, 45, 30, 25);
   s.Run();
-  EXPECT_EQ(RandomState, 504958253u);
+  EXPECT_EQ(s.Bench.Random.State, 504958253u);
 }
 
 struct LeavingCase {

@@ -13,19 +13,19 @@
 using RuntimeTest = ConsoleFixture;
 
 TEST(RandomTest, SequenceFromStateZero) {
-  RandomState = 0;
+  RandomGenerator random;
   std::vector<int> drawn;
-  for (int i = 0; i < 4; ++i) drawn.push_back(RandomBelow(1000));
+  for (int i = 0; i < 4; ++i) drawn.push_back(random.Below(1000));
   EXPECT_EQ(drawn, (std::vector<int>{0, 31, 861, 202}));
 }
 
 TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
-  RandomState = 12345;
+  RandomGenerator random{12345};
   for (int i = 0; i < 100; ++i) {
-    EXPECT_EQ(RandomBelow(0), 0);
-    EXPECT_EQ(RandomBelow(1), 0);
+    EXPECT_EQ(random.Below(0), 0);
+    EXPECT_EQ(random.Below(1), 0);
   }
-  EXPECT_LT(RandomBelow(65535), 65535);
+  EXPECT_LT(random.Below(65535), 65535);
 }
 
 // Low half hour * 256 + minute, high half second * 256 + hundredths.
@@ -37,15 +37,16 @@ TEST_F(RuntimeTest, SeedFromTheClock) {
   for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
                         Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
     Clock.Set(c.hour, c.minute, c.second, c.hundredths);
-    RandomState = 7;
-    SeedRandom();
-    EXPECT_EQ(RandomState, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
+    RandomGenerator random{7};
+    random.SeedFromClock();
+    EXPECT_EQ(random.State, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
   }
 }
 
 TEST_F(RuntimeTest, RandomBelowRejectsAnArgumentBeyond16Bits) {
-  EXPECT_THROW(RandomBelow(65536), ProgramStop);
-  EXPECT_THROW(RandomBelow(-1), ProgramStop);
+  RandomGenerator random;
+  EXPECT_THROW(random.Below(65536), ProgramStop);
+  EXPECT_THROW(random.Below(-1), ProgramStop);
 }
 
 TEST_F(RuntimeTest, PutNumberPadsButNeverCuts) {

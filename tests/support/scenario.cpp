@@ -3,7 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/shared_state.h"
+#include "model/workbench.h"
+#include "pages/fill_generators.h"
 #include "program/run_program.h"
 #include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
@@ -101,13 +102,14 @@ Scenario& Scenario::Up(int times) {
 }
 
 void Scenario::Run(std::optional<uint32_t> fillSeed) {
-  Call([this, fillSeed] { Stop = RunProgram(Device, fillSeed); });
+  Bench.FillSeed = fillSeed;
+  Call([this] { Stop = RunProgram(Device, Bench); });
 }
 
 void Scenario::StartConsoleOnly() {
-  StartRunTime();
+  Bench = Workbench{};
   StartConsole(Device);
-  ArraySize = 100;
+  Bench.ArraySize = 100;
 }
 
 void Scenario::Call(const std::function<void()>& action) {
@@ -120,12 +122,12 @@ void Scenario::Call(const std::function<void()>& action) {
   }
 }
 
-void Scenario::CallFillPage(void (*page)(), uint32_t state, int16_t size) {
-  StartConsoleOnly();
-  RandomState = state;
-  ArraySize = size;
+void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
+  StartConsole(Device);
+  Bench.Random.State = state;
+  Bench.ArraySize = size;
   Enter();
-  Call(page);
+  Call([this, fill] { FillPage(Bench, fill); });
 }
 
 const Screen& Scenario::Shown() const { return CurrentScreen(); }

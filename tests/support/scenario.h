@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/workbench.h"
 #include "runtime/program_stop.h"
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
@@ -67,18 +68,23 @@ class Scenario {
   // the fill seed the command line's --seed would give it.
   void Run(std::optional<uint32_t> fillSeed = std::nullopt);
 
-  // For calling one action on its own: the console, the clock and the
-  // shared state as start-up leaves them, with RandomState 0.
+  // For calling one action on its own: the console and the clock as
+  // start-up leaves them, and a fresh workbench of 100 elements whose
+  // generator is unseeded.
   void StartConsoleOnly();
   // Calls the action; its stop, if it makes one, lands in Stop.
   void Call(const std::function<void()>& action);
-  // A fill page on its own, as the filling menu calls it, from a known
-  // generator state and size, with a key waiting to end the page.
-  void CallFillPage(void (*page)(), uint32_t state, int16_t size);
+  // A fill page on its own, as the filling menu calls it, on the workbench
+  // as it stands but for a known generator state and size, with a key
+  // waiting to end the page.
+  void CallFillPage(int fill, uint32_t state, int16_t size);
 
   const Screen& Shown() const;
   bool ScriptRanOut = false;
   std::optional<ProgramStop> Stop;
+
+  // What the program or the page works on; the tests read it afterwards.
+  Workbench Bench;
 
   FakeClock Clock;
   FakeMonotonicClock Monotonic{1'000'000};

@@ -1,0 +1,10 @@
+#include "model/workbench.h"
+
+#include <algorithm>
+
+LessonArray Workbench::LessonInUse() const {
+  if (Lesson.Size != 0) return Lesson;
+  LessonArray first{{}, MaxStepElements};
+  std::copy_n(Pattern.All().begin(), MaxStepElements, first.Values.begin());
+  return first;
+}

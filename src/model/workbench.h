@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "model/element_array.h"
+#include "model/fill_table.h"
+#include "model/step_record.h"
+#include "runtime/random.h"
+
+// Which fill made Pattern and the size it filled; none before any fill.
+struct LastFillRecord {
+  const FillEntry* Fill = nullptr;
+  int16_t Size = 0;
+};
+
+// The few elements a lesson is shown on, typed or shuffled in the step
+// view: they stay for every method until the teacher changes them. With
+// none chosen (Size 0) the step view takes the first elements of Pattern.
+struct LessonArray {
+  StepValues Values{};
+  int Size = 0;
+};
+
+// Everything the workbench's pages work on, for one run of the program:
+// one object, handed by reference to each page the menus open. A new
+// object is the program's start: every value zero, the generator unseeded.
+struct Workbench {
+  ElementArray Pattern;  // as the last fill produced it
+  ElementArray Working;  // the copy that is listed
+  int16_t ArraySize = 0;
+
+  // The clock readings around a timed sort, in hundredths of a second
+  // since midnight, and their difference.
+  int32_t StartTime = 0;
+  int32_t StopTime = 0;
+  int32_t ElapsedTime = 0;
+
+  LastFillRecord LastFill;
+  LessonArray Lesson;
+
+  // The command line's --seed: every fill then starts the generator from
+  // it, so a fill gives the array of the table's rows of that seed. None:
+  // the fills go on from the generator as the clock seeded it.
+  std::optional<uint32_t> FillSeed;
+  RandomGenerator Random;
+
+  // All of Pattern into Working, all 1000 positions whatever ArraySize is.
+  void CopyPatternToWorking() { Working.All() = Pattern.All(); }
+
+  // The lesson's elements, or the first MaxStepElements of Pattern while
+  // the teacher has chosen none.
+  LessonArray LessonInUse() const;
+};
