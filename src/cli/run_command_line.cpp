@@ -8,14 +8,16 @@
 #include "program/run_program.h"
 #include "terminal_backend/terminal_session.h"
 
-int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err, Clock& timeOfDay,
+                   MonotonicClock& monotonic) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
       return RunInTerminal([&](ConsoleDevice& device) {
-        Workbench bench;
+        Console console(device);
+        Workbench bench(timeOfDay, monotonic);
         bench.FillSeed = line.Seed;
-        return RunProgram(device, bench);
+        return RunProgram(console, bench);
       });
     case Command::Help:
       out << UsageText;
@@ -24,10 +26,16 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
       out << "sortbench " SORTBENCH_VERSION "\n";
       return OutputStatus(out, err, "version");
     case Command::Table:
-      return RunTableCommand(line.Table, out, err);
+      return RunTableCommand(line.Table, out, err, timeOfDay, monotonic);
     case Command::Mistake:
       break;
   }
   err << "sortbench: " << line.Mistake << "\nTry 'sortbench --help'.\n";
   return UsageErrorStatus;
+}
+
+int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+  SystemClock timeOfDay;
+  SteadyClock monotonic;
+  return RunCommandLine(argc, argv, out, err, timeOfDay, monotonic);
 }

@@ -10,17 +10,18 @@
 namespace {
 
 // The seed the workbench would start from at this moment.
-uint32_t SeedFromClock() {
+uint32_t SeedFromClock(Clock& timeOfDay) {
   RandomGenerator random;
-  random.SeedFromClock();
+  random.SeedFrom(timeOfDay.Now());
   return random.State;
 }
 
 }  // namespace
 
-int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err) {
-  const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock();
-  const std::vector<TableRow> rows = MeasureTable(request.Sizes, request.Fill, seed, CurrentMonotonicClock());
+int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err, Clock& timeOfDay,
+                    MonotonicClock& monotonic) {
+  const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock(timeOfDay);
+  const std::vector<TableRow> rows = MeasureTable(request.Sizes, request.Fill, seed, monotonic);
   if (request.Csv) {
     WriteTableCsv(rows, seed, out);
   } else {

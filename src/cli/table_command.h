@@ -3,7 +3,11 @@
 #include <ostream>
 
 #include "cli/table_request.h"
+#include "runtime/clock.h"
+#include "runtime/monotonic_clock.h"
 
 // Carries out `sortbench --table`: writes the table to out, or one line
 // naming a problem to err, and gives the exit status.
-int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err);
+// Without a seed, the seed is drawn from the time of day.
+int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err, Clock& timeOfDay,
+                    MonotonicClock& monotonic);

@@ -4,12 +4,12 @@
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 
-void ShowEnd(Workbench&) {
-  DrawFrame(1, 1, 24, 79);
-  MoveCursor(38, 12);
-  PutText(Cp437Text("Vége").View());
-  NewLine();
-  MoveCursor(1, 24);
-  Pause(1000);
-  ClearWindow();
+void ShowEnd(Console& console, Workbench&) {
+  DrawFrame(console, 1, 1, 24, 79);
+  console.MoveCursor(38, 12);
+  console.PutText(Cp437Text("Vége").View());
+  console.NewLine();
+  console.MoveCursor(1, 24);
+  console.Pause(1000);
+  console.ClearWindow();
 }

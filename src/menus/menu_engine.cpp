@@ -31,27 +31,27 @@ const MenuItem& Item(const MenuRecord& menu, int number, std::source_location wh
 uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
 
 // The item as the menu shows it at rest: dim, with its hot letter bright.
-void ShowItemPlain(const MenuRecord& menu, int number) {
+void ShowItemPlain(Console& console, const MenuRecord& menu, int number) {
   const MenuItem& item = Item(menu, number);
-  MoveCursor(2, CheckedByte(number + 1));
-  PutText(item.Text.View());
-  MoveCursor(CheckedByte(item.HotPos + 1), CheckedByte(number + 1));
-  BrightText();
-  PutChar(HotLetter(item));
-  DimText();
+  console.MoveCursor(2, CheckedByte(number + 1));
+  console.PutText(item.Text.View());
+  console.MoveCursor(CheckedByte(item.HotPos + 1), CheckedByte(number + 1));
+  console.BrightText();
+  console.PutChar(HotLetter(item));
+  console.DimText();
 }
 
-void ShowItemHighlighted(const MenuRecord& menu, int number) {
-  BrightText();
-  MoveCursor(2, CheckedByte(number + 1));
-  PutText(Item(menu, number).Text.View());
-  DimText();
+void ShowItemHighlighted(Console& console, const MenuRecord& menu, int number) {
+  console.BrightText();
+  console.MoveCursor(2, CheckedByte(number + 1));
+  console.PutText(Item(menu, number).Text.View());
+  console.DimText();
 }
 
-void MoveHighlight(const MenuRecord& menu, int16_t& current, int16_t target) {
-  ShowItemPlain(menu, current);
+void MoveHighlight(Console& console, const MenuRecord& menu, int16_t& current, int16_t target) {
+  ShowItemPlain(console, menu, current);
   current = target;
-  ShowItemHighlighted(menu, current);
+  ShowItemHighlighted(console, menu, current);
 }
 
 // The item one down (+1) or up (-1) from current, round the ends.
@@ -98,28 +98,28 @@ std::optional<MenuMove> MoveOf(bool extended, uint8_t code) {
 
 // The note under the box, wrapped to the screen's right edge, in the look
 // of the items; the attribute the box is drawn in stays as it was.
-void WriteNote(const MenuRecord& menu, const Workbench& bench) {
-  const uint8_t attribute = TextAttribute;
-  SetWindow(1, 1, 80, 25);
-  NormalText();
+void WriteNote(Console& console, const MenuRecord& menu, const Workbench& bench) {
+  const uint8_t attribute = console.TextAttribute;
+  console.SetWindow(1, 1, 80, 25);
+  console.NormalText();
   const int width = LastNoteColumn - menu.BoxColumn + 1;
   int row = menu.BoxRow + menu.ItemCount + 3;
   for (const std::string& line : WrappedAtBlanks(menu.Note(bench), width)) {
-    MoveCursor(menu.BoxColumn, row++);
-    PutText(line);
+    console.MoveCursor(menu.BoxColumn, row++);
+    console.PutText(line);
   }
-  TextAttribute = attribute;
+  console.TextAttribute = attribute;
 }
 
 }  // namespace
 
-void RunMenu(const MenuRecord& menu, Workbench& bench) {
+void RunMenu(Console& console, const MenuRecord& menu, Workbench& bench) {
   MenuRun run{menu};
-  ClearWindow();
+  console.ClearWindow();
   do {
-    DrawMenu(run, bench);
-    run.Chosen = SelectItem(run, bench);
-    Item(run.Menu, run.Chosen).Action(bench);
+    DrawMenu(console, run, bench);
+    run.Chosen = SelectItem(console, run, bench);
+    Item(run.Menu, run.Chosen).Action(console, bench);
   } while (run.Chosen != run.Menu.ItemCount);
 }
 
@@ -130,64 +130,64 @@ uint8_t MenuWidth(const MenuRecord& menu) {
   return width;
 }
 
-void DrawMenu(MenuRun& run, const Workbench& bench) {
+void DrawMenu(Console& console, MenuRun& run, const Workbench& bench) {
   const MenuRecord& menu = run.Menu;
-  run.FrameAttribute = TextAttribute;
-  if (menu.Note != nullptr) WriteNote(menu, bench);
+  run.FrameAttribute = console.TextAttribute;
+  if (menu.Note != nullptr) WriteNote(console, menu, bench);
   run.InnerWidth = CheckedByte(MenuWidth(menu) + 1);
-  DrawFrame(menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
-  MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
-  BrightText();
-  PutText(menu.Title.View());
-  DimText();
-  for (int i = 1; i <= menu.ItemCount; ++i) ShowItemPlain(menu, i);
+  DrawFrame(console, menu.BoxColumn, menu.BoxRow, CheckedByte(menu.ItemCount + 2), CheckedByte(run.InnerWidth + 2));
+  console.MoveCursor(CheckedByte((run.InnerWidth - menu.Title.Length) / 2 + 2), 1);
+  console.BrightText();
+  console.PutText(menu.Title.View());
+  console.DimText();
+  for (int i = 1; i <= menu.ItemCount; ++i) ShowItemPlain(console, menu, i);
 }
 
-uint8_t SelectItem(MenuRun& run, const Workbench& bench) {
+uint8_t SelectItem(Console& console, MenuRun& run, const Workbench& bench) {
   const MenuRecord& menu = run.Menu;
   ByteSet HotKeys;
   for (int i = 1; i <= menu.ItemCount; ++i) HotKeys.Add(UpperCaseChar(HotLetter(Item(menu, i))));
 
   int16_t current = 1;
-  ShowItemHighlighted(menu, current);
+  ShowItemHighlighted(console, menu, current);
   for (;;) {
-    MoveCursor(1, 1);
-    uint8_t code = NextKey();
+    console.MoveCursor(1, 1);
+    uint8_t code = console.NextKey();
     const bool extended = code == KeyCode::Extended;
-    if (extended) code = NextKey();
+    if (extended) code = console.NextKey();
     const std::optional<MenuMove> move = MoveOf(extended, code);
     if (!move) {
       if (!extended && HotKeys.Contains(UpperCaseChar(code))) return CheckedByte(ItemWithHotLetter(menu, code));
       continue;
     }
     switch (*move) {
-      case MenuMove::Down: MoveHighlight(menu, current, ItemBeside(menu, current, +1)); break;
-      case MenuMove::Up: MoveHighlight(menu, current, ItemBeside(menu, current, -1)); break;
-      case MenuMove::First: MoveHighlight(menu, current, 1); break;
-      case MenuMove::Last: MoveHighlight(menu, current, menu.ItemCount); break;
+      case MenuMove::Down: MoveHighlight(console, menu, current, ItemBeside(menu, current, +1)); break;
+      case MenuMove::Up: MoveHighlight(console, menu, current, ItemBeside(menu, current, -1)); break;
+      case MenuMove::First: MoveHighlight(console, menu, current, 1); break;
+      case MenuMove::Last: MoveHighlight(console, menu, current, menu.ItemCount); break;
       case MenuMove::Choose: return CheckedByte(current);
       case MenuMove::Leave: return CheckedByte(menu.ItemCount);
       case MenuMove::Help:
-        ShowHelpNumber(Item(menu, current).HelpNumber, Item(menu, current).Help);
+        ShowHelpNumber(console, Item(menu, current).HelpNumber, Item(menu, current).Help);
         // The menu comes back as it was, in the look the box had.
-        TextAttribute = run.FrameAttribute;
-        DrawMenu(run, bench);
-        ShowItemHighlighted(menu, current);
+        console.TextAttribute = run.FrameAttribute;
+        DrawMenu(console, run, bench);
+        ShowItemHighlighted(console, menu, current);
         break;
     }
   }
 }
 
-void ShowHelpNumber(uint16_t help, const HelpText* text) {
-  DrawFrame(30, 10, 14, 50);
-  MoveCursor(5, 5);
-  PutNumber(help, 0);
+void ShowHelpNumber(Console& console, uint16_t help, const HelpText* text) {
+  DrawFrame(console, 30, 10, 14, 50);
+  console.MoveCursor(5, 5);
+  PutNumber(console, help, 0);
   // The text stands a blank row below the number, in the same column.
   if (text != nullptr) {
     for (int line = 1; line <= text->LineCount; ++line) {
-      MoveCursor(5, 6 + line);
-      PutText(text->Lines[line - 1].View());
+      console.MoveCursor(5, 6 + line);
+      console.PutText(text->Lines[line - 1].View());
     }
   }
-  WaitWithSpinner();
+  WaitWithSpinner(console);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <cstdint>
 
 #include "menus/menu_record.h"
@@ -15,16 +17,16 @@ struct MenuRun {
 
 // Draws the menu, lets the user choose and calls the chosen item's action,
 // again and again until the last item has been chosen and its action is over.
-void RunMenu(const MenuRecord& menu, Workbench& bench);
+void RunMenu(Console& console, const MenuRecord& menu, Workbench& bench);
 
 // The longest of the title and the texts of the items in use.
 uint8_t MenuWidth(const MenuRecord& menu);
 
-void DrawMenu(MenuRun& run, const Workbench& bench);
+void DrawMenu(Console& console, MenuRun& run, const Workbench& bench);
 
 // Waits for a choice and returns its item number.
-uint8_t SelectItem(MenuRun& run, const Workbench& bench);
+uint8_t SelectItem(Console& console, MenuRun& run, const Workbench& bench);
 
 // Shows a help number and the item's text under it in a box of its own,
 // until a key, and leaves the screen blank; the caller draws the menu again.
-void ShowHelpNumber(uint16_t help, const HelpText* text);
+void ShowHelpNumber(Console& console, uint16_t help, const HelpText* text);

@@ -6,22 +6,28 @@
 
 #include "model/help_text.h"
 #include "model/workbench.h"
+#include "text_screen/console.h"
 #include "runtime/short_text.h"
 
-// What choosing an item does, with the workbench it works on: a page of
+// What choosing an item does, on the console and the workbench: a page of
 // its own, or a page for one of the methods or fills, which the action
 // carries as its number.
 class MenuAction {
  public:
-  constexpr MenuAction() = default;
-  constexpr MenuAction(void (*page)(Workbench&)) : page_(page) {}
-  constexpr MenuAction(void (*pageFor)(Workbench&, int), int which) : page_for_(pageFor), which_(which) {}
+  using Page = void (*)(Console&, Workbench&);
+  using PageFor = void (*)(Console&, Workbench&, int);
 
-  void operator()(Workbench& bench) const { page_ != nullptr ? page_(bench) : page_for_(bench, which_); }
+  constexpr MenuAction() = default;
+  constexpr MenuAction(Page page) : page_(page) {}
+  constexpr MenuAction(PageFor pageFor, int which) : page_for_(pageFor), which_(which) {}
+
+  void operator()(Console& console, Workbench& bench) const {
+    page_ != nullptr ? page_(console, bench) : page_for_(console, bench, which_);
+  }
 
  private:
-  void (*page_)(Workbench&) = nullptr;
-  void (*page_for_)(Workbench&, int) = nullptr;
+  Page page_ = nullptr;
+  PageFor page_for_ = nullptr;
   int which_ = 0;
 };
 

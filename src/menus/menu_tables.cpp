@@ -21,7 +21,7 @@ namespace {
 // each bound to the page for its row, and "Vége" last.
 template <class Entry, size_t Count>
 constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
-                               void (*pageFor)(Workbench&, int), MenuNote note = nullptr) {
+                               MenuAction::PageFor pageFor, MenuNote note = nullptr) {
   MenuRecord menu{title, Count + 1, {}, 10, 5, note};
   for (size_t r = 0; r < Count; ++r)
     menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
@@ -60,17 +60,17 @@ constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fil
 
 // The frame only sets the whole screen as the window: the submenu clears
 // it at once, so its box stands alone.
-void OpenSortMenu(Workbench& bench) {
-  DrawFrame(1, 1, 24, 79);
-  RunMenu(SortMenu, bench);
+void OpenSortMenu(Console& console, Workbench& bench) {
+  DrawFrame(console, 1, 1, 24, 79);
+  RunMenu(console, SortMenu, bench);
 }
 
-void OpenFillMenu(Workbench& bench) {
-  DrawFrame(1, 1, 24, 79);
-  RunMenu(FillMenu, bench);
+void OpenFillMenu(Console& console, Workbench& bench) {
+  DrawFrame(console, 1, 1, 24, 79);
+  RunMenu(console, FillMenu, bench);
 }
 
-void OpenStepMenu(Workbench& bench) {
-  DrawFrame(1, 1, 24, 79);
-  RunMenu(StepMenu, bench);
+void OpenStepMenu(Console& console, Workbench& bench) {
+  DrawFrame(console, 1, 1, 24, 79);
+  RunMenu(console, StepMenu, bench);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include "menus/menu_record.h"
 
 // The whole menu tree: the main menu opens the other three.
@@ -9,6 +11,6 @@ extern const MenuRecord FillMenu;
 extern const MenuRecord StepMenu;
 
 // The main menu's actions that open the others.
-void OpenSortMenu(Workbench& bench);
-void OpenFillMenu(Workbench& bench);
-void OpenStepMenu(Workbench& bench);
+void OpenSortMenu(Console& console, Workbench& bench);
+void OpenFillMenu(Console& console, Workbench& bench);
+void OpenStepMenu(Console& console, Workbench& bench);

@@ -6,6 +6,8 @@
 #include "model/element_array.h"
 #include "model/fill_table.h"
 #include "model/step_record.h"
+#include "runtime/clock.h"
+#include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
 
 // Which fill made Pattern and the size it filled; none before any fill.
@@ -26,6 +28,13 @@ struct LessonArray {
 // one object, handed by reference to each page the menus open. A new
 // object is the program's start: every value zero, the generator unseeded.
 struct Workbench {
+  // The clocks the pages read, never null: the time of day for a timed
+  // sort's hundredths and the generator's seed, the monotonic clock for the
+  // precise times. They outlive the workbench.
+  Workbench(Clock& timeOfDay, MonotonicClock& monotonic) : TimeOfDay(&timeOfDay), Monotonic(&monotonic) {}
+  Clock* TimeOfDay;
+  MonotonicClock* Monotonic;
+
   ElementArray Pattern;  // as the last fill produced it
   ElementArray Working;  // the copy that is listed
   int16_t ArraySize = 0;

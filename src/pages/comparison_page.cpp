@@ -57,56 +57,56 @@ std::string Heading(const Workbench& bench) {
   return heading;
 }
 
-void PutRightAligned(const std::string& text, int endColumn, int row) {
-  MoveCursor(endColumn - static_cast<int>(text.size()) + 1, row);
-  PutText(text);
+void PutRightAligned(Console& console, const std::string& text, int endColumn, int row) {
+  console.MoveCursor(endColumn - static_cast<int>(text.size()) + 1, row);
+  console.PutText(text);
 }
 
-void ShowTable(const std::array<MethodFigures, MethodCount>& measures) {
-  BrightText();
-  MoveCursor(1, HeaderRow);
-  PutText(Header.View());
-  DimText();
+void ShowTable(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
+  console.BrightText();
+  console.MoveCursor(1, HeaderRow);
+  console.PutText(Header.View());
+  console.DimText();
   for (int method = 1; method <= MethodCount; ++method) {
     const MethodFigures& measure = measures[method - 1];
     const int row = HeaderRow + method;
-    MoveCursor(NameColumn, row);
-    PutText(MethodName(method));
-    PutRightAligned(std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
-    PutRightAligned(std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
-    PutRightAligned(MicrosecondsText(measure.Microseconds), TimeEnd, row);
-    MoveCursor(SpreadColumn, row);
-    PutText(SpreadText(measure.SpreadPercent));
-    MoveCursor(ResultColumn, row);
-    PutText(measure.Sorted ? Right.View() : Wrong.View());
+    console.MoveCursor(NameColumn, row);
+    console.PutText(MethodName(method));
+    PutRightAligned(console, std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
+    PutRightAligned(console, std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
+    PutRightAligned(console, MicrosecondsText(measure.Microseconds), TimeEnd, row);
+    console.MoveCursor(SpreadColumn, row);
+    console.PutText(SpreadText(measure.SpreadPercent));
+    console.MoveCursor(ResultColumn, row);
+    console.PutText(measure.Sorted ? Right.View() : Wrong.View());
   }
 }
 
-void ShowBars(const std::array<MethodFigures, MethodCount>& measures) {
-  MoveCursor(1, BarsRow);
-  PutText(BarsLabel.View());
+void ShowBars(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
+  console.MoveCursor(1, BarsRow);
+  console.PutText(BarsLabel.View());
   const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
   for (int method = 1; method <= MethodCount; ++method) {
     const int row = BarsRow + method;
-    MoveCursor(NameColumn, row);
-    PutText(MethodName(method));
-    MoveCursor(BarColumn, row);
+    console.MoveCursor(NameColumn, row);
+    console.PutText(MethodName(method));
+    console.MoveCursor(BarColumn, row);
     const int halfCells = bars[method - 1];
-    for (int cell = 0; cell < halfCells / 2; ++cell) PutChar(FullBlock);
-    if (halfCells % 2 == 1) PutChar(LeftHalfBlock);
-    PutChar(' ');
-    PutText(std::to_string(Steps(measures[method - 1])));
+    for (int cell = 0; cell < halfCells / 2; ++cell) console.PutChar(FullBlock);
+    if (halfCells % 2 == 1) console.PutChar(LeftHalfBlock);
+    console.PutChar(' ');
+    console.PutText(std::to_string(Steps(measures[method - 1])));
   }
 }
 
-void ShowSummary(const std::array<MethodFigures, MethodCount>& measures) {
-  BrightText();
+void ShowSummary(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
+  console.BrightText();
   int row = SummaryRow;
   for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
-    MoveCursor(NameColumn, row++);
-    PutText(line);
+    console.MoveCursor(NameColumn, row++);
+    console.PutText(line);
   }
-  DimText();
+  console.DimText();
 }
 
 // "A", "A és B", "A, B és C".
@@ -121,17 +121,17 @@ std::string NamesJoined(const std::vector<int>& methods) {
 
 }  // namespace
 
-void CompareMethods(Workbench& bench) {
-  DrawFrame(1, 1, 24, 79);
-  WriteHeading(Heading(bench));
-  SetWindow(2, 2, 78, 23);
+void CompareMethods(Console& console, Workbench& bench) {
+  DrawFrame(console, 1, 1, 24, 79);
+  WriteHeading(console, Heading(bench));
+  console.SetWindow(2, 2, 78, 23);
 
   const std::array<MethodFigures, MethodCount> measures =
-      MeasureAllMethods(bench.Pattern, bench.ArraySize, CurrentMonotonicClock());
-  ShowTable(measures);
-  ShowBars(measures);
-  ShowSummary(measures);
-  WaitWithSpinner();
+      MeasureAllMethods(bench.Pattern, bench.ArraySize, *bench.Monotonic);
+  ShowTable(console, measures);
+  ShowBars(console, measures);
+  ShowSummary(console, measures);
+  WaitWithSpinner(console);
 }
 
 std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width) {

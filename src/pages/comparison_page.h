@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,7 @@ constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
 // pattern, side by side, with their counts, precise times and a bar each
 // for the comparisons and exchanges; waits for a key. Leaves Working and
 // Pattern as they were.
-void CompareMethods(Workbench& bench);
+void CompareMethods(Console& console, Workbench& bench);
 
 // Length of each method's bar in half cells: proportional to comparisons
 // plus exchanges, the longest filling width cells, none below one half.

@@ -19,26 +19,26 @@ constexpr int ProblemRow = 23;
 
 // Writes the text from the row's first column and blanks the rest of the
 // row, a fixed number of cells.
-void PutRow(int row, std::string_view text) {
-  MoveCursor(FirstColumn, row);
+void PutRow(Console& console, int row, std::string_view text) {
+  console.MoveCursor(FirstColumn, row);
   for (int column = 0; column < Width; ++column)
-    PutChar(column < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[column]) : ' ');
+    console.PutChar(column < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[column]) : ' ');
 }
 
 }  // namespace
 
-std::optional<std::vector<int>> AskForElements() {
-  SetWindow(1, 1, 80, 25);
-  NormalText();
-  PutRow(PromptRow, Prompt.View());
-  PutRow(ProblemRow, "");
+std::optional<std::vector<int>> AskForElements(Console& console) {
+  console.SetWindow(1, 1, 80, 25);
+  console.NormalText();
+  PutRow(console, PromptRow, Prompt.View());
+  PutRow(console, ProblemRow, "");
   std::string typed;
   for (;;) {
-    std::optional<std::string> line = EditLine(Input, std::move(typed));
+    std::optional<std::string> line = EditLine(console, Input, std::move(typed));
     if (!line) return std::nullopt;
     TypedElements read = ReadTypedElements(*line);
     if (read.Problem.empty()) return read.Values;
-    PutRow(ProblemRow, read.Problem);
+    PutRow(console, ProblemRow, read.Problem);
     typed = std::move(*line);
   }
 }

@@ -5,14 +5,14 @@
 #include "pages/listing.h"
 #include "pages/page_frame.h"
 
-void FillPage(Workbench& bench, int fill) {
+void FillPage(Console& console, Workbench& bench, int fill) {
   const FillEntry& entry = Fills[CheckRange(fill, 1, FillCount) - 1];
-  DrawFrame(1, 1, 24, 79);
+  DrawFrame(console, 1, 1, 24, 79);
   // Under --seed every fill starts from the seed, as the table's rows do.
   if (bench.FillSeed) bench.Random.State = *bench.FillSeed;
   entry.Rule(bench.Pattern, bench.ArraySize, bench.Random);
   bench.LastFill = {&entry, bench.ArraySize};
   bench.CopyPatternToWorking();
-  ListArray(bench, entry.Heading.View());
-  WaitWithSpinner();
+  ListArray(console, bench, entry.Heading.View());
+  WaitWithSpinner(console);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <string_view>
 
 #include "model/workbench.h"
@@ -7,4 +9,4 @@
 // Writes the heading over the top edge of the full-screen frame and the
 // working array, positions 1..ArraySize, seven entries to a row, in the
 // frame's interior, which it leaves as the active window.
-void ListArray(const Workbench& bench, std::string_view heading);
+void ListArray(Console& console, const Workbench& bench, std::string_view heading);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -9,12 +11,12 @@ constexpr uint8_t FullBlock = 219;  // the bars' block of code page 437
 // Makes the rectangle from screen column x, row y the active window, one
 // column wider and one row taller than the frame, blanks it and draws a
 // shaded frame of h rows by w columns in it.
-void DrawFrame(uint8_t x, uint8_t y, uint8_t h, uint8_t w);
+void DrawFrame(Console& console, uint8_t x, uint8_t y, uint8_t h, uint8_t w);
 
 // Makes the whole screen the window and writes the heading, bright and
 // centred, over the top edge of the full-screen frame.
-void WriteHeading(std::string_view heading);
+void WriteHeading(Console& console, std::string_view heading);
 
 // Turns a small indicator near the bottom of the screen until a key is
 // pressed, reads the key and blanks the whole screen.
-void WaitWithSpinner();
+void WaitWithSpinner(Console& console);

@@ -35,26 +35,26 @@ std::optional<int16_t> TypedSize(std::string_view typed) {
 
 }  // namespace
 
-void EnterArraySize(Workbench& bench) {
-  DrawFrame(1, 1, 24, 79);
-  MoveCursor(PromptColumn, PromptRow);
-  PutText(PromptStart.View());
-  PutNumber(MaxArraySize, 0);
-  PutText("):");
-  const TextField input{CursorColumn(), PromptRow, InputWidth};
+void EnterArraySize(Console& console, Workbench& bench) {
+  DrawFrame(console, 1, 1, 24, 79);
+  console.MoveCursor(PromptColumn, PromptRow);
+  console.PutText(PromptStart.View());
+  PutNumber(console, MaxArraySize, 0);
+  console.PutText("):");
+  const TextField input{console.CursorColumn(), PromptRow, InputWidth};
   for (;;) {
-    const std::optional<std::string> typed = EditLine(input, "");
+    const std::optional<std::string> typed = EditLine(console, input, "");
     if (!typed) break;
     if (const std::optional<int16_t> size = TypedSize(*typed)) {
       bench.ArraySize = *size;
       break;
     }
     // The same line whatever was wrong: the range is what the prompt wants.
-    MoveCursor(PromptColumn, RefusalRow);
-    PutNumber(MinArraySize, 0);
-    PutText(Between.View());
-    PutNumber(MaxArraySize, 0);
-    PutText(Wanted.View());
+    console.MoveCursor(PromptColumn, RefusalRow);
+    PutNumber(console, MinArraySize, 0);
+    console.PutText(Between.View());
+    PutNumber(console, MaxArraySize, 0);
+    console.PutText(Wanted.View());
   }
-  ClearWindow();
+  console.ClearWindow();
 }

@@ -30,14 +30,14 @@ constexpr uint8_t BoxRow = 4;
 
 }  // namespace
 
-void ShowStepKeys() {
-  DrawFrame(BoxColumn, BoxRow, Lines.size() + 4, 64);
+void ShowStepKeys(Console& console) {
+  DrawFrame(console, BoxColumn, BoxRow, Lines.size() + 4, 64);
   for (size_t line = 0; line < Lines.size(); ++line) {
-    MoveCursor(4, static_cast<int>(line) + 3);
-    PutText(Lines[line].View());
+    console.MoveCursor(4, static_cast<int>(line) + 3);
+    console.PutText(Lines[line].View());
   }
   // An arrow or function key closes the box as one key: its second code
   // must not act as a letter in the view.
-  if (NextKey() == KeyCode::Extended) DiscardPendingSecondCode();
-  SetWindow(1, 1, 80, 25);
+  if (console.NextKey() == KeyCode::Extended) console.DiscardPendingSecondCode();
+  console.SetWindow(1, 1, 80, 25);
 }

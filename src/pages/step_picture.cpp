@@ -36,11 +36,11 @@ constexpr ShortText And = Cp437Text(" és ");
 
 // Blanks a row from the text column to the frame, a fixed number of cells,
 // so a shorter text leaves nothing behind.
-void BlankRow(int row, int from = TextColumn) {
-  NormalText();
-  MoveCursor(from, row);
-  for (int column = from; column <= LastInnerColumn; ++column) PutChar(' ');
-  MoveCursor(from, row);
+void BlankRow(Console& console, int row, int from = TextColumn) {
+  console.NormalText();
+  console.MoveCursor(from, row);
+  for (int column = from; column <= LastInnerColumn; ++column) console.PutChar(' ');
+  console.MoveCursor(from, row);
 }
 
 std::string Element(int position, int value) {
@@ -74,75 +74,75 @@ int FloorHalf(int x) { return x >= 0 ? x / 2 : -((1 - x) / 2); }
 
 // The text centred under the bar, the odd blank before it, in the bar's
 // columns and as far beyond them as the text needs, inside the frame.
-void PutUnder(const BarSpan& span, int row, const std::string& text, uint8_t attribute) {
+void PutUnder(Console& console, const BarSpan& span, int row, const std::string& text, uint8_t attribute) {
   const int length = static_cast<int>(text.size());
   const int spare = span.Last - span.First + 1 - length;
   const int start =
       std::clamp(span.First + FloorHalf(spare + 1), FirstInnerColumn, LastInnerColumn - length + 1);
   const int first = std::min(span.First, start);
   const int last = std::max(span.Last, start + length - 1);
-  TextAttribute = attribute;
-  MoveCursor(first, row);
+  console.TextAttribute = attribute;
+  console.MoveCursor(first, row);
   for (int column = first; column <= last; ++column)
-    PutChar(column >= start && column - start < length ? text[column - start] : ' ');
-  NormalText();
+    console.PutChar(column >= start && column - start < length ? text[column - start] : ' ');
+  console.NormalText();
 }
 
 bool InSpan(int position, const PositionSpan& span) { return position >= span.First && position <= span.Last; }
 
-void DrawText(const StepScene& scene) {
+void DrawText(Console& console, const StepScene& scene) {
   const AlgorithmText& text = AlgorithmTextOf(scene.Method);
   const uint16_t lines = scene.Step != nullptr ? scene.Step->Lines : 0;
   for (int line = 1; line <= MaxAlgorithmLines; ++line) {
     const int row = FirstTextRow + line - 1;
-    BlankRow(row);
+    BlankRow(console, row);
     if (line > text.LineCount) continue;
-    MoveCursor(TextColumn, row);
+    console.MoveCursor(TextColumn, row);
     const std::string_view words = text.Lines[line - 1].View();
     const size_t indent = words.find_first_not_of(' ');
-    PutText(words.substr(0, indent));
-    if ((lines & Lines(line)) != 0) TextAttribute = ReverseVideo;
-    PutText(words.substr(indent));
-    NormalText();
+    console.PutText(words.substr(0, indent));
+    if ((lines & Lines(line)) != 0) console.TextAttribute = ReverseVideo;
+    console.PutText(words.substr(indent));
+    console.NormalText();
   }
 }
 
-void PutVariable(int row, std::string_view name, int value) {
-  MoveCursor(VariableColumn, row);
-  PutText(name);
-  PutText(" =");
-  if (value != NotSet) PutText(" " + std::to_string(value));
+void PutVariable(Console& console, int row, std::string_view name, int value) {
+  console.MoveCursor(VariableColumn, row);
+  console.PutText(name);
+  console.PutText(" =");
+  if (value != NotSet) console.PutText(" " + std::to_string(value));
 }
 
-void DrawVariables(const StepScene& scene) {
+void DrawVariables(Console& console, const StepScene& scene) {
   const TextVariables variables = scene.Step != nullptr ? scene.Step->Variables : TextVariables{};
-  PutVariable(FirstTextRow, "N", scene.Size);
-  PutVariable(FirstTextRow + 1, "i", variables.I);
-  PutVariable(FirstTextRow + 2, "j", variables.J);
+  PutVariable(console, FirstTextRow, "N", scene.Size);
+  PutVariable(console, FirstTextRow + 1, "i", variables.I);
+  PutVariable(console, FirstTextRow + 2, "j", variables.J);
   const std::string_view third = AlgorithmTextOf(scene.Method).ThirdVariable;
-  if (!third.empty()) PutVariable(FirstTextRow + 3, third, variables.Third);
+  if (!third.empty()) PutVariable(console, FirstTextRow + 3, third, variables.Third);
 }
 
-void DrawBar(const StepScene& scene, const BarRows& rows, int position, uint8_t lit) {
+void DrawBar(Console& console, const StepScene& scene, const BarRows& rows, int position, uint8_t lit) {
   const BarSpan span = BarColumns(position, scene.Size);
   const int halves = BarHalves(scene.Values[position - 1], scene.Smallest, scene.Largest, rows.Tallest());
   const bool inOrder = InSpan(position, scene.InOrder);
-  const uint8_t body = lit != 0 ? lit : inOrder ? InOrderBar : NormalAttribute;
+  const uint8_t body = lit != 0 ? lit : inOrder ? InOrderBar : console.NormalAttribute;
   const uint8_t full = inOrder && lit == 0 ? DarkShade : FullBlock;
   for (int row = rows.Bottom(), below = 0; row >= TopRow; --row, below += 2) {
     const uint8_t cell = halves >= below + 2 ? full : halves == below + 1 ? LowerHalfBlock : ' ';
     // Blanks keep the normal attribute: a bar that lights up or goes dim
     // need not send them again.
-    TextAttribute = cell == ' ' ? NormalAttribute : body;
-    MoveCursor(span.First, row);
-    for (int column = span.First; column <= span.Last; ++column) PutChar(cell);
+    console.TextAttribute = cell == ' ' ? console.NormalAttribute : body;
+    console.MoveCursor(span.First, row);
+    for (int column = span.First; column <= span.Last; ++column) console.PutChar(cell);
   }
-  NormalText();
+  console.NormalText();
 }
 
-void DrawBars(const StepScene& scene) {
+void DrawBars(Console& console, const StepScene& scene) {
   // Another number of elements puts the bars in other columns.
-  for (int row = TopRow; row <= LastValueRow; ++row) BlankRow(row, FirstInnerColumn);
+  for (int row = TopRow; row <= LastValueRow; ++row) BlankRow(console, row, FirstInnerColumn);
   const BarRows rows = RowsFor(scene);
   const SortStep* step = scene.Step;
   const TextVariables variables = step != nullptr ? step->Variables : TextVariables{};
@@ -150,31 +150,31 @@ void DrawBars(const StepScene& scene) {
   for (int position = 1; position <= scene.Size; ++position) {
     const bool lit = step != nullptr && (position == step->First || position == step->Second);
     const uint8_t bar = !lit ? 0 : step->Exchanged ? ExchangedBar : ComparedBar;
-    const uint8_t label = !lit ? NormalAttribute : step->Exchanged ? ExchangedLabel : ComparedLabel;
-    DrawBar(scene, rows, position, bar);
+    const uint8_t label = !lit ? console.NormalAttribute : step->Exchanged ? ExchangedLabel : ComparedLabel;
+    DrawBar(console, scene, rows, position, bar);
     const BarSpan span = BarColumns(position, scene.Size);
     std::string marks;
     if (position == variables.I) marks += 'i';
     if (position == variables.J) marks += 'j';
     if (hasThirdMark && position == variables.Third) marks += 'm';
-    PutUnder(span, rows.Marks(), marks, NormalAttribute);
-    PutUnder(span, rows.Positions(), std::to_string(position), label);
-    PutUnder(span, rows.Values(position), std::to_string(scene.Values[position - 1]), label);
+    PutUnder(console, span, rows.Marks(), marks, console.NormalAttribute);
+    PutUnder(console, span, rows.Positions(), std::to_string(position), label);
+    PutUnder(console, span, rows.Values(position), std::to_string(scene.Values[position - 1]), label);
   }
 }
 
-void DrawStatus(const StepScene& scene, int delayMilliseconds) {
-  BlankRow(CountsRow);
-  PutCounts(scene.Counts);
-  BlankRow(StatusRow);
+void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
+  BlankRow(console, CountsRow);
+  PutCounts(console, scene.Counts);
+  BlankRow(console, StatusRow);
   if (scene.Done)
-    PutText(Done.View());
+    console.PutText(Done.View());
   else if (scene.Step != nullptr)
-    PutText(StepText(*scene.Step));
-  BlankRow(KeysRow);
-  PutText(Keys.View());
-  PutText(std::to_string(delayMilliseconds));
-  PutText(KeysEnd.View());
+    console.PutText(StepText(*scene.Step));
+  BlankRow(console, KeysRow);
+  console.PutText(Keys.View());
+  console.PutText(std::to_string(delayMilliseconds));
+  console.PutText(KeysEnd.View());
 }
 
 }  // namespace
@@ -234,10 +234,10 @@ BarSpan BarColumns(int position, int n) {
   return {first, first + pitch - 2};
 }
 
-void DrawScene(const StepScene& scene, int delayMilliseconds) {
-  SetWindow(1, 1, 80, 25);
-  DrawText(scene);
-  DrawVariables(scene);
-  DrawBars(scene);
-  DrawStatus(scene, delayMilliseconds);
+void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds) {
+  console.SetWindow(1, 1, 80, 25);
+  DrawText(console, scene);
+  DrawVariables(console, scene);
+  DrawBars(console, scene);
+  DrawStatus(console, scene, delayMilliseconds);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <string>
 
 #include "model/method_table.h"
@@ -45,7 +47,7 @@ int BarHalves(int value, int smallest, int largest, int rows = 8);
 std::string StepText(const SortStep& step);
 
 // The whole view inside the frame, the delay on the keys row.
-void DrawScene(const StepScene& scene, int delayMilliseconds);
+void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds);
 
 // The columns of bar 1..n when n bars share the row: the first and the last.
 struct BarSpan {

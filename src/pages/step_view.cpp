@@ -30,23 +30,25 @@ StepValues ShuffledValues(int n, RandomGenerator& random) {
 class StepView {
  public:
   // Starts on the lesson's elements, which "A" and "K" change for every method.
-  StepView(Workbench& bench, int method)
-      : bench_(bench), record_(RecordSteps(method, bench.LessonInUse().Values, bench.LessonInUse().Size)) {}
+  StepView(Console& console, Workbench& bench, int method)
+      : console_(console),
+        bench_(bench),
+        record_(RecordSteps(method, bench.LessonInUse().Values, bench.LessonInUse().Size)) {}
 
   void Run() {
     DrawAll();
     for (;;) {
       if (running_ && place_ == EndPlace(record_)) running_ = false;
-      if (running_ && !KeyWithin(static_cast<uint16_t>(delay_))) {
+      if (running_ && !console_.KeyWithin(static_cast<uint16_t>(delay_))) {
         GoTo(place_ + 1);
         continue;
       }
-      const uint8_t key = NextKey();
+      const uint8_t key = console_.NextKey();
       if (key == KeyCode::Esc) return;
       // Enter and the delay keys leave a run going; every other key pauses.
       if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
       if (key == KeyCode::Extended) {
-        ActOnExtended(NextKey());
+        ActOnExtended(console_.NextKey());
         continue;
       }
       switch (key) {
@@ -75,7 +77,7 @@ class StepView {
       case ScanCode::Home: GoTo(0); break;
       case ScanCode::End: GoTo(EndPlace(record_)); break;
       case ScanCode::F1:
-        ShowStepKeys();
+        ShowStepKeys(console_);
         DrawAll();
         break;
     }
@@ -83,16 +85,16 @@ class StepView {
 
   void GoTo(int place) {
     place_ = std::clamp(place, 0, EndPlace(record_));
-    DrawScene(SceneAt(record_, place_), delay_);
+    DrawScene(console_, SceneAt(record_, place_), delay_);
   }
 
   void SetDelay(int delay) {
     delay_ = delay;
-    DrawScene(SceneAt(record_, place_), delay_);
+    DrawScene(console_, SceneAt(record_, place_), delay_);
   }
 
   void AskForOwnElements() {
-    const std::optional<std::vector<int>> typed = AskForElements();
+    const std::optional<std::vector<int>> typed = AskForElements(console_);
     if (!typed) {
       DrawAll();
       return;
@@ -112,11 +114,12 @@ class StepView {
 
   // The frame too: after the keys box or the prompt.
   void DrawAll() {
-    DrawFrame(1, 1, 24, 79);
-    WriteHeading(MethodName(record_.Method));
-    DrawScene(SceneAt(record_, place_), delay_);
+    DrawFrame(console_, 1, 1, 24, 79);
+    WriteHeading(console_, MethodName(record_.Method));
+    DrawScene(console_, SceneAt(record_, place_), delay_);
   }
 
+  Console& console_;
   Workbench& bench_;
   StepRecord record_;
   int place_ = 0;
@@ -126,8 +129,8 @@ class StepView {
 
 }  // namespace
 
-void StepEntry(Workbench& bench, int method) {
-  StepView(bench, method).Run();
-  SetWindow(1, 1, 80, 25);
-  ClearWindow();
+void StepEntry(Console& console, Workbench& bench, int method) {
+  StepView(console, bench, method).Run();
+  console.SetWindow(1, 1, 80, 25);
+  console.ClearWindow();
 }

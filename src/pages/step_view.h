@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include "model/workbench.h"
 
 // The step menu's page for method 1..5, in the sorting menu's order: the
@@ -12,7 +14,7 @@
 // for the teacher's own elements, "K" shuffles the values 1..K; F1 shows
 // the keys, Esc leaves at once. Elements typed or shuffled stay the
 // lesson's for every method. Pattern and Working are left as they were.
-void StepEntry(Workbench& bench, int method);
+void StepEntry(Console& console, Workbench& bench, int method);
 
 constexpr int StartDelay = 200;  // milliseconds between steps when running
 constexpr int ShortestDelay = 10;

@@ -29,64 +29,64 @@ constexpr std::array<int, MethodCount> SortTitleColumns = {28, 26, 36, 32, 36};
 
 }  // namespace
 
-void SortEntry(Workbench& bench, int method) {
+void SortEntry(Console& console, Workbench& bench, int method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
-  DrawFrame(1, 1, 24, 79);
-  MoveCursor(SortTitleColumns[CheckRange(method, 1, MethodCount) - 1], 12);
-  PutText(MethodOf(method).SortTitle.View());
-  NewLine();
-  SetWindow(2, 2, 78, 23);
-  SortAndReport(bench, method);
-  WaitWithSpinner();
+  DrawFrame(console, 1, 1, 24, 79);
+  console.MoveCursor(SortTitleColumns[CheckRange(method, 1, MethodCount) - 1], 12);
+  console.PutText(MethodOf(method).SortTitle.View());
+  console.NewLine();
+  console.SetWindow(2, 2, 78, 23);
+  SortAndReport(console, bench, method);
+  WaitWithSpinner(console);
 }
 
-void SortAndReport(Workbench& bench, int method) {
+void SortAndReport(Console& console, Workbench& bench, int method) {
   PlainWatch plain;
   MarkStart(bench);
   SortWith(method, bench.Working, bench.ArraySize, plain);
   MarkStop(bench);
-  const MethodFigures measure = MeasureMethod(method, bench.Pattern, bench.ArraySize, CurrentMonotonicClock());
-  ReportRun(bench, MethodName(method));
-  ReportFigures(measure);
+  const MethodFigures measure = MeasureMethod(method, bench.Pattern, bench.ArraySize, *bench.Monotonic);
+  ReportRun(console, bench, MethodName(method));
+  ReportFigures(console, measure);
   // Working goes back to the unsorted array, for the next method to sort.
   bench.CopyPatternToWorking();
 }
 
-void MarkStart(Workbench& bench) { bench.StartTime = HundredthsSinceMidnight(ClockNow()); }
+void MarkStart(Workbench& bench) { bench.StartTime = HundredthsSinceMidnight(bench.TimeOfDay->Now()); }
 
 void MarkStop(Workbench& bench) {
-  bench.StopTime = HundredthsSinceMidnight(ClockNow());
+  bench.StopTime = HundredthsSinceMidnight(bench.TimeOfDay->Now());
   bench.ElapsedTime = bench.StopTime - bench.StartTime;
   // A sort that runs past midnight finishes on the next day's clock.
   if (bench.ElapsedTime < 0) bench.ElapsedTime += HundredthsPerDay;
 }
 
-void ReportRun(const Workbench& bench, std::string_view name) {
-  ClearWindow();
-  ListArray(bench, name);
-  NewLine();
-  PutText(ElapsedLabel.View());
-  PutNumber(bench.ElapsedTime, 0);
-  PutText(ElapsedUnit.View());
-  NewLine();
+void ReportRun(Console& console, const Workbench& bench, std::string_view name) {
+  console.ClearWindow();
+  ListArray(console, bench, name);
+  console.NewLine();
+  console.PutText(ElapsedLabel.View());
+  PutNumber(console, bench.ElapsedTime, 0);
+  console.PutText(ElapsedUnit.View());
+  console.NewLine();
 }
 
-void PutCounts(const SortCounts& counts) {
-  PutText(ComparisonsLabel.View());
-  PutNumber(static_cast<int32_t>(counts.Comparisons), 0);
-  PutText(ExchangesLabel.View());
-  PutNumber(static_cast<int32_t>(counts.Exchanges), 0);
-  PutText(".");
+void PutCounts(Console& console, const SortCounts& counts) {
+  console.PutText(ComparisonsLabel.View());
+  PutNumber(console, static_cast<int32_t>(counts.Comparisons), 0);
+  console.PutText(ExchangesLabel.View());
+  PutNumber(console, static_cast<int32_t>(counts.Exchanges), 0);
+  console.PutText(".");
 }
 
-void ReportFigures(const MethodFigures& measure) {
-  PutCounts(measure.Counts);
-  NewLine();
-  PutText(PreciseLabel.View());
-  PutText(MicrosecondsText(measure.Microseconds));
-  PutText(MicrosecondsBeforeSpread.View());
-  PutText(SpreadText(measure.SpreadPercent));
-  PutText(").");
-  NewLine();
+void ReportFigures(Console& console, const MethodFigures& measure) {
+  PutCounts(console, measure.Counts);
+  console.NewLine();
+  console.PutText(PreciseLabel.View());
+  console.PutText(MicrosecondsText(measure.Microseconds));
+  console.PutText(MicrosecondsBeforeSpread.View());
+  console.PutText(SpreadText(measure.SpreadPercent));
+  console.PutText(").");
+  console.NewLine();
 }

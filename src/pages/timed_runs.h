@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <string_view>
 
 #include "model/method_measure.h"
@@ -10,23 +12,23 @@
 // title, sorts the working array between two clock readings, lists the
 // result with the time it took, what the method did and its precise time,
 // and waits for a key.
-void SortEntry(Workbench& bench, int method);
+void SortEntry(Console& console, Workbench& bench, int method);
 
 // The whole of a sort page under its title: sorts the working array
 // between two clock readings, lists it with the time and the method's
 // figures, and puts the unsorted array back into Working.
-void SortAndReport(Workbench& bench, int method);
+void SortAndReport(Console& console, Workbench& bench, int method);
 
 // The clock readings around a sort, in hundredths of a second since midnight.
 void MarkStart(Workbench& bench);
 void MarkStop(Workbench& bench);
 
 // Lists the working array under the method's name and reports the time.
-void ReportRun(const Workbench& bench, std::string_view name);
+void ReportRun(Console& console, const Workbench& bench, std::string_view name);
 
 // "Összehasonlítások száma: C, cserék száma: X." at the cursor.
-void PutCounts(const SortCounts& counts);
+void PutCounts(Console& console, const SortCounts& counts);
 
 // The comparisons and exchanges and the precise time, a line each, under
 // the report.
-void ReportFigures(const MethodFigures& measure);
+void ReportFigures(Console& console, const MethodFigures& measure);

@@ -4,21 +4,20 @@
 #include "menus/menu_tables.h"
 #include "text_screen/console.h"
 
-ProgramStop RunProgram(ConsoleDevice& device, Workbench& bench) {
+ProgramStop RunProgram(Console& console, Workbench& bench) {
   try {
-    StartConsole(device);
-    ClearWindow();
-    bench.Random.SeedFromClock();
+    console.ClearWindow();
+    bench.Random.SeedFrom(bench.TimeOfDay->Now());
     bench.ArraySize = 100;
-    RunMenu(MainMenu, bench);
+    RunMenu(console, MainMenu, bench);
     // A mended fault: a Ctrl+C during the closing page's pause, which does
     // not check the break mark, was lost, as nothing is read or written after it.
-    BreakCheck();
+    console.BreakCheck();
     StopProgram(0);
   } catch (const ProgramStop& stop) {
     // Whatever the stop, the last screen (the break key's "^C" included)
     // reaches the display before the terminal is given back.
-    FlushConsole();
+    console.Flush();
     return stop;
   }
 }

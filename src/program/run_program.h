@@ -2,11 +2,11 @@
 
 #include "model/workbench.h"
 #include "runtime/program_stop.h"
-#include "text_screen/console_device.h"
+#include "text_screen/console.h"
 
-// Runs the program on the device from start-up to its stop, on a fresh
-// workbench (its FillSeed set, if any, for every fill to start from it, as
-// the command-line table does), and returns how it stopped: status 0 after
-// the main menu's "Vége", 255 after the break key, 201 after a failed
-// range check.
-ProgramStop RunProgram(ConsoleDevice& device, Workbench& bench);
+// Runs the program from start-up to its stop on a fresh console and a
+// fresh workbench (its FillSeed set, if any, for every fill to start from
+// it, as the command-line table does), and returns how it stopped: status
+// 0 after the main menu's "Vége", 255 after the break key, 201 after a
+// failed range check.
+ProgramStop RunProgram(Console& console, Workbench& bench);

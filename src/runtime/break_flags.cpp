@@ -4,6 +4,8 @@
 
 namespace {
 
+// The program's only state outside its objects: a signal handler must
+// reach it, and a handler takes no object.
 volatile std::sig_atomic_t BreakMark = 0;
 volatile std::sig_atomic_t StopSignal = 0;
 

@@ -2,13 +2,6 @@
 
 #include <ctime>
 
-namespace {
-
-SystemClock DefaultClock;
-Clock* CurrentClock = &DefaultClock;
-
-}  // namespace
-
 TimeOfDay SystemClock::Now() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -19,9 +12,3 @@ TimeOfDay SystemClock::Now() {
   return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min), static_cast<uint16_t>(second),
           static_cast<uint16_t>(now.tv_nsec / 10'000'000)};
 }
-
-void UseClock(Clock& clock) { CurrentClock = &clock; }
-
-void UseSystemClock() { CurrentClock = &DefaultClock; }
-
-TimeOfDay ClockNow() { return CurrentClock->Now(); }

@@ -32,11 +32,3 @@ class SystemClock final : public Clock {
  public:
   TimeOfDay Now() override;
 };
-
-// Makes ClockNow read this clock; the program starts on a SystemClock,
-// and UseSystemClock goes back to it.
-void UseClock(Clock& clock);
-void UseSystemClock();
-
-// One reading of the time of day.
-TimeOfDay ClockNow();

@@ -15,9 +15,3 @@ class SteadyClock final : public MonotonicClock {
  public:
   int64_t Nanoseconds() override;
 };
-
-// The clock the pages measure with: a SteadyClock until UseMonotonicClock
-// names another, and again after UseSteadyClock.
-MonotonicClock& CurrentMonotonicClock();
-void UseMonotonicClock(MonotonicClock& clock);
-void UseSteadyClock();

@@ -3,8 +3,7 @@
 #include "runtime/clock.h"
 #include "runtime/range_check.h"
 
-void RandomGenerator::SeedFromClock() {
-  const TimeOfDay now = ClockNow();
+void RandomGenerator::SeedFrom(const TimeOfDay& now) {
   const uint32_t low = now.Hour * 256u + now.Minute;
   const uint32_t high = now.Second * 256u + now.Hundredths;
   State = (high << 16) | low;

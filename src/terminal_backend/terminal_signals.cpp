@@ -13,6 +13,7 @@
 
 namespace {
 
+// What the handlers set and read: global, since a handler takes no object.
 int WakePipe[2] = {-1, -1};
 volatile std::sig_atomic_t SuspendRequested = 0;
 volatile std::sig_atomic_t ResizeRequested = 0;

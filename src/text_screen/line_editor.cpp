@@ -10,16 +10,16 @@ namespace {
 constexpr uint8_t Bell = 7;
 
 // Every cell of the field, the text from its first and blanks after it.
-void Show(const TextField& field, std::string_view text) {
+void Show(Console& console, const TextField& field, std::string_view text) {
   for (int row = 0; row < field.Rows; ++row) {
-    MoveCursor(field.Column, field.Row + row);
+    console.MoveCursor(field.Column, field.Row + row);
     for (int column = 0; column < field.Width; ++column) {
       const size_t at = static_cast<size_t>(row) * field.Width + column;
-      PutChar(at < text.size() ? static_cast<uint8_t>(text[at]) : ' ');
+      console.PutChar(at < text.size() ? static_cast<uint8_t>(text[at]) : ' ');
     }
   }
   const int length = static_cast<int>(text.size());
-  MoveCursor(field.Column + length % field.Width, field.Row + length / field.Width);
+  console.MoveCursor(field.Column + length % field.Width, field.Row + length / field.Width);
 }
 
 // Letters are typed too (the number prompts name a wrong word back), but not
@@ -29,13 +29,13 @@ bool Typable(uint8_t key) { return key >= ' ' && key != 127 && key < 176; }
 
 }  // namespace
 
-std::optional<std::string> EditLine(const TextField& field, std::string text) {
+std::optional<std::string> EditLine(Console& console, const TextField& field, std::string text) {
   const size_t longest = static_cast<size_t>(field.Width) * field.Rows - 1;
   for (;;) {
-    Show(field, text);
-    const uint8_t key = NextKey();
+    Show(console, field, text);
+    const uint8_t key = console.NextKey();
     if (key == KeyCode::Extended) {
-      NextKey();  // no arrow or function key edits here; its code is no letter either
+      console.NextKey();  // no arrow or function key edits here; its code is no letter either
     } else if (key == KeyCode::Esc) {
       return std::nullopt;
     } else if (key == KeyCode::Backspace) {
@@ -46,7 +46,7 @@ std::optional<std::string> EditLine(const TextField& field, std::string text) {
       if (text.size() < longest)
         text += static_cast<char>(key);
       else
-        PutChar(Bell);
+        console.PutChar(Bell);
     }
   }
 }

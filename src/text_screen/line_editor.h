@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_screen/console.h"
+
 #include <optional>
 #include <string>
 
@@ -17,4 +19,4 @@ struct TextField {
 // character and Backspace erases the last one. The cursor waits in the
 // field after the last character, so the field holds one character less
 // than its cells, and a key beyond that rings the bell instead.
-std::optional<std::string> EditLine(const TextField& field, std::string text);
+std::optional<std::string> EditLine(Console& console, const TextField& field, std::string text);

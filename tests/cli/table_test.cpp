@@ -31,8 +31,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // a run takes no longer than its counted sorts.
 class TableCsv : public ::testing::Test {
  protected:
-  void SetUp() override { UseMonotonicClock(clock_); }
-  void TearDown() override { UseSteadyClock(); }
 
   std::vector<std::vector<std::string>> Run(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"sortbench", "--table", "--csv"});
@@ -40,7 +38,7 @@ class TableCsv : public ::testing::Test {
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::ostringstream out, err;
-    const int status = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err);
+    const int status = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, time_of_day_, clock_);
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_EQ(err.str(), "");
     std::vector<std::vector<std::string>> lines;
@@ -57,6 +55,7 @@ class TableCsv : public ::testing::Test {
   }
 
  private:
+  FakeClock time_of_day_;
   FakeMonotonicClock clock_{MinimumSampleNanoseconds};
 };
 

@@ -97,8 +97,7 @@ void CheckReading(std::string_view word) {
 }
 
 // Nothing but the field's text on the screen, the cursor in the field.
-void CheckField(std::string_view text) {
-  const Screen& screen = CurrentScreen();
+void CheckField(const Screen& screen, std::string_view text) {
   if (screen.CursorRow != Field.Row || screen.CursorColumn < Field.Column ||
       screen.CursorColumn >= Field.Column + Field.Width)
     abort();
@@ -117,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FakeClock clock;
   FakeDevice device(clock);
-  UseClock(clock);
-  StartConsole(device);
+  Console console(device);
   for (size_t i = 0; i < size; ++i) {
     if (data[i] == 0 && i + 1 < size)
       device.PressExtended(data[++i]);
@@ -127,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     for (;;) {
-      const std::optional<std::string> line = EditLine(Field, "");
+      const std::optional<std::string> line = EditLine(console, Field, "");
       if (!line) continue;  // Esc
       if (line->size() >= static_cast<size_t>(Field.Width)) abort();
-      CheckField(*line);
+      CheckField(console.Shown(), *line);
       CheckReading(*line);
     }
   } catch (const ScriptEnded&) {

@@ -16,9 +16,9 @@ std::vector<int> Calls;
 std::vector<Screen> ScreensAtCall;
 
 template <int Number>
-void Record(Workbench&) {
+void Record(Console& console, Workbench&) {
   Calls.push_back(Number);
-  ScreensAtCall.push_back(CurrentScreen());
+  ScreensAtCall.push_back(console.Shown());
 }
 
 // Items 2 and 3 share the hot letter B; slot 5 is past ItemCount and
@@ -47,7 +47,7 @@ class MenuEngine : public ::testing::Test {
   }
   void RunTestMenu(uint8_t item_count = 4) {
     const MenuRecord menu = TestMenu(item_count);
-    s.Call([&] { RunMenu(menu, s.Bench); });
+    s.Call([&] { RunMenu(s.console(), menu, s.Bench); });
   }
   Scenario s;
 };

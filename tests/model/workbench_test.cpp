@@ -4,6 +4,7 @@
 
 #include "runtime/program_stop.h"
 #include "support/fake_device.h"
+#include "support/fake_monotonic_clock.h"
 #include "text_screen/console.h"
 
 TEST(Workbench, PositionsOutside1To1000StopWithError201) {
@@ -11,8 +12,9 @@ TEST(Workbench, PositionsOutside1To1000StopWithError201) {
   // device that lives, not on one a test before this one left behind.
   FakeClock clock;
   FakeDevice device(clock);
-  StartConsole(device);
-  Workbench bench;
+  Console console(device);
+  FakeMonotonicClock monotonic;
+  Workbench bench(clock, monotonic);
   for (int position : {0, -1, 1001}) {
     try {
       bench.Pattern[position] = 1;
@@ -28,7 +30,9 @@ TEST(Workbench, PositionsOutside1To1000StopWithError201) {
 }
 
 TEST(Workbench, CopyMovesAllPositionsWhateverTheSize) {
-  Workbench bench;
+  FakeClock clock;
+  FakeMonotonicClock monotonic;
+  Workbench bench(clock, monotonic);
   EXPECT_EQ(bench.ArraySize, 0);
   EXPECT_EQ(bench.Working[1000], 0);
   bench.ArraySize = 100;

@@ -113,7 +113,8 @@ Screen WithTimesMasked(Screen screen) {
 
 TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
   Scenario s;
-  UseSteadyClock();  // real times, which the mask must cover
+  SteadyClock steady;
+  s.Bench.Monotonic = &steady;  // real times, which the mask must cover
   s.Type("Fl\r").Esc().Type("E");
   s.Run();
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner
@@ -176,7 +177,7 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     s.Bench.ArraySize = c.size;
     for (int i = 1; i <= c.size; ++i) s.Bench.Pattern[i] = static_cast<int16_t>(c.value(i));
     s.Bench.CopyPatternToWorking();
-    s.Call([&] { CompareMethods(s.Bench); });
+    s.Call([&] { CompareMethods(s.console(), s.Bench); });
     const Screen& page = s.Shown();
     EXPECT_EQ(Describe(page), "page Egybevetés: " + std::to_string(c.size) + " elem at " +
                                   std::to_string((80 - 17 - static_cast<int>(std::to_string(c.size).size())) / 2 + 2));

@@ -19,8 +19,8 @@ void ListPage(Scenario& s, int16_t size, const char* heading = "Lista") {
   s.StartConsoleOnly();
   for (int i = 1; i <= MaxArraySize; ++i) s.Bench.Working[i] = ValueAt(i);
   s.Bench.ArraySize = size;
-  DrawFrame(1, 1, 24, 79);
-  ListArray(s.Bench, heading);
+  DrawFrame(s.console(), 1, 1, 24, 79);
+  ListArray(s.console(), s.Bench, heading);
 }
 
 struct LayoutCase {
@@ -58,17 +58,17 @@ TEST(ListArray, ShowsPositionAndColonPlainAndTheValueBrightWhateverTheAttributeB
   Scenario s;
   s.StartConsoleOnly();
   for (int i = 1; i <= MaxArraySize; ++i) s.Bench.Working[i] = ValueAt(i);
-  DrawFrame(1, 1, 24, 79);
-  TextAttribute = 0x70;
-  ListArray(s.Bench, "Lista");
+  DrawFrame(s.console(), 1, 1, 24, 79);
+  s.console().TextAttribute = 0x70;
+  ListArray(s.console(), s.Bench, "Lista");
   const Screen& screen = s.Shown();
   EXPECT_EQ(screen.At(39, 1).Attr, 0x78);  // the heading: the attribute before, brightened
   for (int column = 2; column <= 12; ++column) {
     SCOPED_TRACE(column);
-    EXPECT_EQ(screen.At(column, 2).Attr, column <= 7 ? NormalAttribute : (NormalAttribute | 0x08));
+    EXPECT_EQ(screen.At(column, 2).Attr, column <= 7 ? s.console().NormalAttribute : (s.console().NormalAttribute | 0x08));
   }
   // The caller's next words come out bright.
-  EXPECT_EQ(TextAttribute, NormalAttribute | 0x08);
+  EXPECT_EQ(s.console().TextAttribute, s.console().NormalAttribute | 0x08);
 }
 
 TEST(ListArray, WritesTheHeadingBrightOverTheFramesTopEdgeInTheMiddle) {
@@ -85,8 +85,8 @@ TEST(ListArray, WritesTheHeadingBrightOverTheFramesTopEdgeInTheMiddle) {
 TEST(ListArray, ShowsZerosBeforeAnyFill) {
   Scenario s;
   s.StartConsoleOnly();
-  DrawFrame(1, 1, 24, 79);
-  ListArray(s.Bench, "Lista");
+  DrawFrame(s.console(), 1, 1, 24, 79);
+  ListArray(s.console(), s.Bench, "Lista");
   EXPECT_EQ(CellsText(s.Shown(), 2, 2, 23), "    1:    0    2:    0");
   EXPECT_EQ(CellsText(s.Shown(), 16, 2, 23), "   99:    0  100:    0");
 }
@@ -97,8 +97,8 @@ TEST(ListArray, TheLowestAndHighestFillValuesKeepTheirFields) {
   s.Bench.ArraySize = 1000;
   s.Bench.Working[999] = -1998;
   s.Bench.Working[1000] = 2997;
-  DrawFrame(1, 1, 24, 79);
-  ListArray(s.Bench, "Lista");
+  DrawFrame(s.console(), 1, 1, 24, 79);
+  ListArray(s.console(), s.Bench, "Lista");
   EXPECT_EQ(CellsText(s.Shown(), 23, 35, 67), "  998:    0  999:-1998 1000: 2997");
 }
 

@@ -18,9 +18,9 @@ TEST(DrawFrame, DrawsOnlyTheFrameAndLeavesTheWindowsLastColumnAndRowBlank) {
     SCOPED_TRACE(::testing::Message() << "frame " << c.x << "," << c.y << "," << c.h << "," << c.w);
     Scenario s;
     s.StartConsoleOnly();
-    for (int i = 0; i < 1999; ++i) PutChar('x');  // something to clear
+    for (int i = 0; i < 1999; ++i) s.console().PutChar('x');  // something to clear
     const Screen before = s.Shown();
-    s.Call([&] { DrawFrame(c.x, c.y, c.h, c.w); });
+    s.Call([&] { DrawFrame(s.console(), c.x, c.y, c.h, c.w); });
     const Screen& screen = s.Shown();
     EXPECT_EQ(screen.Active, (Window{c.x, c.y, c.x + c.w, c.y + c.h}));
     EXPECT_EQ(screen.CursorColumn, c.w + 1);
@@ -42,13 +42,13 @@ TEST(DrawFrame, DrawsOnlyTheFrameAndLeavesTheWindowsLastColumnAndRowBlank) {
 TEST(DrawFrame, TakesTheCurrentAttributeAndKeepsIt) {
   Scenario s;
   s.StartConsoleOnly();
-  BrightText();
-  DrawFrame(10, 5, 6, 20);
+  s.console().BrightText();
+  DrawFrame(s.console(), 10, 5, 6, 20);
   EXPECT_TRUE(IsBright(s.Shown(), 10, 5));
   EXPECT_TRUE(IsBright(s.Shown(), 15, 7));  // the blanked interior too
-  EXPECT_EQ(TextAttribute, NormalAttribute | 0x08);
-  DimText();
-  DrawFrame(10, 5, 6, 20);
+  EXPECT_EQ(s.console().TextAttribute, s.console().NormalAttribute | 0x08);
+  s.console().DimText();
+  DrawFrame(s.console(), 10, 5, 6, 20);
   EXPECT_FALSE(IsBright(s.Shown(), 10, 5));
 }
 
@@ -60,7 +60,7 @@ TEST(DrawFrame, AnEdgeBeyondColumnOrRow255StopsWithRuntimeError201) {
   for (const Case& c : {Case{200, 1, 1, 56, true}, Case{1, 250, 6, 1, true}, Case{200, 200, 55, 55, false}}) {
     Scenario s;
     s.StartConsoleOnly();
-    s.Call([&] { DrawFrame(c.x, c.y, c.h, c.w); });
+    s.Call([&] { DrawFrame(s.console(), c.x, c.y, c.h, c.w); });
     ASSERT_EQ(s.Stop.has_value(), c.stops) << c.x << "," << c.y << "," << c.h << "," << c.w;
     if (c.stops) {
       EXPECT_EQ(s.Stop->Status, 201);
@@ -72,23 +72,23 @@ TEST(DrawFrame, AnEdgeBeyondColumnOrRow255StopsWithRuntimeError201) {
 TEST(WaitWithSpinner, AKeyAlreadyWaitingStillSeesOneFullTurnThenTheScreenIsBlank) {
   Scenario s;
   s.StartConsoleOnly();
-  SetWindow(10, 10, 20, 12);  // the spinner stands on the whole screen whatever the window
-  PutText("page");
+  s.console().SetWindow(10, 10, 20, 12);  // the spinner stands on the whole screen whatever the window
+  s.console().PutText("page");
   s.Enter();
-  s.Call(WaitWithSpinner);
+  s.Call([&] { WaitWithSpinner(s.console()); });
   EXPECT_EQ(s.Device.SpinnerTrail, "|/-\\");
   EXPECT_EQ(s.Keys.SleptMilliseconds, 400u);
   EXPECT_TRUE(ScreenIsBlank(s.Shown()));
   EXPECT_EQ(s.Shown().Active, (Window{1, 1, 80, 25}));
   EXPECT_EQ(s.Shown().CursorColumn, 1);
   EXPECT_EQ(s.Shown().CursorRow, 1);
-  EXPECT_FALSE(KeyWaiting());
+  EXPECT_FALSE(s.console().KeyWaiting());
 }
 
 TEST(WaitWithSpinner, KeepsTurningInWholeCyclesUntilAKeyComes) {
   Scenario s;
   s.StartConsoleOnly();
-  s.Call(WaitWithSpinner);
+  s.Call([&] { WaitWithSpinner(s.console()); });
   ASSERT_TRUE(s.ScriptRanOut);
   const std::string& trail = s.Device.SpinnerTrail;
   ASSERT_GT(trail.size(), 8u);
@@ -100,10 +100,10 @@ TEST(WaitWithSpinner, AnExtendedKeyIsUsedUpWhole) {
   Scenario s;
   s.StartConsoleOnly();
   s.Down().Type("x");
-  s.Call(WaitWithSpinner);
+  s.Call([&] { WaitWithSpinner(s.console()); });
   EXPECT_TRUE(ScreenIsBlank(s.Shown()));
-  ASSERT_TRUE(KeyWaiting());
-  EXPECT_EQ(NextKey(), 'x');
+  ASSERT_TRUE(s.console().KeyWaiting());
+  EXPECT_EQ(s.console().NextKey(), 'x');
 }
 
 }  // namespace

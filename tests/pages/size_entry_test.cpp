@@ -102,7 +102,7 @@ TEST(SizeEntry, EscLeavesTheSizeAsItWasAndTheScreenBlank) {
     s.StartConsoleOnly();
     s.Bench.ArraySize = 321;
     s.Type(keys);
-    s.Call([&] { EnterArraySize(s.Bench); });
+    s.Call([&] { EnterArraySize(s.console(), s.Bench); });
     EXPECT_FALSE(s.ScriptRanOut) << "still asking";
     EXPECT_EQ(s.Bench.ArraySize, 321);
     EXPECT_TRUE(ScreenIsBlank(s.Shown()));

@@ -43,7 +43,7 @@ struct StepRun {
     SetPattern(s.Bench, values);
     s.Type(keys);
     s.Keys.OnShow = std::move(on_show);
-    s.Call([&] { StepEntry(s.Bench, method); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
   }
   Scenario s;
 };
@@ -284,7 +284,7 @@ struct SteppedRun {
       key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
     }
     s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
-    s.Call([&] { StepEntry(s.Bench, method); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
   }
   Scenario s;
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
@@ -409,7 +409,7 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     for (const DeviceKey& key : c.keys) key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
-    s.Call([&] { StepEntry(s.Bench, 3); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 78).substr(0, label.size() + std::strlen(c.counts)), label + c.counts);
@@ -525,7 +525,7 @@ TEST(StepView, KShufflesTheValuesOneToK) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     s.Type("K").PressExtended(ScanCode::End);
-    s.Call([&] { StepEntry(s.Bench, method.number); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, method.number); });
     ElementArray counted;
     std::copy(values.begin(), values.end(), counted.All().begin());
     const std::string exchanges = std::to_string(CountedSort(method.number, counted, 25).Exchanges);
@@ -551,7 +551,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   s.StartConsoleOnly();
   SetPattern(s.Bench, Values);
   s.Type("  ").F1();
-  s.Call([&] { StepEntry(s.Bench, 4); });
+  s.Call([&] { StepEntry(s.console(), s.Bench, 4); });
   EXPECT_NE(Row(s.Shown(), 9).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
@@ -560,7 +560,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
     SetPattern(t.Bench, Values);
     t.Type("  ").F1();
     close(t);
-    t.Call([&] { StepEntry(t.Bench, 4); });
+    t.Call([&] { StepEntry(t.console(), t.Bench, 4); });
     EXPECT_TRUE(t.Shown() == before) << ScreenText(t.Shown());
   }
 }

@@ -24,14 +24,15 @@ namespace {
 // screen and the working array held when it was read.
 class WatchingClock final : public Clock {
  public:
-  WatchingClock(const Workbench& bench, int hour, int minute, int second, int hundredths, int step)
-      : bench_(bench),
+  WatchingClock(const Console& console, const Workbench& bench, int hour, int minute, int second, int hundredths, int step)
+      : console_(console),
+        bench_(bench),
         now_(HundredthsSinceMidnight({static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
                                       static_cast<uint16_t>(second), static_cast<uint16_t>(hundredths)})),
         step_(step) {}
 
   TimeOfDay Now() override {
-    Readings.push_back({CurrentScreen(), bench_.Working.All()});
+    Readings.push_back({console_.Shown(), bench_.Working.All()});
     const int reading = now_;
     now_ = (now_ + step_) % HundredthsPerDay;
     return TimeOfDayAt(reading);
@@ -44,6 +45,7 @@ class WatchingClock final : public Clock {
   std::vector<Reading> Readings;
 
  private:
+  const Console& console_;
   const Workbench& bench_;
   int now_;
   int step_;
@@ -72,9 +74,9 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   std::vector<int> sorted(unsorted.begin(), unsorted.begin() + 100);
   std::sort(sorted.begin(), sorted.end());
 
-  WatchingClock clock(s.Bench, 10, 0, 0, 0, 7);
-  UseClock(clock);
-  s.Call([&] { SortEntry(s.Bench, c.number); });
+  WatchingClock clock(s.console(), s.Bench, 10, 0, 0, 0, 7);
+  s.Bench.TimeOfDay = &clock;
+  s.Call([&] { SortEntry(s.console(), s.Bench, c.number); });
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
 
   // The title stood alone on the framed page while the clock was read, and
@@ -148,7 +150,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     Scenario s;
     s.StartConsoleOnly();
     s.Bench.ArraySize = c.size;
-    s.Call([&] { SortEntry(s.Bench, 3); });  // before any fill: all zeros, so no exchange
+    s.Call([&] { SortEntry(s.console(), s.Bench, 3); });  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
@@ -172,9 +174,9 @@ TEST(ReportRun, LeavesTheCursorAtTheStartOfTheRowAfterTheReport) {
     Scenario s;
     s.StartConsoleOnly();
     s.Bench.ArraySize = c.size;
-    DrawFrame(1, 1, 24, 79);
-    SetWindow(2, 2, 78, 23);
-    ReportRun(s.Bench, "Buborék");
+    DrawFrame(s.console(), 1, 1, 24, 79);
+    s.console().SetWindow(2, 2, 78, 23);
+    ReportRun(s.console(), s.Bench, "Buborék");
     EXPECT_EQ(s.Shown().CursorColumn, 1);
     EXPECT_EQ(s.Shown().CursorRow, c.cursor_row);
   }
@@ -193,8 +195,8 @@ TEST(MarkStartAndStop, GiveTheHundredthsBetweenTheReadingsAlsoAcrossMidnight) {
     SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths << " + "
                                       << c.step);
     Scenario s;
-    WatchingClock clock(s.Bench, c.hour, c.minute, c.second, c.hundredths, c.step);
-    UseClock(clock);
+    WatchingClock clock(s.console(), s.Bench, c.hour, c.minute, c.second, c.hundredths, c.step);
+    s.Bench.TimeOfDay = &clock;
     MarkStart(s.Bench);
     MarkStop(s.Bench);
     EXPECT_EQ(s.Bench.StartTime, c.start);
@@ -207,9 +209,9 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
   for (int step : {0, 5, 100, 12345}) {
     Scenario s;
     s.StartConsoleOnly();
-    WatchingClock clock(s.Bench, 23, 59, 0, 0, step);
-    UseClock(clock);
-    s.Call([&] { SortEntry(s.Bench, 1); });
+    WatchingClock clock(s.console(), s.Bench, 23, 59, 0, 0, step);
+    s.Bench.TimeOfDay = &clock;
+    s.Call([&] { SortEntry(s.console(), s.Bench, 1); });
     EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }

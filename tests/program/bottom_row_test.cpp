@@ -73,7 +73,7 @@ TEST_P(EveryPage, LeavesRow25Blank) {
       ADD_FAILURE() << "the cursor on row 25 on " << Describe(screen);
   };
   s.Keys.OnShow = check;
-  s.Keys.OnReadKey = [&] { check(CurrentScreen()); };
+  s.Keys.OnReadKey = [&] { check(s.console().Shown()); };
   s.Run();
   check(s.Shown());
   EXPECT_EQ(bottom_rows_shown, 0);

@@ -102,17 +102,15 @@ void RunMonkey(uint32_t seed, long total_keys) {
   // A millisecond per reading: each timing sample is one sort, not a
   // millisecond's worth of them, so a million keys stay affordable.
   FakeMonotonicClock monotonic(1'000'000);
-  UseMonotonicClock(monotonic);
   constexpr int ChunkKeys = 2000;
   for (long keys_fed = 0; keys_fed < total_keys; keys_fed += ChunkKeys) {
     FakeDevice device(clock);
-    UseClock(clock);
     for (int i = 0; i < ChunkKeys; ++i) {
       if (random() % 8 == 0) device.PauseTyping();
       PushRandomKey(device, random);
     }
     const size_t chunk_keys = device.KeysLeft();
-    Workbench bench;  // each run of the program starts a fresh one
+    Workbench bench(clock, monotonic);  // each run of the program starts a fresh one too
     int bad_screens = 0;
     device.OnShow = [&](const Screen& screen) {
       const std::string broken = BrokenInvariant(screen, bench);
@@ -124,17 +122,20 @@ void RunMonkey(uint32_t seed, long total_keys) {
     };
     int bottom_rows_shown = 0;
     int blank_waits = 0;
+    std::optional<Console> console;  // each run of the program starts a fresh one
     device.OnReadKey = [&] {
-      bottom_rows_shown += !BottomRowBlank(CurrentScreen());
+      bottom_rows_shown += !BottomRowBlank(console->Shown());
       // Every page and menu that takes a key shows itself first.
-      blank_waits += ScreenIsBlank(CurrentScreen());
+      blank_waits += ScreenIsBlank(console->Shown());
     };
     // Whenever the program ends through "Vége", it starts again on the keys left.
     while (device.KeysLeft() > 0) {
       ProgramStop stop{-1, ""};
       try {
-        bench = Workbench{};
-        stop = RunProgram(device, bench);
+        console.emplace(device);
+        device.Watch(*console);
+        bench = Workbench(clock, monotonic);
+        stop = RunProgram(*console, bench);
       } catch (const ScriptEnded&) {
         break;
       }
@@ -145,7 +146,6 @@ void RunMonkey(uint32_t seed, long total_keys) {
     ASSERT_EQ(device.StaleWaits, 0) << "waits with the display behind the screen";
     ASSERT_EQ(blank_waits, 0) << "keys read while the screen was blank";
   }
-  UseSteadyClock();
 }
 
 }  // namespace

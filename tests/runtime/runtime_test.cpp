@@ -29,16 +29,15 @@ TEST(RandomTest, BelowZeroAndOneIsAlwaysZero) {
 }
 
 // Low half hour * 256 + minute, high half second * 256 + hundredths.
-TEST_F(RuntimeTest, SeedFromTheClock) {
+TEST(RandomTest, SeedFromTheTimeOfDay) {
   struct Case {
-    int hour, minute, second, hundredths;
+    uint16_t hour, minute, second, hundredths;
     uint32_t state;
   };
   for (const Case& c : {Case{13, 45, 30, 25, 504958253u}, Case{0, 1, 0, 1, 0x00010001u},
                         Case{23, 59, 59, 99, 0x3B63173Bu}, Case{0, 0, 0, 0, 0u}}) {
-    Clock.Set(c.hour, c.minute, c.second, c.hundredths);
     RandomGenerator random{7};
-    random.SeedFromClock();
+    random.SeedFrom({c.hour, c.minute, c.second, c.hundredths});
     EXPECT_EQ(random.State, c.state) << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
   }
 }
@@ -57,8 +56,8 @@ TEST_F(RuntimeTest, PutNumberPadsButNeverCuts) {
   };
   for (Case c : {Case{-5, 5, "   -5"}, {123456, 5, "123456"}, {0, 0, "0"}, {0, 5, "    0"}, {-1998, 5, "-1998"},
                  {2997, 5, " 2997"}, {INT32_MIN, 0, "-2147483648"}, {42, -3, "42"}}) {
-    StartConsole(Device);
-    PutNumber(c.value, c.width);
+    Restart();
+    PutNumber(Con, c.value, c.width);
     EXPECT_EQ(RowBytes(screen(), 1, 1, static_cast<int>(strlen(c.shown)) + 1), std::string(c.shown) + " ")
         << c.value << " in width " << c.width;
   }

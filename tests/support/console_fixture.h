@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "runtime/clock.h"
 #include "support/fake_device.h"
 #include "support/screen_text.h"
@@ -11,15 +13,27 @@
 class ConsoleFixture : public ::testing::Test {
  protected:
   ConsoleFixture() {
-    UseClock(Clock);
-    StartConsole(Device);
+    Restart();
   }
-  ~ConsoleFixture() override { UseSystemClock(); }
 
-  const Screen& screen() const { return CurrentScreen(); }
+  // A fresh console on the same device, as a new run of the program has.
+  void Restart() {
+    console_.emplace(Device);
+    Device.Watch(*console_);
+  }
+
+  const Screen& screen() const { return Con.Shown(); }
   // Window-relative cursor.
   std::pair<int, int> cursor() const { return {screen().CursorColumn, screen().CursorRow}; }
 
   FakeClock Clock;
   FakeDevice Device{Clock};
+
+ private:
+  std::optional<Console> console_{std::in_place, Device};
+
+ protected:
+  // Stays the console's name across a Restart, which builds the new one in
+  // the same place.
+  Console& Con = *console_;
 };

@@ -34,7 +34,7 @@ void FakeDevice::Show(const Screen& screen) {
 }
 
 void FakeDevice::NoteWait() {
-  if (!(shown_ == CurrentScreen())) ++StaleWaits;
+  if (watched_ != nullptr && !(shown_ == watched_->Shown())) ++StaleWaits;
 }
 
 // The terminal sets the break mark as soon as it sees Ctrl+C in its input.

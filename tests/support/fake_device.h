@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/clock.h"
+#include "text_screen/console.h"
 #include "text_screen/console_device.h"
 
 // Thrown when the program asks for a key that the script does not have:
@@ -48,8 +49,9 @@ class FakeDevice final : public ConsoleDevice {
   // What the display shows: the screen as last handed over.
   const Screen& Shown() const { return shown_; }
   // Waits (a key read with none typed ahead, a sleep, the script's end)
-  // that found the display behind the console's screen.
+  // that found the display behind the screen of the console watched.
   int StaleWaits = 0;
+  void Watch(const Console& console) { watched_ = &console; }
   int Bells = 0;
   uint64_t SleptMilliseconds = 0;
 
@@ -65,6 +67,7 @@ class FakeDevice final : public ConsoleDevice {
   uint64_t KeyWaitMilliseconds = 0;  // waited in WaitKey without a key
 
  private:
+  const Console* watched_ = nullptr;
   // Ends a scenario that waits without a key for longer than any page would.
   static constexpr uint64_t MaxIdleMilliseconds = 60'000;
 

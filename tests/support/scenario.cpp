@@ -62,15 +62,11 @@ void ScenarioDevice::Sleep(uint16_t milliseconds) {
 }
 
 Scenario::Scenario() {
+  FreshConsole();
   Clock.Set(12, 0, 0, 0);
-  UseClock(Clock);
-  UseMonotonicClock(Monotonic);
 }
 
-Scenario::~Scenario() {
-  UseSystemClock();
-  UseSteadyClock();
-}
+Scenario::~Scenario() = default;
 
 Scenario& Scenario::Type(std::string_view bytes) {
   Keys.Type(bytes);
@@ -102,13 +98,19 @@ Scenario& Scenario::Up(int times) {
 }
 
 void Scenario::Run(std::optional<uint32_t> fillSeed) {
+  FreshConsole();
   Bench.FillSeed = fillSeed;
-  Call([this] { Stop = RunProgram(Device, Bench); });
+  Call([this] { Stop = RunProgram(console(), Bench); });
+}
+
+void Scenario::FreshConsole() {
+  console_.emplace(Device);
+  Keys.Watch(*console_);
 }
 
 void Scenario::StartConsoleOnly() {
-  Bench = Workbench{};
-  StartConsole(Device);
+  Bench = Workbench{Clock, Monotonic};
+  FreshConsole();
   Bench.ArraySize = 100;
 }
 
@@ -123,14 +125,14 @@ void Scenario::Call(const std::function<void()>& action) {
 }
 
 void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
-  StartConsole(Device);
+  FreshConsole();
   Bench.Random.State = state;
   Bench.ArraySize = size;
   Enter();
-  Call([this, fill] { FillPage(Bench, fill); });
+  Call([this, fill] { FillPage(console(), Bench, fill); });
 }
 
-const Screen& Scenario::Shown() const { return CurrentScreen(); }
+const Screen& Scenario::Shown() const { return console_->Shown(); }
 
 bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }
 

@@ -68,10 +68,13 @@ class Scenario {
   // the fill seed the command line's --seed would give it.
   void Run(std::optional<uint32_t> fillSeed = std::nullopt);
 
-  // For calling one action on its own: the console and the clock as
+  // For calling one action on its own: a fresh console and the clock as
   // start-up leaves them, and a fresh workbench of 100 elements whose
   // generator is unseeded.
   void StartConsoleOnly();
+  // The console the program or the page writes on: a fresh one for each
+  // run of the program and each StartConsoleOnly.
+  Console& console() { return *console_; }
   // Calls the action; its stop, if it makes one, lands in Stop.
   void Call(const std::function<void()>& action);
   // A fill page on its own, as the filling menu calls it, on the workbench
@@ -83,13 +86,19 @@ class Scenario {
   bool ScriptRanOut = false;
   std::optional<ProgramStop> Stop;
 
-  // What the program or the page works on; the tests read it afterwards.
-  Workbench Bench;
-
   FakeClock Clock;
   FakeMonotonicClock Monotonic{1'000'000};
+
+  // What the program or the page works on, on the scenario's clocks; the
+  // tests read it afterwards.
+  Workbench Bench{Clock, Monotonic};
+
   FakeDevice Keys{Clock};
   ScenarioDevice Device{Keys};
+
+ private:
+  void FreshConsole();
+  std::optional<Console> console_;
 };
 
 // Compares the screen with tests/fixtures/<name>.txt: 25 rows of text as

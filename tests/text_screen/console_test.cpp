@@ -16,25 +16,25 @@ using ConsoleTest = ConsoleFixture;
 using Position = std::pair<int, int>;
 
 TEST_F(ConsoleTest, SetWindowAndMoveCursorIgnoreWhatDoesNotFit) {
-  SetWindow(2, 2, 78, 23);
-  MoveCursor(5, 5);
+  Con.SetWindow(2, 2, 78, 23);
+  Con.MoveCursor(5, 5);
   for (auto [l, t, r, b] : {std::array{0, 1, 80, 25}, {1, 1, 81, 25}, {5, 1, 4, 25}, {1, 26, 80, 26}, {1, 3, 80, 2}}) {
-    SetWindow(l, t, r, b);
+    Con.SetWindow(l, t, r, b);
     EXPECT_EQ(screen().Active, (Window{2, 2, 78, 23})) << l << "," << t << "," << r << "," << b;
   }
-  for (auto [column, row] : {Position{0, 1}, {78, 1}, {1, 0}, {1, 23}}) MoveCursor(column, row);
+  for (auto [column, row] : {Position{0, 1}, {78, 1}, {1, 0}, {1, 23}}) Con.MoveCursor(column, row);
   EXPECT_EQ(cursor(), Position(5, 5));
-  MoveCursor(77, 22);
+  Con.MoveCursor(77, 22);
   EXPECT_EQ(cursor(), Position(77, 22));
-  SetWindow(1, 1, 80, 25);
+  Con.SetWindow(1, 1, 80, 25);
   EXPECT_EQ(cursor(), Position(1, 1)) << "a new window puts the cursor in its corner";
 }
 
 TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheCurrentAttribute) {
-  PutText(std::string(2000 - 1, 'x'));
-  SetWindow(3, 4, 5, 6);
-  BrightText();
-  ClearWindow();
+  Con.PutText(std::string(2000 - 1, 'x'));
+  Con.SetWindow(3, 4, 5, 6);
+  Con.BrightText();
+  Con.ClearWindow();
   EXPECT_EQ(screen().At(3, 4), (Cell{' ', 0x0F}));
   EXPECT_EQ(screen().At(5, 6), (Cell{' ', 0x0F}));
   EXPECT_EQ(screen().At(2, 4).Char, 'x');
@@ -43,51 +43,51 @@ TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheCurrentAttribute) {
 }
 
 TEST_F(ConsoleTest, AttributeOperationsTouchOnlyTheIntensityBit) {
-  TextAttribute = 0x70;
-  BrightText();
-  EXPECT_EQ(TextAttribute, 0x78);
-  DimText();
-  EXPECT_EQ(TextAttribute, 0x70);
-  NormalText();
-  EXPECT_EQ(TextAttribute, NormalAttribute);
-  EXPECT_EQ(NormalAttribute, 0x07);
+  Con.TextAttribute = 0x70;
+  Con.BrightText();
+  EXPECT_EQ(Con.TextAttribute, 0x78);
+  Con.DimText();
+  EXPECT_EQ(Con.TextAttribute, 0x70);
+  Con.NormalText();
+  EXPECT_EQ(Con.TextAttribute, Con.NormalAttribute);
+  EXPECT_EQ(Con.NormalAttribute, 0x07);
 }
 
 TEST_F(ConsoleTest, ControlBytes) {
-  SetWindow(2, 2, 78, 23);
-  PutChar(8);
+  Con.SetWindow(2, 2, 78, 23);
+  Con.PutChar(8);
   EXPECT_EQ(cursor(), Position(1, 1)) << "8 in the left column stays put";
-  PutText("abc");
-  PutChar(8);
+  Con.PutText("abc");
+  Con.PutChar(8);
   EXPECT_EQ(cursor(), Position(3, 1));
   EXPECT_EQ(screen().At(4, 2).Char, 'c') << "8 erases nothing";
-  PutChar(10);
+  Con.PutChar(10);
   EXPECT_EQ(cursor(), Position(3, 2)) << "a lone 10 keeps the column";
-  PutChar(13);
+  Con.PutChar(13);
   EXPECT_EQ(cursor(), Position(1, 2));
-  PutChar(7);
+  Con.PutChar(7);
   EXPECT_EQ(Device.Bells, 1);
   EXPECT_EQ(cursor(), Position(1, 2));
-  PutChar(1);
-  PutChar(27);
+  Con.PutChar(1);
+  Con.PutChar(27);
   EXPECT_EQ(screen().At(2, 3).Char, 1) << "other control codes are glyphs";
   EXPECT_EQ(screen().At(3, 3).Char, 27);
 }
 
 TEST_F(ConsoleTest, SevenEntriesFillAWindowRowAndMoveToTheNext) {
-  SetWindow(2, 2, 78, 23);
-  for (int i = 0; i < 7; ++i) PutText("12345:12345");
+  Con.SetWindow(2, 2, 78, 23);
+  for (int i = 0; i < 7; ++i) Con.PutText("12345:12345");
   EXPECT_EQ(cursor(), Position(1, 2));
   EXPECT_EQ(screen().At(78, 2).Char, '5');
   EXPECT_EQ(screen().At(79, 2).Char, ' ') << "nothing leaks past the window's right edge";
 }
 
 TEST_F(ConsoleTest, WritingTheBottomRightCellScrollsTheWindowAtOnce) {
-  SetWindow(2, 2, 78, 23);
-  PutText("top");
-  MoveCursor(77, 22);
-  TextAttribute = 0x0F;
-  PutChar('Z');
+  Con.SetWindow(2, 2, 78, 23);
+  Con.PutText("top");
+  Con.MoveCursor(77, 22);
+  Con.TextAttribute = 0x0F;
+  Con.PutChar('Z');
   EXPECT_EQ(cursor(), Position(1, 22));
   EXPECT_EQ(screen().At(78, 23), (Cell{' ', 0x0F})) << "the new bottom row is blank in the current attribute";
   EXPECT_EQ(screen().At(78, 22).Char, 'Z');
@@ -96,14 +96,14 @@ TEST_F(ConsoleTest, WritingTheBottomRightCellScrollsTheWindowAtOnce) {
 }
 
 TEST_F(ConsoleTest, LineFeedOnTheBottomRowScrollsOnlyTheWindow) {
-  PutText("outside");
-  SetWindow(10, 5, 20, 7);
-  PutText("one");
-  NewLine();
-  PutText("two");
-  NewLine();
-  PutText("three");
-  NewLine();
+  Con.PutText("outside");
+  Con.SetWindow(10, 5, 20, 7);
+  Con.PutText("one");
+  Con.NewLine();
+  Con.PutText("two");
+  Con.NewLine();
+  Con.PutText("three");
+  Con.NewLine();
   EXPECT_EQ(RowBytes(screen(), 5, 10, 14), "two  ");
   EXPECT_EQ(RowBytes(screen(), 6, 10, 14), "three");
   EXPECT_EQ(RowBytes(screen(), 7, 10, 14), "     ");
@@ -114,21 +114,21 @@ TEST_F(ConsoleTest, LineFeedOnTheBottomRowScrollsOnlyTheWindow) {
 TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
   Device.PressExtended(ScanCode::Down);
   Device.Press('x');
-  EXPECT_EQ(NextKey(), 0);
-  EXPECT_TRUE(KeyWaiting());
-  EXPECT_TRUE(KeyWaiting()) << "asking removes nothing";
-  EXPECT_EQ(NextKey(), 80);
-  EXPECT_EQ(NextKey(), 'x');
-  EXPECT_FALSE(KeyWaiting());
+  EXPECT_EQ(Con.NextKey(), 0);
+  EXPECT_TRUE(Con.KeyWaiting());
+  EXPECT_TRUE(Con.KeyWaiting()) << "asking removes nothing";
+  EXPECT_EQ(Con.NextKey(), 80);
+  EXPECT_EQ(Con.NextKey(), 'x');
+  EXPECT_FALSE(Con.KeyWaiting());
 }
 
 TEST_F(ConsoleTest, WhatIsWrittenIsShownWheneverTheProgramWaits) {
-  PutText("key");
+  Con.PutText("key");
   Device.PauseTyping();
   Device.Press('x');
-  NextKey();
-  PutText("pause");
-  Pause(10);
+  Con.NextKey();
+  Con.PutText("pause");
+  Con.Pause(10);
   EXPECT_EQ(Device.StaleWaits, 0);
   EXPECT_EQ(Device.SleptMilliseconds, 10u);
   EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 8), "keypause");
@@ -140,7 +140,7 @@ TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
   Device.Press(KeyCode::Enter);
   std::vector<std::string> frames;
   Device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
-  for (uint8_t key; (key = NextKey()) != KeyCode::Enter;) PutChar(key);
+  for (uint8_t key; (key = Con.NextKey()) != KeyCode::Enter;) Con.PutChar(key);
   EXPECT_EQ(frames, std::vector<std::string>{"abc"}) << "no half-typed line on the way";
   EXPECT_EQ(Device.StaleWaits, 0);
 }
@@ -148,38 +148,38 @@ TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
 // The wait between steps of a page that runs by itself: it ends early for a
 // key and leaves the key to be read.
 TEST_F(ConsoleTest, KeyWithinEndsAtAKeyOrWhenTheTimeHasPassed) {
-  PutText("step");
-  EXPECT_FALSE(KeyWithin(200));
+  Con.PutText("step");
+  EXPECT_FALSE(Con.KeyWithin(200));
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u) << "no key: the whole time passes";
   EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 4), "step") << "the screen is shown before the wait";
 
-  PutText("ahead");
+  Con.PutText("ahead");
   Device.PressExtended(ScanCode::Down);
-  EXPECT_TRUE(KeyWithin(200));
+  EXPECT_TRUE(Con.KeyWithin(200));
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u) << "a key ready ends the wait at once";
   EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 9), "step     ") << "a key typed ahead is no wait";
-  EXPECT_EQ(NextKey(), 0);
-  EXPECT_TRUE(KeyWithin(200)) << "the pending second code is a key waiting";
-  EXPECT_EQ(NextKey(), 80);
+  EXPECT_EQ(Con.NextKey(), 0);
+  EXPECT_TRUE(Con.KeyWithin(200)) << "the pending second code is a key waiting";
+  EXPECT_EQ(Con.NextKey(), 80);
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
 
   Device.PauseTyping();
   Device.Press('x');
-  EXPECT_TRUE(KeyWithin(200)) << "a key typed during the wait ends it";
+  EXPECT_TRUE(Con.KeyWithin(200)) << "a key typed during the wait ends it";
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
-  EXPECT_EQ(NextKey(), 'x');
+  EXPECT_EQ(Con.NextKey(), 'x');
   EXPECT_EQ(Device.StaleWaits, 0);
 
   Device.PressBreak();
-  EXPECT_TRUE(KeyWithin(200));
-  EXPECT_THROW(NextKey(), ProgramStop) << "the break key read after the wait stops the program";
+  EXPECT_TRUE(Con.KeyWithin(200));
+  EXPECT_THROW(Con.NextKey(), ProgramStop) << "the break key read after the wait stops the program";
 }
 
 TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
   Device.PressBreak();
   Device.Press('a');
   try {
-    NextKey();
+    Con.NextKey();
     FAIL() << "the break key must stop the program";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.Status, 255);
@@ -193,17 +193,18 @@ TEST_F(ConsoleTest, BreakKeyStopsWithCaretCAndStatus255) {
 
 TEST_F(ConsoleTest, BreakDuringAPauseStopsAtTheNextWrite) {
   RaiseBreak();
-  Pause(100);
-  EXPECT_THROW(PutChar('x'), ProgramStop);
+  Con.Pause(100);
+  EXPECT_THROW(Con.PutChar('x'), ProgramStop);
 }
 
 TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
-  for (const auto& [name, wait] : {std::pair<const char*, void (*)()>{"a pause", [] { Pause(100); }},
-                                   {"a wait for a key", [] { KeyWithin(100); }}}) {
+  for (const auto& [name, wait] :
+       {std::pair<const char*, void (*)(Console&)>{"a pause", [](Console& console) { console.Pause(100); }},
+        {"a wait for a key", [](Console& console) { console.KeyWithin(100); }}}) {
     SCOPED_TRACE(name);
     RequestSignalStop(15);
     try {
-      wait();
+      wait(Con);
       FAIL() << "the wait must not outlast a terminating signal";
     } catch (const ProgramStop& stop) {
       EXPECT_EQ(stop.Status, 128 + 15);
@@ -236,16 +237,17 @@ class SignalMidWait final : public ConsoleDevice {
 };
 
 TEST(BreakCheck, ATerminatingSignalDuringAPauseEndsItAtOnce) {
-  for (const auto& [name, wait] : {std::pair<const char*, void (*)()>{"the closing page's second", [] { Pause(1000); }},
-                                   {"the step view's delay", [] { KeyWithin(1000); }}}) {
+  for (const auto& [name, wait] :
+       {std::pair<const char*, void (*)(Console&)>{"the closing page's second",
+                                                   [](Console& console) { console.Pause(1000); }},
+        {"the step view's delay", [](Console& console) { console.KeyWithin(1000); }}}) {
     SCOPED_TRACE(name);
-    // Outlive the test, as the console's pointer to the device does.
-    static FakeClock clock;
-    static SignalMidWait Device(clock);
-    StartConsole(Device);
+    FakeClock clock;
+    SignalMidWait device(clock);
+    Console console(device);
     const uint64_t start = clock.Milliseconds();
     try {
-      wait();
+      wait(console);
       FAIL() << "the wait outlasted a terminating signal";
     } catch (const ProgramStop& stop) {
       EXPECT_EQ(stop.Status, 128 + SIGTERM);
@@ -278,13 +280,11 @@ class KeysQueuedButWithheld final : public ConsoleDevice {
 };
 
 TEST(BreakCheck, DiscardingKeysEndsWhenTheDeviceGivesNoneThoughItReportsSome) {
-  // Outlives the test: a later test in this process may flush the console
-  // before it starts one of its own.
-  static KeysQueuedButWithheld Device;
-  StartConsole(Device);
+  KeysQueuedButWithheld device;
+  Console console(device);
   RaiseBreak();
   try {
-    PutChar('a');
+    console.PutChar('a');
     FAIL() << "the break mark must stop the program";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.Status, 128 + SIGTERM) << "the signal that cut the discard short ends the program";

@@ -17,8 +17,8 @@ class LineEditorTest : public ConsoleFixture {
  protected:
   LineEditorTest() {
     for (int row = 1; row <= 25; ++row) {
-      MoveCursor(1, row);
-      for (int column = 1; column <= 80 && (row < 25 || column < 80); ++column) PutChar('.');
+      Con.MoveCursor(1, row);
+      for (int column = 1; column <= 80 && (row < 25 || column < 80); ++column) Con.PutChar('.');
     }
   }
 
@@ -42,9 +42,9 @@ TEST_F(LineEditorTest, EnterGivesTheEditedTextAndEscNothing) {
       {"\x1b" "12\r", std::nullopt},
   };
   for (const Case& c : cases) {
-    StartConsole(Device);
+    Restart();
     Device.Type(c.keys);
-    EXPECT_EQ(EditLine(Small, ""), c.line) << c.keys;
+    EXPECT_EQ(EditLine(Con, Small, ""), c.line) << c.keys;
     EXPECT_EQ(Device.Bells, 0) << c.keys;
   }
 }
@@ -54,14 +54,14 @@ TEST_F(LineEditorTest, ExtendedKeysAreDroppedWithTheirSecondCode) {
   Device.PressExtended(ScanCode::Right);  // 77 would be "M"
   Device.PressExtended(ScanCode::Delete);
   Device.Type("b\r");
-  EXPECT_EQ(EditLine(Small, ""), "ab");
+  EXPECT_EQ(EditLine(Con, Small, ""), "ab");
 }
 
 TEST_F(LineEditorTest, TheTextRunsOnToTheNextRowAndTheCursorFollowsIt) {
   Device.Type("abcdefg");
   Device.Press(KeyCode::Backspace);
   Device.Press(KeyCode::Esc);
-  EXPECT_EQ(EditLine(Small, "xy"), std::nullopt);
+  EXPECT_EQ(EditLine(Con, Small, "xy"), std::nullopt);
   EXPECT_EQ(Around(), ".xyabc.|.def  .");
   EXPECT_EQ(cursor(), (std::pair{7, 4}));
 }
@@ -74,7 +74,7 @@ TEST_F(LineEditorTest, AFullFieldRingsTheBellForEachKeyItTurnsAway) {
   EXPECT_EQ(Device.Bells, 0);
   Device.Press(KeyCode::Backspace);
   Device.Type("xy\r");
-  EXPECT_EQ(EditLine(Small, ""), "12345678x");
+  EXPECT_EQ(EditLine(Con, Small, ""), "12345678x");
   EXPECT_EQ(Device.Bells, 3) << "a and b, then y once x had filled the field again";
   EXPECT_EQ(Around(), ".12345.|.678x .");
   EXPECT_EQ(cursor(), (std::pair{8, 4}));
