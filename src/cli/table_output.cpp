@@ -1,7 +1,6 @@
 #include "cli/table_output.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "model/method_table.h"
 #include "pages/comparison_page.h"
+#include "runtime/decimal_text.h"
 #include "runtime/short_text.h"
 #include "runtime/shown_text.h"
 
@@ -92,9 +92,7 @@ void WriteBlock(std::vector<TableRow>::const_iterator first, std::vector<TableRo
 
 std::string GrowthText(double from, double to) {
   if (from <= 0) return "-";
-  const long long hundredths = std::llround(to / from * 100);
-  const long long cents = hundredths % 100;
-  return std::to_string(hundredths / 100) + ',' + (cents < 10 ? "0" : "") + std::to_string(cents);
+  return DecimalText(to / from, 2);
 }
 
 void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, std::ostream& out) {

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/decimal_text.h"
+
 namespace {
 
 constexpr char PlusMinus = '\xF1';  // "±" in code page 437
-
-std::string OneDecimal(double value, char decimalMark) {
-  const long long tenths = std::llround(std::max(0.0, value) * 10.0);
-  return std::to_string(tenths / 10) + decimalMark + std::to_string(tenths % 10);
-}
 
 // What the counted run shows: the counts, and whether the values came out
 // ascending.
@@ -147,6 +144,6 @@ double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>
 
 std::string SpreadText(double percent) { return PlusMinus + PercentText(percent) + "%"; }
 
-std::string PercentText(double percent, char decimalMark) { return OneDecimal(percent, decimalMark); }
+std::string PercentText(double percent, char decimalMark) { return DecimalText(percent, 1, decimalMark); }
 
-std::string MicrosecondsText(double microseconds, char decimalMark) { return OneDecimal(microseconds, decimalMark); }
+std::string MicrosecondsText(double microseconds, char decimalMark) { return DecimalText(microseconds, 1, decimalMark); }
