@@ -10,8 +10,8 @@ ProgramStop RunProgram(Console& console, Workbench& bench) {
     bench.Random.SeedFrom(bench.TimeOfDay->Now());
     bench.ArraySize = 100;
     RunMenu(console, MainMenu, bench);
-    // A mended fault: a Ctrl+C during the closing page's pause, which does
-    // not check the break mark, was lost, as nothing is read or written after it.
+    // A Ctrl+C during the closing page's pause, which does not check the
+    // break mark, must still end the program as the break key does.
     console.BreakCheck();
     StopProgram(0);
   } catch (const ProgramStop& stop) {
