@@ -79,13 +79,13 @@ double SpreadPercent(const std::vector<double>& samples) {
 }
 
 double SampleNanoseconds(MonotonicClock& clock, const std::function<void()>& repetition) {
-  const int64_t start = clock.Nanoseconds();
+  const int64_t start = clock.Now();
   int64_t elapsed = 0;
   long repetitions = 0;
   do {
     repetition();
     ++repetitions;
-    elapsed = clock.Nanoseconds() - start;
+    elapsed = clock.Now() - start;
   } while (elapsed < MinimumSampleNanoseconds);
   return static_cast<double>(elapsed) / static_cast<double>(repetitions);
 }
@@ -109,9 +109,9 @@ std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vecto
   };
   std::vector<Sampling> samplings(work.size());
   for (size_t w = 0; w < work.size(); ++w) {
-    const int64_t start = clock.Nanoseconds();
+    const int64_t start = clock.Now();
     samplings[w].CopyNanoseconds = MedianNanoseconds(clock, work[w].Copy);
-    samplings[w].Spent = clock.Nanoseconds() - start;
+    samplings[w].Spent = clock.Now() - start;
   }
   // A sample of each in turn, so that a stretch of a busy machine slows
   // them all alike instead of the one that happened to be sampled then.
@@ -120,9 +120,9 @@ std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vecto
     for (size_t w = 0; w < work.size(); ++w) {
       Sampling& sampling = samplings[w];
       if (!sampling.WantsMore()) continue;
-      const int64_t start = clock.Nanoseconds();
+      const int64_t start = clock.Now();
       sampling.Sorts.push_back(SampleNanoseconds(clock, work[w].CopyAndSort) - sampling.CopyNanoseconds);
-      sampling.Spent += clock.Nanoseconds() - start;
+      sampling.Spent += clock.Now() - start;
       more = true;
     }
   }

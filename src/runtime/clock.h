@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "runtime/reading_clock.h"
+
 struct TimeOfDay {
   uint16_t Hour = 0;
   uint16_t Minute = 0;
@@ -21,11 +23,8 @@ constexpr TimeOfDay TimeOfDayAt(int32_t hundredths) {
           static_cast<uint16_t>(hundredths / 100 % 60), static_cast<uint16_t>(hundredths % 100)};
 }
 
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual TimeOfDay Now() = 0;
-};
+// The time of day, read to the hundredth.
+using Clock = ReadingClock<TimeOfDay>;
 
 // The local time of day, to the hundredth, from the system clock.
 class SystemClock final : public Clock {

@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
-// A clock that only moves forward, for measuring how long something takes;
-// the time of day (clock.h) can jump and resolves only hundredths.
-class MonotonicClock {
- public:
-  virtual ~MonotonicClock() = default;
-  virtual int64_t Nanoseconds() = 0;  // from an arbitrary start
-};
+#include "runtime/reading_clock.h"
+
+// A clock that only moves forward, for measuring how long something takes:
+// its readings are nanoseconds from an arbitrary start. The time of day
+// (clock.h) can jump and resolves only hundredths.
+using MonotonicClock = ReadingClock<int64_t>;
 
 // The system's steady clock.
 class SteadyClock final : public MonotonicClock {
  public:
-  int64_t Nanoseconds() override;
+  int64_t Now() override;
 };

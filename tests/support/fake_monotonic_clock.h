@@ -10,7 +10,7 @@ class FakeMonotonicClock final : public MonotonicClock {
  public:
   explicit FakeMonotonicClock(int64_t step_per_reading = 0) : step_(step_per_reading) {}
 
-  int64_t Nanoseconds() override {
+  int64_t Now() override {
     ++Readings;
     const int64_t now = now_;
     now_ += step_;
