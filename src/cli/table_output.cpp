@@ -95,12 +95,20 @@ std::string GrowthText(double from, double to) {
   return DecimalText(to / from, 2);
 }
 
+std::string TimeGrowthText(const MethodFigures& from, const MethodFigures& to) {
+  if (from.Microseconds < RatioFloorMicroseconds || to.Microseconds < RatioFloorMicroseconds) return "-";
+  const double ratio = to.Microseconds / from.Microseconds;
+  // Relative spreads add up in a quotient, to first order.
+  const double spread = ratio * (from.SpreadPercent + to.SpreadPercent) / 100;
+  return DecimalText(ratio, 2) + " " + PlusMinus + DecimalText(spread, 2);
+}
+
 void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, std::ostream& out) {
   out << "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed\n";
   for (const TableRow& row : rows) {
     out << FillOf(row.Fill).Token << ',' << MethodOf(row.Method).Token << ',' << row.Size << ','
         << row.Measure.Counts.Comparisons << ',' << row.Measure.Counts.Exchanges << ','
-        << MicrosecondsText(row.Measure.Microseconds, '.') << ',' << PercentText(row.Measure.SpreadPercent, '.')
+        << MicrosecondsFigure(row.Measure.Microseconds) << ',' << PercentText(row.Measure.SpreadPercent, '.')
         << ',' << seed << '\n';
   }
 }
@@ -123,7 +131,7 @@ void WriteTableText(const std::vector<TableRow>& rows, uint32_t seed, bool utf8,
                       std::to_string(before.Size) + std::string(SizeStep) + std::to_string(row.Size),
                       GrowthText(before.Measure.Counts.Comparisons, row.Measure.Counts.Comparisons),
                       GrowthText(before.Measure.Counts.Exchanges, row.Measure.Counts.Exchanges),
-                      GrowthText(before.Measure.Microseconds, row.Measure.Microseconds)});
+                      TimeGrowthText(before.Measure, row.Measure)});
   }
   out << '\n' << ShownText(GrowthTitle.View(), utf8) << "\n\n";
   for (const std::string& line : Aligned(growth, 3, utf8)) out << line << '\n';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/table_measure.h"
+#include "model/method_measure.h"
 
 // For spreadsheets and plotting tools: the header
 // fill,method,size,comparisons,exchanges,time_us,spread_pct,seed and a line
@@ -24,3 +25,9 @@ void WriteTableText(const std::vector<TableRow>& rows, uint32_t seed, bool utf8,
 // How many times from grew to reach to, two decimals after a comma:
 // "4,02"; "-" when from is 0.
 std::string GrowthText(double from, double to);
+
+// How many times a time grew, with the spread the two times' spreads give
+// it: "3,98 ±0,12". A dash unless both times stand well above what the
+// clock resolves, where a ratio would only be the noise of the subtraction.
+std::string TimeGrowthText(const MethodFigures& from, const MethodFigures& to);
+constexpr double RatioFloorMicroseconds = 100 * ResolvedMicroseconds;

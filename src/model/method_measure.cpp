@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char PlusMinus = '\xF1';  // "±" in code page 437
-
 // What the counted run shows: the counts, and whether the values came out
 // ascending.
 MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
@@ -146,4 +144,11 @@ std::string SpreadText(double percent) { return PlusMinus + PercentText(percent)
 
 std::string PercentText(double percent, char decimalMark) { return DecimalText(percent, 1, decimalMark); }
 
-std::string MicrosecondsText(double microseconds, char decimalMark) { return DecimalText(microseconds, 1, decimalMark); }
+std::string MicrosecondsText(double microseconds) {
+  if (microseconds < ResolvedMicroseconds) return "< " + DecimalText(ResolvedMicroseconds, 2);
+  if (microseconds < 0.1) return DecimalText(microseconds, 3);
+  if (microseconds < 1) return DecimalText(microseconds, 2);
+  return DecimalText(microseconds, 1);
+}
+
+std::string MicrosecondsFigure(double microseconds) { return DecimalText(microseconds, 3, '.'); }

@@ -74,12 +74,24 @@ PreciseTime TimeBeyondCopy(MonotonicClock& clock, const std::function<void()>& c
 double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
                               const std::function<void()>& copyAndSort);
 
+constexpr char PlusMinus = '\xF1';  // "±" in code page 437
+
 // A spread on the screen: "±4,2%".
 std::string SpreadText(double percent);
 
 // One decimal, like MicrosecondsText: "4,2", or "4.2" for other programs.
 std::string PercentText(double percent, char decimalMark = ',');
 
-// One decimal, by default with the screen's decimal comma: "1907,5", "0,2";
-// below 0 reads "0,0". Files for other programs ask for a decimal point.
-std::string MicrosecondsText(double microseconds, char decimalMark = ',');
+// Below this, a time beyond the copy is the noise of the subtraction, not a
+// figure: a hundredth of a microsecond is ten nanoseconds, a few
+// instructions, which one clock reading of the samples cannot tell apart.
+constexpr double ResolvedMicroseconds = 0.01;
+
+// A time as the screen shows it, with its decimal comma: one decimal from
+// 1 µs ("1907,5"), two significant digits below ("0,52", "0,052"), and
+// "< 0,01" below what the clock resolves, so that no time reads 0,0.
+std::string MicrosecondsText(double microseconds);
+
+// A time for other programs: microseconds with a decimal point and three
+// decimals, "1907.465", "0.052", "0.000".
+std::string MicrosecondsFigure(double microseconds);

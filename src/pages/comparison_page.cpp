@@ -166,9 +166,13 @@ std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures)
   int fastest = 0;
   for (int m = 1; m < MethodCount; ++m)
     if (measures[m].Microseconds < measures[fastest].Microseconds) fastest = m;
+  // Equal as the page shows them is equal too: the class reads the digits.
+  const std::string shown = MicrosecondsText(measures[fastest].Microseconds);
   std::vector<int> methods = {fastest + 1};
   for (int m = 0; m < MethodCount; ++m)
-    if (m != fastest && EquallyFast(measures[m], measures[fastest])) methods.push_back(m + 1);
+    if (m != fastest &&
+        (EquallyFast(measures[m], measures[fastest]) || MicrosecondsText(measures[m].Microseconds) == shown))
+      methods.push_back(m + 1);
   return methods;
 }
 

@@ -34,7 +34,8 @@ constexpr double ClosePercent = 2.0;
 bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
 
 // The method with the least median (the first in the menu's order of
-// equal ones), then every method equally fast with it, in the menu's order.
+// equal ones), then every method equally fast with it or whose time reads
+// the same on the page, in the menu's order.
 std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures);
 
 // "Legkevesebb lépés: A és B, leggyorsabb: C." in one line of at most

@@ -80,7 +80,7 @@ TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
       EXPECT_EQ(fields[2], std::to_string(n));
       EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
       EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
-      EXPECT_EQ(fields[5], "0.0");  // the fake clock sees a sort cost no more than its copy
+      EXPECT_EQ(fields[5], "0.000");  // the fake clock sees a sort cost no more than its copy
       EXPECT_EQ(fields[6], "0.0");
       EXPECT_EQ(fields[7], "7");  // a handout names its arrays
     }
@@ -187,7 +187,7 @@ TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idő (µs)    ±%");
   EXPECT_EQ(lines[3], "Növekedően        Egyszerű cserés                499500      0    1907,5  12,3");
-  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99       0,0   1,0");
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99     0,040   1,0");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
 }
 
@@ -225,9 +225,9 @@ TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
 
 TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
   const std::vector<TableRow> rows = {
-      Row(TableFill::Random, 1, 100, 4950, 1768, 5.0),   Row(TableFill::Random, 4, 100, 4748, 0, 2.0),
-      Row(TableFill::Random, 1, 200, 19900, 7172, 20.5), Row(TableFill::Random, 4, 200, 19834, 10, 7.0),
-      Row(TableFill::Random, 1, 400, 79800, 28688, 82.0), Row(TableFill::Random, 4, 400, 79800, 10, 14.0),
+      Row(TableFill::Random, 1, 100, 4950, 1768, 5.0, 2.0),   Row(TableFill::Random, 4, 100, 4748, 0, 2.0),
+      Row(TableFill::Random, 1, 200, 19900, 7172, 20.5, 1.0), Row(TableFill::Random, 4, 200, 19834, 10, 7.0),
+      Row(TableFill::Random, 1, 400, 79800, 28688, 82.0),     Row(TableFill::Random, 4, 400, 79800, 10, 0.9),
   };
   const std::vector<std::string> lines = Split(Text(true, rows), '\n');
   ASSERT_EQ(lines.size(), 25u) << Text(true, rows);
@@ -235,12 +235,14 @@ TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
   EXPECT_EQ(lines[6], "Egybevetés: 200 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[12], "Egybevetés: 400 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[18], "Hányszorosára nőtt az előző mérethez képest:");
-  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere   Idő");
-  EXPECT_EQ(lines[21], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10");
+  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere         Idő");
+  // the spreads of the two times add up: 4,10 × (2% + 1%)
+  EXPECT_EQ(lines[21], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10 ±0,12");
   // no exchanges at 100: no ratio
-  EXPECT_EQ(lines[22], "Véletlennel  Javított buborék  100-200             4,18      -  3,50");
-  EXPECT_EQ(lines[23], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00");
-  EXPECT_EQ(lines[24], "Véletlennel  Javított buborék  200-400             4,02   1,00  2,00");
+  EXPECT_EQ(lines[22], "Véletlennel  Javított buborék  100-200             4,18      -  3,50 ±0,00");
+  EXPECT_EQ(lines[23], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00 ±0,04");
+  // 0,9 µs is too near what the clock resolves for a ratio
+  EXPECT_EQ(lines[24], "Véletlennel  Javított buborék  200-400             4,02   1,00           -");
 }
 
 TEST(TableText, OneSizeHasNoGrowthTable) {

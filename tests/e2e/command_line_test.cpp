@@ -93,7 +93,7 @@ std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
   if (lines.empty()) return {};
   EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed");
   const std::regex row("([a-z-]+),([a-z-]+)," + std::to_string(size) +
-                       ",([0-9]+),([0-9]+),[0-9]+\\.[0-9],[0-9]+\\.[0-9],[0-9]+");
+                       ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9],[0-9]+");
   std::vector<std::string> counts;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::smatch m;
@@ -174,7 +174,7 @@ TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTh
     const std::vector<std::string> again =
         CsvCounts(RunPiped({"--table", "--size", "100", "--fill", "random", "--seed", seed, "--csv"}), 100, 1);
     ASSERT_EQ(again.size(), 5u);
-    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +[0-9]+,[0-9] +[0-9]+,[0-9]");
+    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +(< )?[0-9]+,[0-9]+ +[0-9]+,[0-9]");
     for (size_t i = 0; i < again.size(); ++i) {
       std::smatch m;
       ASSERT_TRUE(std::regex_match(lines[3 + i], m, row)) << lines[3 + i];

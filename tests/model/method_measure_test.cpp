@@ -130,18 +130,22 @@ TEST(SamplingRule, SamplesEachWorkInTurnEachWithItsOwnBudget) {
   EXPECT_NEAR(times[1].SpreadPercent, 5.00005, 1e-9);
 }
 
-// A comma on the screen; the command line's CSV asks for a point.
-TEST(MicrosecondsText, HasOneDecimalAfterACommaOrTheMarkAskedFor) {
+// A comma on the screen, one decimal from a microsecond, two significant
+// digits below it and no number below what the clock resolves; the
+// command line's CSV has a point and three decimals.
+TEST(MicrosecondsText, NeverReadsZeroAndKeepsTwoSignificantDigitsBelowOneMicrosecond) {
   struct Case {
     double microseconds;
     const char* text;
+    const char* figure;
   };
-  for (const Case& c : {Case{1907.5, "1907,5"}, Case{0.2, "0,2"}, Case{0.0, "0,0"}, Case{-3.7, "0,0"},
-                        Case{0.04, "0,0"}, Case{0.05, "0,1"}, Case{12.96, "13,0"}, Case{123456.78, "123456,8"}}) {
+  for (const Case& c : {Case{1907.5, "1907,5", "1907.500"}, Case{12.96, "13,0", "12.960"},
+                        Case{123456.78, "123456,8", "123456.780"}, Case{1.0, "1,0", "1.000"},
+                        Case{0.999, "1,00", "0.999"}, Case{0.52, "0,52", "0.520"}, Case{0.1, "0,10", "0.100"},
+                        Case{0.052, "0,052", "0.052"}, Case{0.01, "0,010", "0.010"},
+                        Case{0.0099, "< 0,01", "0.010"}, Case{0.0, "< 0,01", "0.000"}, Case{-3.7, "< 0,01", "0.000"}}) {
     EXPECT_EQ(MicrosecondsText(c.microseconds), c.text) << c.microseconds;
-    std::string with_point = c.text;
-    with_point[with_point.find(',')] = '.';
-    EXPECT_EQ(MicrosecondsText(c.microseconds, '.'), with_point) << c.microseconds;
+    EXPECT_EQ(MicrosecondsFigure(c.microseconds), c.figure) << c.microseconds;
   }
 }
 

@@ -80,6 +80,12 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
         WithSteps(40, 0, 300)},
        {"Legkevesebb lépés: Egyszerű cserés,",
         "leggyorsabb: Minimumkiválasztásos, Buborék és Javított buborék."}},
+      {"4,9% apart beyond the noise, but both read 1,0 on the page",
+       {WithSteps(10, 0, 1.0), WithSteps(10, 1, 1.049), WithSteps(9, 0, 5), WithSteps(10, 0, 5), WithSteps(10, 0, 5)},
+       {"Legkevesebb lépés: Buborék,", "leggyorsabb: Egyszerű cserés és Minimumkiválasztásos."}},
+      {"both below what the clock resolves",
+       {WithSteps(10, 0, 5), WithSteps(10, 1, 0.009), WithSteps(9, 0, 0.002), WithSteps(10, 0, 5), WithSteps(10, 0, 5)},
+       {"Legkevesebb lépés: Buborék, leggyorsabb: Buborék és Minimumkiválasztásos."}},
       {"all alike, as under a clock that stands: each part breaks at a space",
        {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
        {"Legkevesebb lépés: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
@@ -129,7 +135,7 @@ const char* const Names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Bub
 // A method's row with the time the fake clock gives.
 std::string Row(int method, long comparisons, long exchanges) {
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "0,0");
+  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "< 0,01");
   return Padded(Names[method], 20) + numbers;
 }
 

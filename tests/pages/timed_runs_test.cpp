@@ -103,7 +103,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
   EXPECT_EQ(CellsText(page, 18, 2, 78), Padded("Összehasonlítások száma: " + std::to_string(counts.Comparisons) +
                                                      ", cserék száma: " + std::to_string(counts.Exchanges) + ".",
                                                  77));
-  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idő: 0,0 µs (±0,0%).", 77));
+  EXPECT_EQ(CellsText(page, 19, 2, 78), Padded("Pontos idő: < 0,01 µs (±0,0%).", 77));
   EXPECT_EQ(s.Bench.Working.All(), unsorted);  // back to unsorted for the next method
   EXPECT_EQ(s.Bench.Pattern.All(), unsorted);
 }
@@ -158,7 +158,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     const std::string lines[] = {
         "Eltelt idő:0 századmásodperc.",
         "Összehasonlítások száma: " + std::to_string(c.size * (c.size - 1) / 2) + ", cserék száma: 0.",
-        "Pontos idő: 0,0 µs (±0,0%)."};
+        "Pontos idő: < 0,01 µs (±0,0%)."};
     for (int row = c.last_entries_row + 1; row <= 22; ++row) {
       const int line = row - c.report_row;
       const std::string expected = line >= 0 && line < 3 ? lines[line] : "";
