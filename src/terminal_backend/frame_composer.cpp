@@ -16,11 +16,14 @@ void ComposeAsciiRow(std::string_view cp437, const Cell* looks, std::array<Termi
 
 }  // namespace
 
-void ComposeScreen(const Screen& screen, bool utf8, int rows, Frame& frame) {
+void ComposeScreen(const Screen& screen, const Screen* composed, bool utf8, int rows, Frame& frame) {
   frame.Rows = std::min(rows, ScreenRows);
   frame.Columns = ScreenColumns;
+  frame.Composed = 0;
   for (int row = 0; row < frame.Rows; ++row) {
     const auto& cells = screen.Cells[row];
+    if (composed != nullptr && cells == composed->Cells[row]) continue;
+    frame.Composed |= 1u << row;
     if (utf8) {
       for (int column = 0; column < ScreenColumns; ++column)
         frame.Cells[row][column] = {Cp437Glyph(cells[column].Char), cells[column].Attr};
@@ -37,6 +40,7 @@ void ComposeScreen(const Screen& screen, bool utf8, int rows, Frame& frame) {
 void ComposeLines(const std::vector<std::string>& lines, bool utf8, int rows, int columns, Frame& frame) {
   frame.Rows = std::min(rows, ScreenRows);
   frame.Columns = std::min(columns, ScreenColumns);
+  frame.Composed = ~0u;
   for (auto& row : frame.Cells) row.fill(TerminalCell{});
   const Cell plain[ScreenColumns]{};
   frame.CursorRow = 0;

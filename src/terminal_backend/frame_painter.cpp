@@ -54,9 +54,11 @@ void FramePainter::Forget() {
 }
 
 void FramePainter::Paint(const Frame& frame, bool full, std::string& out) {
-  if (full || !known_) ClearScreen(out);
+  const bool all = full || !known_;
+  if (all) ClearScreen(out);
   for (int row = 0; row < frame.Rows; ++row)
-    if (std::memcmp(frame.Cells[row].data(), shown_[row].data(), frame.Columns * sizeof(TerminalCell)) != 0)
+    if ((all || (frame.Composed >> row & 1) != 0) &&
+        std::memcmp(frame.Cells[row].data(), shown_[row].data(), frame.Columns * sizeof(TerminalCell)) != 0)
       PaintRow(frame, row, out);
   MoveTo(frame.CursorRow, frame.CursorColumn, out);
 }

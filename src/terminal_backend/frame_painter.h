@@ -25,6 +25,9 @@ struct Frame {
   std::array<std::array<TerminalCell, ScreenColumns>, ScreenRows> Cells{};
   int CursorRow = 0;
   int CursorColumn = 0;
+  // Bit n for each row n composed anew since the last paint: only those
+  // can differ from what the terminal shows.
+  uint32_t Composed = ~0u;
 };
 
 // Keeps what the terminal shows and writes, in the terminal's own control

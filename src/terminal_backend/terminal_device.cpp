@@ -284,7 +284,9 @@ void TerminalDevice::Paint(const Screen& screen) {
   if (tooSmall) {
     ComposeLines(SizeNoticeLines(columns_, rows_, RowsNeeded(screen)), utf8_, rows_, columns_, frame_);
   } else {
-    ComposeScreen(screen, utf8_, rows_, frame_);
+    // The frame holds the screen last shown unless the notice or a full paint came between.
+    const bool holdsShown = has_shown_ && !full && !too_small_;
+    ComposeScreen(screen, holdsShown ? &shown_ : nullptr, utf8_, rows_, frame_);
   }
   bytes_.clear();
   if (!entered_) bytes_ += enter_;
