@@ -70,11 +70,20 @@ ifneq ($(MONKEY_KEYS),0)
 endif
 
 # Measures the program beside a peer under a pseudo-terminal; prints one table.
+# BENCH_BASELINE_REF, a commit (empty: none), is built too and measured in
+# the same runs: by default the last one whose output went through curses.
+BENCH_BASELINE_REF ?= cd27656
+BASELINE_DIR := $(BENCH_DIR)/baseline-$(BENCH_BASELINE_REF)
 bench:
 	@bash scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF -DSORTBENCH_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
+ifneq ($(BENCH_BASELINE_REF),)
+	@test -d $(BASELINE_DIR)/src || { mkdir -p $(BASELINE_DIR)/src && git archive $(BENCH_BASELINE_REF) | tar -x -C $(BASELINE_DIR)/src; }
+	cmake -S $(BASELINE_DIR)/src -B $(BASELINE_DIR)/build -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
+	cmake --build $(BASELINE_DIR)/build -j $(JOBS) --target sortbench
+endif
+	BENCH_BASELINE=$(if $(BENCH_BASELINE_REF),$(abspath $(BASELINE_DIR))/build/sortbench) ./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR)

@@ -197,11 +197,12 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
   Settle(terminal, 100ms);
 }
 
-void MeasureSortbench(Figures& figures, PaintLimits& limits, int latency_presses, int idle_seconds) {
+void MeasureSortbench(const std::string& binary, Figures& figures, PaintLimits& limits, int latency_presses,
+                      int idle_seconds) {
   PtyTerminal terminal;
   Sortbench program(terminal);
   const auto start = Clock::now();
-  terminal.Start({SORTBENCH_BINARY});
+  terminal.Start({binary});
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu", terminal);
   figures["start-up ms"].Add(MillisecondsSince(start));
   Settle(terminal);
@@ -326,8 +327,10 @@ void MeasurePeer(Figures& figures, int latency_presses, int idle_seconds) {
   terminal.WaitExit(5000ms);
 }
 
-// The limit is one paint for a byte figure and the bare ticker for a spinner figure.
-void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& limits, Figures& ticker,
+// The limit is one paint for a byte figure and the bare ticker for a spinner
+// figure; an earlier build of the program, where given, stands beside ours
+// with its own ratio to the ticker.
+void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& limits, Figures& ticker, Figures& before,
               bool percentile99 = false) {
   auto cell = [&](Figures& f) -> std::string {
     if (!f.Values.count(figure) || f[figure].Empty()) return "-";
@@ -350,7 +353,14 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
     std::snprintf(text, sizeof text, "%.1f (%.2fx)", floor, ours[figure].Median() / floor);
     ratio = text;
   }
-  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", figure, cell(ours).c_str(), ratio.c_str(), cell(peer).c_str());
+  std::string earlier = cell(before);
+  if (earlier != "-" && ticker.Values.count(figure) && ticker[figure].Median() > 0) {
+    char text[24];
+    std::snprintf(text, sizeof text, " (%.2fx)", before[figure].Median() / ticker[figure].Median());
+    earlier += text;
+  }
+  std::printf("| %-33s | %-26s | %-18s | %-26s | %-34s |\n", figure, cell(ours).c_str(), ratio.c_str(),
+              cell(peer).c_str(), earlier.c_str());
 }
 
 }  // namespace
@@ -364,31 +374,39 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const int latency_presses = argc > 2 ? std::atoi(argv[2]) : 200;
   const int idle_seconds = argc > 3 ? std::atoi(argv[3]) : 10;
-  Figures ours, peer, ticker;
+  // BENCH_BASELINE: another build of sortbench, measured in the same runs.
+  const char* baseline = std::getenv("BENCH_BASELINE");
+  Figures ours, peer, ticker, before;
   PaintLimits limits(PAINTER_BINARY);
+  PaintLimits unused(PAINTER_BINARY);
   for (int run = 1; run <= runs; ++run) {
     std::fprintf(stderr, "run %d of %d: sortbench\n", run, runs);
-    MeasureSortbench(ours, limits, latency_presses, idle_seconds);
+    MeasureSortbench(SORTBENCH_BINARY, ours, limits, latency_presses, idle_seconds);
+    if (baseline != nullptr && *baseline != 0) {
+      std::fprintf(stderr, "run %d of %d: baseline %s\n", run, runs, baseline);
+      MeasureSortbench(baseline, before, unused, latency_presses, idle_seconds);
+    }
     std::fprintf(stderr, "run %d of %d: dialog\n", run, runs);
     MeasurePeer(peer, latency_presses, idle_seconds);
     std::fprintf(stderr, "run %d of %d: bare ticker\n", run, runs);
     MeasureTicker(ticker, idle_seconds);
   }
   std::printf("%d runs alternating; median [min..max]; latency over %d presses a run.\n\n", runs, latency_presses);
-  std::printf("| %-33s | %-26s | %-18s | %-26s |\n", "figure", "sortbench", "limit", "dialog --menu");
-  std::printf("|%s|%s|%s|%s|\n", std::string(35, '-').c_str(), std::string(28, '-').c_str(),
-              std::string(20, '-').c_str(), std::string(28, '-').c_str());
+  std::printf("| %-33s | %-26s | %-18s | %-26s | %-34s |\n", "figure", "sortbench", "limit", "dialog --menu",
+              "baseline");
+  std::printf("|%s|%s|%s|%s|%s|\n", std::string(35, '-').c_str(), std::string(28, '-').c_str(),
+              std::string(20, '-').c_str(), std::string(28, '-').c_str(), std::string(36, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
                              "bytes: 10000-char paste", "bytes: one step", "bytes: one step back"})
-    PrintRow(figure, ours, peer, limits, ticker);
+    PrintRow(figure, ours, peer, limits, ticker, before);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
-    PrintRow(figure, ours, peer, limits, ticker);
-  PrintRow("latency ms", ours, peer, limits, ticker, true);
+    PrintRow(figure, ours, peer, limits, ticker, before);
+  PrintRow("latency ms", ours, peer, limits, ticker, before, true);
   for (const char* figure : {"idle in menu CPU ms", "idle in menu wake-ups", "spinner CPU ms per s",
                              "spinner wake-ups per s", "spinner preemptions per s", "paste CPU ms", "paused step view CPU ms",
                              "paused step view wake-ups", "start-up ms"})
-    PrintRow(figure, ours, peer, limits, ticker);
+    PrintRow(figure, ours, peer, limits, ticker, before);
   PrintKernelRatios();
   PrintWorkTimes();
   return 0;

@@ -16,7 +16,3 @@ CellStyle StyleOf(uint8_t attribute) {
   return {foreground == 7 ? short(-1) : TerminalColour[foreground],
           background == 0 ? short(-1) : TerminalColour[background], (attribute & 0x08) != 0, (attribute & 0x80) != 0};
 }
-
-short ColourPairOf(uint8_t attribute) {
-  return static_cast<short>((PcForeground(attribute) ^ 7) * 8 + PcBackground(attribute));
-}

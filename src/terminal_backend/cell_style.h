@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // How a PC text attribute looks on a terminal. Colours are numbered as
-// terminals (and curses) number them: 0 black, 1 red, 2 green, 3 yellow,
+// terminals number them (setaf): 0 black, 1 red, 2 green, 3 yellow,
 // 4 blue, 5 magenta, 6 cyan, 7 white; -1 is the terminal's own default.
 struct CellStyle {
   short Foreground = -1;
@@ -17,7 +17,3 @@ struct CellStyle {
 // becomes the terminal's default: attribute 0x07 looks like any other
 // program's text, on dark and light terminals alike.
 CellStyle StyleOf(uint8_t attribute);
-
-// A colour pair number in 0..63 for the attribute's two colours, with 0,
-// the pair curses keeps for the default colours, for grey on black.
-short ColourPairOf(uint8_t attribute);

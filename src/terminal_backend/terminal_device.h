@@ -1,42 +1,39 @@
 #pragma once
 
+#include <termios.h>
+
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "terminal_backend/direct_cell.h"
 #include "terminal_backend/frame_output.h"
+#include "terminal_backend/frame_painter.h"
 #include "terminal_backend/key_decoder.h"
 #include "text_screen/console_device.h"
 #include "text_screen/screen.h"
 
-struct screen;  // curses' SCREEN
-
-// The console shown on a real terminal through curses. Output goes through
-// curses, which knows the terminal's control strings; input is read as raw
-// bytes from the terminal and decoded here, so that waiting can sleep in
-// poll() on the terminal and on the signal pipe together.
+// The console shown on a real terminal. Output is the frame painter's
+// difference from what the terminal shows, in the terminal's terminfo
+// strings, one write a frame; input is read as raw bytes from the terminal
+// and decoded here, so that waiting can sleep in poll() on the terminal and
+// on the signal pipe together.
 class TerminalDevice final : public ConsoleDevice {
  public:
-  // Starts curses on standard input and output. Gives nothing, and a line
-  // saying why, when the terminal type is unknown or cannot do the job.
+  // Takes the terminal of standard input and output into the program's
+  // modes. Gives nothing, and a line saying why, when the terminal type is
+  // unknown or cannot do the job.
   static std::unique_ptr<TerminalDevice> Open(std::string& error);
-  // Leaves curses mode: the terminal's own modes, screen and cursor return.
+  // Gives the terminal its own modes, screen and cursor back.
   ~TerminalDevice() override;
 
-  // What this terminal needs to hear to leave curses mode (keypad, attributes,
-  // cursor, alternate screen or else a clear), for a last-ditch restore where
-  // curses cannot run.
+  // What this terminal needs to hear to leave the program's modes (keypad,
+  // attributes, cursor, alternate screen or else a clear), for a
+  // last-ditch restore where nothing else can run.
   std::string LeaveSequence() const;
-  // What the terminal is sent after leaving curses mode: a clear where it
-  // has no alternate screen to give the earlier one back.
-  std::string ClearAtTheEnd() const;
   // Whether the terminal's reader stopped taking output before the end:
   // then nothing more may wait for it.
   bool OutputStalled() const;
@@ -51,34 +48,16 @@ class TerminalDevice final : public ConsoleDevice {
  private:
   using SteadyClock = std::chrono::steady_clock;
 
-  TerminalDevice(std::unique_ptr<FrameOutput> output, struct screen* terminal, std::vector<KeySequence> keyStrings);
+  TerminalDevice(const termios& found, std::vector<KeySequence> keyStrings);
 
-  // One paint: follow the terminal's size, draw the notice or the cells that
-  // changed, send the frame (with the bell), remember what was sent. Gives
-  // whether the frame reached the terminal.
-  bool Paint(const Screen& screen);
-  // A change of one cell and nothing else (a spinner step) goes out
-  // directly; nothing where the change is not of that kind. Curses hears
-  // of it only before its next update: touching its tables and the C
-  // library's character tables on every step cost more than the step.
-  std::optional<bool> PaintOneCell(const Screen& screen);
-  void TellCursesOfDirectCells();
-  bool FollowTerminal();  // gives whether every cell must be drawn
-  bool TerminalTooSmall(const Screen& screen) const;
-  void DrawSizeNotice(int rowsNeeded);
-  void DrawChanges(const Screen& screen, bool full);
-  bool SendFrame();
-  void Remember(const Screen& screen, bool reached);
-  // One glyph per cell of a code page 437 text, as this terminal shows it.
-  std::u32string Glyphs(std::string_view cp437) const;
-  struct CursesLook {
-    unsigned Attributes;
-    short Pair;
-  };
-  CursesLook LookOf(uint8_t attribute) const;
-  void PutCell(int column, int row, uint8_t attribute, char32_t glyph);
-  static void PutGlyph(struct _win_st* window, int row, int column, const CursesLook& look, char32_t glyph);
+  // One paint: follow the terminal's size, compose the notice or the
+  // screen, paint it with the bell, send the frame, remember what was sent.
+  void Paint(const Screen& screen);
   void FollowTerminalSize();
+  bool TerminalTooSmall(const Screen& screen) const;
+  // The terminal's modes and keypad mode for the program, or back as found.
+  void TakeTerminal();
+  void GiveTerminalBack();
 
   // Acts on Ctrl+Z, job control and resizes; repaints what is shown if needed.
   void HandleEvents();
@@ -91,18 +70,25 @@ class TerminalDevice final : public ConsoleDevice {
   void ReadInput();
   void CollectKeys();
 
-  std::unique_ptr<FrameOutput> output_;
-  DirectCell direct_cell_;
-  struct screen* terminal_;
+  FrameOutput output_;
+  FramePainter painter_;
+  termios found_;
+  termios program_;
+  std::string enter_;  // alternate screen, keypad and meta mode on
+  std::string leave_;  // keypad off, attributes and cursor normal, alternate screen off
+  std::string bell_string_;
   KeyDecoder decoder_;
   std::deque<DeviceKey> keys_;
   int escape_delay_;  // milliseconds
   SteadyClock::time_point escape_deadline_{};
   bool utf8_;
-  bool colours_ = false;
 
+  int rows_ = ScreenRows;
+  int columns_ = ScreenColumns;
+  Frame frame_;
+  std::string bytes_;  // kept, so that a frame allocates nothing
   Screen shown_;
-  std::vector<std::pair<int, int>> drawn_directly_;  // column, row: cells curses has not heard of yet
+  bool entered_ = false;       // the terminal has heard enter_ since it last heard leave_
   bool has_shown_ = false;
   bool full_repaint_ = false;  // the terminal's picture can no longer be trusted
   bool too_small_ = false;     // the size notice is up instead of the screen

@@ -28,8 +28,8 @@ int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& progr
   UseEnvironmentLocale();
   termios found{};
   tcgetattr(STDIN_FILENO, &found);
-  // Ours must be in place before curses starts, or it installs its own,
-  // and its SIGINT handler would end the program with status 1.
+  // Ours must be in place before the terminal leaves its own modes: a
+  // signal in between would end the program with the terminal raw.
   if (!InstallTerminalSignals()) return Refuse("sortbench: cannot create the signal pipe");
 
   std::string error;
@@ -43,7 +43,7 @@ int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& progr
   const auto restore = [&] {
     DisarmCrashRestore();
     device.reset();
-    // Curses restores the modes it saw at start-up; make sure of every bit.
+    // The modes as found, every bit: the device leaves them to this.
     tcsetattr(STDIN_FILENO, TCSADRAIN, &found);
     RestoreTerminalSignals();
   };

@@ -22,7 +22,7 @@ volatile std::sig_atomic_t Continued = 0;
 // Every signal whose default action ends the process and that leaves the
 // program able to go on is answered like SIGTERM: the handler only asks for
 // the stop, which the next break check makes, so the terminal is restored
-// by the one path every end takes, never in the middle of a curses update,
+// by the one path every end takes, never in the middle of a frame,
 // and the status is 128 + n. That holds for SIGXCPU and SIGXFSZ too: a limit
 // was reached, and a write past the file size limit fails with EFBIG once
 // the signal is caught. Faults after which the program cannot or should not
@@ -69,7 +69,7 @@ bool InstallTerminalSignals() {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  // Restarting keeps curses' own writes whole; poll() is woken by the pipe.
+  // Restarting keeps a frame's write whole; poll() is woken by the pipe.
   // A signal that ends the program, the break key's SIGINT among them, cuts
   // a write short instead: with the terminal's reader stalled, a restarted
   // write would never return.

@@ -5,7 +5,8 @@
 // and write a byte to a pipe, so that a poll() on the terminal and the
 // pipe wakes for them; everything else happens outside the handlers.
 
-// Installed before curses starts, so that curses leaves these signals to us.
+// Installed before the terminal's modes change, so that no signal ends the
+// program in between.
 bool InstallTerminalSignals();
 void RestoreTerminalSignals();
 

@@ -221,7 +221,7 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   // paste was read; the rest is each of the 21 echoed characters once, the
   // field blanked and the reason: nothing painted twice.
   const size_t frames = terminal.ProgramWrites() - writes_before;
-  EXPECT_LE(terminal.BytesReceived() - before - frames, 89u) << frames << " frames";
+  EXPECT_LE(terminal.BytesReceived() - before - frames, 90u) << frames << " frames";
   terminal.Send("500\r");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
   terminal.Send("FA");

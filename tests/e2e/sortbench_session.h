@@ -60,7 +60,7 @@ class SortbenchSession : public ::testing::Test {
     EXPECT_EQ(after.c_lflag, modes_before_.c_lflag);
     EXPECT_EQ(0, std::memcmp(after.c_cc, modes_before_.c_cc, sizeof after.c_cc));
     EXPECT_TRUE(terminal.CursorVisible());
-    EXPECT_FALSE(terminal.AltScreen()) << "curses mode left";
+    EXPECT_FALSE(terminal.AltScreen()) << "the program's screen left";
   }
 
   PtyTerminal terminal;

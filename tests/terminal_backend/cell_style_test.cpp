@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
 
 struct StyleCase {
@@ -36,21 +34,6 @@ TEST(CellStyle, MapsPcAttributesToTerminalColours) {
     EXPECT_EQ(style.Bold, c.Style.Bold) << std::hex << int(c.Attribute);
     EXPECT_EQ(style.Blink, c.Style.Blink) << std::hex << int(c.Attribute);
   }
-}
-
-TEST(CellStyle, EachColourCombinationHasItsOwnPair) {
-  std::set<short> pairs;
-  for (int attribute = 0; attribute < 256; ++attribute) {
-    const short pair = ColourPairOf(static_cast<uint8_t>(attribute));
-    ASSERT_GE(pair, 0);
-    ASSERT_LT(pair, 64);  // fits terminals that offer only 64 pairs
-    // Intensity and blink are not colours: they share the pair.
-    EXPECT_EQ(pair, ColourPairOf(static_cast<uint8_t>(attribute & 0x77)));
-    pairs.insert(pair);
-  }
-  EXPECT_EQ(pairs.size(), 64u);
-  EXPECT_EQ(ColourPairOf(0x07), 0);
-  EXPECT_EQ(ColourPairOf(0x0F), 0);
 }
 
 }  // namespace

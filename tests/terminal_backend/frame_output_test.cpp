@@ -41,11 +41,7 @@ TEST(FrameOutput, AFrameArrivesWholeThroughShortWritesAndEagain) {
   bool reached = false;
   {
     FrameOutput output(ends[1]);
-    ASSERT_NE(output.CursesOutput(), nullptr);
-    reached = output.Gather([&] {
-      std::fwrite(frame.data(), 1, frame.size(), output.CursesOutput());
-      std::fflush(output.CursesOutput());
-    });
+    reached = output.Send(frame);
     close(ends[1]);
   }
   reader.join();
@@ -95,11 +91,7 @@ TEST(FrameOutput, ATerminatingSignalEndsTheWaitForRoom) {
   bool reached = true;
   {
     FrameOutput output(ends[1]);
-    ASSERT_NE(output.CursesOutput(), nullptr);
-    reached = output.Gather([&] {
-      std::fwrite(filler.data(), 1, filler.size(), output.CursesOutput());
-      std::fflush(output.CursesOutput());
-    });
+    reached = output.Send(filler);
     EXPECT_TRUE(output.Stalled());
   }
   returned = true;
@@ -137,10 +129,7 @@ TEST(FrameOutput, ATerminalThatIsGoneIsReported) {
   close(ends[0]);
   signal(SIGPIPE, SIG_IGN);
   FrameOutput output(ends[1]);
-  EXPECT_FALSE(output.Gather([&] {
-    std::fputs("frame", output.CursesOutput());
-    std::fflush(output.CursesOutput());
-  }));
+  EXPECT_FALSE(output.Send("frame"));
   close(ends[1]);
 }
 
