@@ -6,8 +6,8 @@
 
 #include "model/help_text.h"
 #include "model/workbench.h"
-#include "text_screen/console.h"
 #include "runtime/short_text.h"
+#include "text_screen/console.h"
 
 // What choosing an item does, on the console and the workbench: a page of
 // its own, or a page for one of the methods or fills, which the action

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "model/step_record.h"
+#include "model/workbench.h"
 #include "pages/element_prompt.h"
 #include "pages/page_frame.h"
 #include "pages/step_keys_box.h"
@@ -29,11 +30,8 @@ StepValues ShuffledValues(int n, RandomGenerator& random) {
 // running on by itself, or from the start again with other elements.
 class StepView {
  public:
-  // Starts on the lesson's elements, which "A" and "K" change for every method.
-  StepView(Console& console, Workbench& bench, int method)
-      : console_(console),
-        bench_(bench),
-        record_(RecordSteps(method, bench.LessonInUse().Values, bench.LessonInUse().Size)) {}
+  StepView(Console& console, Workbench& bench, StepRecord record)
+      : console_(console), bench_(bench), record_(std::move(record)) {}
 
   void Run() {
     DrawAll();
@@ -130,7 +128,9 @@ class StepView {
 }  // namespace
 
 void StepEntry(Console& console, Workbench& bench, int method) {
-  StepView(console, bench, method).Run();
+  // The lesson's elements, which "A" and "K" change for every method.
+  const LessonArray lesson = bench.LessonInUse();
+  StepView(console, bench, RecordSteps(method, lesson.Values, lesson.Size)).Run();
   console.SetWindow(1, 1, 80, 25);
   console.ClearWindow();
 }

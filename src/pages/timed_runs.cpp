@@ -5,8 +5,8 @@
 
 #include "model/method_measure.h"
 #include "model/method_table.h"
-#include "model/workbench.h"
 #include "model/sort_methods.h"
+#include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
 #include "runtime/clock.h"

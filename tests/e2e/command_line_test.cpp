@@ -254,13 +254,8 @@ TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
 
   StartWithArguments({"--seed", "7"});
   ASSERT_TRUE(MainMenuShown());
-  terminal.Send("Fl");
-  Expect([&] { return terminal.Row(1).find("Föltöltés véletlenekkel") != std::string::npos && SpinnerTurning(); },
-         "the random fill");
-  terminal.Send("\r");
-  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
-  terminal.Send("\x1b");
-  ASSERT_TRUE(MainMenuShown());
+  FillRandomlyAndReturn();
+  if (HasFatalFailure()) return;
   terminal.Send("e");
   ASSERT_TRUE(terminal.WaitUntil(
       [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); },

@@ -44,6 +44,18 @@ class SortbenchSession : public ::testing::Test {
     ASSERT_TRUE(terminal.WaitUntil(condition)) << what << "; the screen:\n" << terminal.ScreenDump();
   }
 
+  // From the main menu: a random fill, its page left with Enter and the
+  // filling menu with Esc, back at the main menu.
+  void FillRandomlyAndReturn() {
+    terminal.Send("Fl");
+    Expect([&] { return terminal.Row(1).find("Föltöltés véletlenekkel") != std::string::npos && SpinnerTurning(); },
+           "the random fill");
+    terminal.Send("\r");
+    Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
+    terminal.Send("\x1b");
+    ASSERT_TRUE(MainMenuShown());
+  }
+
   // The exit status, or -(signal) when the program was killed by one.
   int ExitStatus() {
     const auto status = terminal.WaitExit(std::chrono::milliseconds(5000));

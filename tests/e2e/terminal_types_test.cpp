@@ -90,13 +90,8 @@ TEST_P(TerminalTypes, MainMenuSortPageAndStepViewShowAsTheirFixtures) {
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
   EXPECT_TRUE(MatchesFixture(terminal, "main_menu", c.Colours));
 
-  terminal.Send("Fl");
-  Expect([&] { return terminal.Row(1).find("Föltöltés véletlenekkel") != std::string::npos && SpinnerTurning(); },
-         "the random fill");
-  terminal.Send("\r");
-  Expect([&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu again");
-  terminal.Send("\x1b");
-  ASSERT_TRUE(MainMenuShown());
+  FillRandomlyAndReturn();
+  if (HasFatalFailure()) return;
   terminal.Send("RB");
   ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.Text(19, 2, 10) == "Pontos idő" && SpinnerTurning(); },
                                  std::chrono::seconds(60)))

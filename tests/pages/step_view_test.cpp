@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/workbench.h"
 #include "model/sort_methods.h"
 #include "model/step_record.h"
+#include "model/workbench.h"
 #include "pages/step_picture.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/workbench.h"
 #include "model/sort_methods.h"
+#include "model/workbench.h"
 #include "pages/fill_generators.h"
 #include "pages/page_frame.h"
 #include "runtime/clock.h"
