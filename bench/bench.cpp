@@ -15,6 +15,7 @@
 #include "paint_limit.h"
 #include "process_usage.h"
 #include "pty_terminal.h"
+#include "shown_times.h"
 #include "stats.h"
 
 namespace {
@@ -368,7 +369,8 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "kernels") {
     PrintKernelRatios();
-    PrintWorkTimes();
+    PrintBubbleRatios(SORTBENCH_BINARY, 5);
+    PrintVerdictPages(SORTBENCH_BINARY, 16);
     return 0;
   }
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
@@ -408,6 +410,7 @@ int main(int argc, char** argv) {
                              "paused step view wake-ups", "start-up ms"})
     PrintRow(figure, ours, peer, limits, ticker, before);
   PrintKernelRatios();
-  PrintWorkTimes();
+  PrintBubbleRatios(SORTBENCH_BINARY, runs);
+  PrintVerdictPages(SORTBENCH_BINARY, 16);
   return 0;
 }

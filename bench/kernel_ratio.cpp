@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "model/element_array.h"
-#include "model/fill_table.h"
 #include "model/method_measure.h"
 #include "model/sort_methods.h"
 #include "runtime/cp437.h"
@@ -113,34 +112,4 @@ void PrintKernelRatios() {
     std::printf("| %s | %10.1f | %10.1f | %10.1f | %11.2fx | %12.2fx |\n", name.c_str(), plain, kernel, counted,
                 kernel / plain, counted / plain);
   }
-}
-
-void PrintWorkTimes() {
-  constexpr uint32_t Seed = 20261212;
-  SteadyClock clock;
-  std::printf("\nTime per comparison-plus-exchange at N = %d, seed %u; as the comparison page measures.\n\n", N,
-              static_cast<unsigned>(Seed));
-  std::printf("| %-22s | %-10s | %12s | %10s | %8s | %8s |\n", "method", "fill", "steps", "µs", "±%", "ns/step");
-  std::printf("|------------------------|------------|--------------|------------|----------|----------|\n");
-  std::array<double, 2> bubble{}, improved{};
-  const std::array<int, 2> fills = {1, 3};  // descending, random, in the fill table
-  for (size_t f = 0; f < fills.size(); ++f) {
-    ElementArray pattern;
-    FillFromSeed(Fills[fills[f]], pattern, N, Seed);
-    const auto all = MeasureAllMethods(pattern, N, clock);
-    for (int method = 1; method <= MethodCount; ++method) {
-      const MethodFigures& figures = all[method - 1];
-      const long steps = figures.Counts.Comparisons + figures.Counts.Exchanges;
-      const double perStep = figures.Microseconds * 1000 / static_cast<double>(steps);
-      if (MethodOf(method).Kernel == SortKernel::Bubble) bubble[f] = perStep;
-      if (MethodOf(method).Kernel == SortKernel::ImprovedBubble) improved[f] = perStep;
-      std::printf("| %s | %-10s | %12ld | %10.1f | %8.1f | %8.3f |\n", Padded(MethodName(method), 22).c_str(),
-                  std::string(Fills[fills[f]].Token).c_str(), steps, figures.Microseconds, figures.SpreadPercent,
-                  perStep);
-    }
-  }
-  for (size_t f = 0; f < fills.size(); ++f)
-    std::printf("\nbubble / improved bubble per step, %s: %.2f (target 0.85..1.15)", std::string(Fills[fills[f]].Token).c_str(),
-                bubble[f] / improved[f]);
-  std::printf("\n");
 }

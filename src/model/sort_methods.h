@@ -37,6 +37,12 @@ inline int16_t Held(int16_t value) {
   return value;
 }
 
+// What the method guarantees and the code generator cannot prove. The
+// sanitizer build checks it.
+inline void CodeGeneratorMayAssume(bool holds) {
+  if (!holds) __builtin_unreachable();
+}
+
 constexpr int NotSet = -1;
 
 // Bit k stands for line k of the method's text.
@@ -133,12 +139,16 @@ void BubbleSort(ElementArray& a, int n, Watch& watch) {
 }
 
 // Past the last exchange of a pass everything is in place already, so the
-// next pass stops there; a pass without exchanges ends the sort.
+// next pass stops there; a pass without exchanges ends the sort. A pass
+// never grows, but the code generator cannot see that: told so, it drops
+// the range check from the inner loop, which then compiles to bubble's own.
+// With the check it took an eighth longer a comparison than bubble.
 template <class Watch>
 void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
   int i = n;
   watch.Runs(Lines(1), i);
   while (i >= 2) {
+    CodeGeneratorMayAssume(i <= n);
     int last = 0;
     watch.Runs(Lines(2, 3), i, NotSet, last);
     for (int j = 1; j <= i - 1; ++j) {

@@ -1,0 +1,202 @@
+#include "shown_times.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pty_terminal.h"
+#include "stats.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One process spinning on a core for as long as it lives: the busy machine
+// a class's computer often is.
+class BusyLoop {
+ public:
+  BusyLoop() : pid_(fork()) {
+    if (pid_ == 0) {
+      for (;;) asm volatile("");
+    }
+  }
+  ~BusyLoop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  BusyLoop(const BusyLoop&) = delete;
+  BusyLoop& operator=(const BusyLoop&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
+struct TableRow {
+  double Comparisons = 0;
+  double Microseconds = 0;
+};
+
+// fill -> method -> size -> the row, from one run of `--table --csv`.
+using TableRun = std::map<std::string, std::map<std::string, std::map<int, TableRow>>>;
+
+TableRun RunTable(const std::string& binary, const std::string& fill) {
+  const std::string command = binary + " --table --size 100,200,400,1000 --fill " + fill + " --seed 7 --csv";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    std::fprintf(stderr, "bench: cannot run %s\n", command.c_str());
+    std::exit(1);
+  }
+  TableRun run;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    // fill,method,size,comparisons,exchanges,time_us,spread_pct,seed
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
+    if (fields.size() < 7 || fields[0] == "fill") continue;
+    run[fields[0]][fields[1]][std::stoi(fields[2])] = {std::stod(fields[3]), std::stod(fields[5])};
+  }
+  if (pclose(pipe) != 0) {
+    std::fprintf(stderr, "bench: %s failed\n", command.c_str());
+    std::exit(1);
+  }
+  return run;
+}
+
+// Bubble's time per comparison over the improved bubble's, by fill and size.
+std::map<std::pair<std::string, int>, Series> BubbleRatios(const std::string& binary, int runs) {
+  std::map<std::pair<std::string, int>, Series> ratios;
+  for (int r = 0; r < runs; ++r)
+    for (const std::string fill : {"random", "descending"}) {
+      TableRun run = RunTable(binary, fill);
+      for (const auto& [size, bubble] : run[fill]["bubble"]) {
+        const TableRow improved = run[fill]["improved-bubble"][size];
+        ratios[{fill, size}].Add((bubble.Microseconds / bubble.Comparisons) /
+                                 (improved.Microseconds / improved.Comparisons));
+      }
+    }
+  return ratios;
+}
+
+// The names after "leggyorsabb: " on the comparison page, up to the full stop.
+std::string FastestNamed(const PtyTerminal& terminal) {
+  std::string verdict;
+  for (int row = 17; row <= 20; ++row) {
+    std::string text = terminal.Text(row, 2, 77);  // inside the frame
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    verdict += ' ';
+    verdict.append(text, first);
+  }
+  const std::string label = "leggyorsabb: ";
+  const size_t start = verdict.find(label);
+  if (start == std::string::npos) return "?";
+  const size_t end = verdict.find('.', start);
+  return verdict.substr(start + label.size(), end - start - label.size());
+}
+
+bool Named(const std::string& verdict, const std::string& method) {
+  for (size_t at = verdict.find(method); at != std::string::npos; at = verdict.find(method, at + 1)) {
+    const size_t after = at + method.size();
+    if (after == verdict.size() || verdict[after] == ',' || verdict[after] == ' ') return true;
+  }
+  return false;
+}
+
+void Expect(PtyTerminal& terminal, const std::function<bool()>& condition, const char* what) {
+  if (terminal.WaitUntil(condition, 60s)) return;
+  std::fprintf(stderr, "bench: %s did not happen; the screen:\n%s", what, terminal.ScreenDump().c_str());
+  std::exit(1);
+}
+
+// The comparison page shown `pages` times in a row on one random fill of
+// `size` entries; the verdict of each page.
+std::vector<std::string> VerdictPages(const std::string& binary, int size, int pages) {
+  PtyTerminal terminal;
+  terminal.Start({binary, "--seed", "7"});
+  const auto mainMenu = [&] {
+    return terminal.Text(5, 17, 6) == "Főmenü" && terminal.Text(11, 11, 4) == "Vége" &&
+           terminal.Cursor() == std::pair{10, 5};
+  };
+  const auto spinner = [&] {
+    const char32_t c = terminal.Char(40, 24);
+    return c == U'|' || c == U'/' || c == U'-' || c == U'\\';
+  };
+  Expect(terminal, mainMenu, "the main menu");
+  terminal.Send("P");
+  Expect(terminal, [&] { return terminal.Text(12, 20, 9) == "Tömbméret"; }, "the size prompt");
+  terminal.Send(std::to_string(size) + "\r");
+  Expect(terminal, mainMenu, "the main menu after the size");
+  terminal.Send("Fl");
+  Expect(terminal, [&] { return terminal.Row(1).find("véletlenekkel") != std::string::npos && spinner(); },
+         "the random fill");
+  terminal.Send("\x1b");
+  Expect(terminal, [&] { return terminal.Text(5, 14, 11) == "Föltöltések"; }, "the filling menu");
+  terminal.Send("\x1b");
+  Expect(terminal, mainMenu, "the main menu after the fill");
+  std::vector<std::string> verdicts;
+  for (int page = 1; page <= pages; ++page) {
+    terminal.Send("E");
+    Expect(terminal, [&] { return terminal.Row(17).find("Legkevesebb") != std::string::npos && spinner(); },
+           "the comparison page");
+    verdicts.push_back(FastestNamed(terminal));
+    terminal.Send("\r");
+    Expect(terminal, mainMenu, "the main menu after the comparison");
+  }
+  terminal.Send("\x1b");
+  terminal.WaitExit(5000ms);
+  return verdicts;
+}
+
+}  // namespace
+
+void PrintBubbleRatios(const std::string& binary, int runs) {
+  std::printf("\nBubble / improved bubble, time per comparison, from `sortbench --table --seed 7 --csv`;\n"
+              "median [min..max] of %d runs; target 0.85..1.15.\n\n", runs);
+  auto quiet = BubbleRatios(binary, runs);
+  std::map<std::pair<std::string, int>, Series> busy;
+  {
+    BusyLoop loop;
+    busy = BubbleRatios(binary, runs);
+  }
+  std::printf("| %-10s | %5s | %-20s | %-20s |\n", "fill", "size", "quiet", "one busy loop beside");
+  std::printf("|------------|-------|----------------------|----------------------|\n");
+  for (auto& [key, series] : quiet) {
+    char shown[2][32];
+    Series* both[2] = {&series, &busy[key]};
+    for (int k = 0; k < 2; ++k)
+      std::snprintf(shown[k], sizeof shown[k], "%.2f [%.2f..%.2f]", both[k]->Median(), both[k]->Min(), both[k]->Max());
+    std::printf("| %-10s | %5d | %-20s | %-20s |\n", key.first.c_str(), key.second, shown[0], shown[1]);
+  }
+}
+
+void PrintVerdictPages(const std::string& binary, int pages) {
+  std::printf("\n%d comparison pages in a row on one random fill (seed 7), one busy loop beside them:\n", pages);
+  BusyLoop loop;
+  for (const int size : {1000, 200}) {
+    const std::vector<std::string> verdicts = VerdictPages(binary, size, pages);
+    std::map<std::string, int> tally;
+    for (const std::string& verdict : verdicts) ++tally[verdict];
+    std::printf("\nsize %d, \"leggyorsabb:\" on each page:\n", size);
+    for (const auto& [verdict, count] : tally) std::printf("  %2d pages: %s\n", count, verdict.c_str());
+    // A method named alone must be named on every page, or the verdict flips.
+    std::set<std::string> flipping;
+    for (const std::string& alone : verdicts) {
+      if (alone.find(',') != std::string::npos || alone.find(" és ") != std::string::npos) continue;
+      for (const std::string& other : verdicts)
+        if (!Named(other, alone)) flipping.insert(alone);
+    }
+    std::printf("  methods named alone on one page and missing on another: %zu\n", flipping.size());
+  }
+}
