@@ -14,6 +14,9 @@ FUZZ_TARGETS := number_reader_fuzz key_decoder_fuzz
 MONKEY_KEYS ?= 1000000
 MONKEY_BURSTS ?= 200
 JOBS ?= $(shell nproc)
+# End-to-end tests spend most of their time waiting on a pseudo-terminal,
+# so ctest runs three tests a core.
+TEST_JOBS ?= $(shell echo $$(( 3 * $(JOBS) )))
 PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
 STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
@@ -48,14 +51,13 @@ test:
 	@bash scripts/install-deps test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 MONKEY_KEYS=0
+	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # Every fuzz target over its checked-in corpus, then the monkey test fed a
 # million keys and the one through the terminal backend fed MONKEY_BURSTS
-# bursts a seed. `make test` gives each target ten seconds and leaves the
-# monkeys at the length they have among the tests; a plain `make fuzz`
-# gives five minutes. SORTBENCH_SEED picks the monkeys' seed.
+# bursts a seed. CI gives each target ten seconds and leaves the monkeys at
+# the length they have among the tests; a plain `make fuzz` gives five
+# minutes. SORTBENCH_SEED picks the monkeys' seed.
 fuzz:
 	@bash scripts/install-deps test
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

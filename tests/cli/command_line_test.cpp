@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/run_command_line.h"
+#include "support/text_match.h"
 
 // Readable failures: what a parse gave, not its bytes.
 void PrintTo(const CommandLine& line, std::ostream* os) {
@@ -231,7 +231,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
 
   const Outcome version = RunWith({"-V"});
   EXPECT_EQ(version.Status, 0);
-  EXPECT_TRUE(std::regex_match(version.Out, std::regex("sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.Out;
+  EXPECT_TRUE(MatchWhole(version.Out, "sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n").has_value()) << version.Out;
   EXPECT_EQ(version.Err, "");
 }
 

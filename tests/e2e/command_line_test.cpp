@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "sortbench_session.h"
+#include "support/text_match.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ Outcome RunPiped(std::vector<std::string> arguments, const std::map<std::string,
 TEST(CommandLine, VersionAndHelpWorkWithStandardOutputAPipe) {
   const Outcome version = RunPiped({"--version"});
   EXPECT_EQ(version.Status, 0) << version.Err;
-  EXPECT_TRUE(std::regex_match(version.Out, std::regex("sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.Out;
+  EXPECT_TRUE(MatchWhole(version.Out, "sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n").has_value()) << version.Out;
   EXPECT_EQ(version.Err, "");
 
   const Outcome help = RunPiped({"-h"});
@@ -92,13 +92,13 @@ std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
   EXPECT_EQ(lines.size(), 1 + 5 * fills) << run.Out;
   if (lines.empty()) return {};
   EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed");
-  const std::regex row("([a-z-]+),([a-z-]+)," + std::to_string(size) +
-                       ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9],[0-9]+");
+  const std::string row = "([a-z-]+),([a-z-]+)," + std::to_string(size) +
+                          ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9],[0-9]+";
   std::vector<std::string> counts;
   for (size_t i = 1; i < lines.size(); ++i) {
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(lines[i], m, row)) << lines[i];
-    counts.push_back(m.size() == 5 ? m.str(1) + "," + m.str(2) + "," + m.str(3) + "," + m.str(4) : lines[i]);
+    const auto m = MatchWhole(lines[i], row);
+    EXPECT_TRUE(m.has_value()) << lines[i];
+    counts.push_back(m ? (*m)[1] + "," + (*m)[2] + "," + (*m)[3] + "," + (*m)[4] : lines[i]);
   }
   return counts;
 }
@@ -169,16 +169,16 @@ TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTh
     ASSERT_EQ(lines.size(), 8u) << text.Out;
     ASSERT_TRUE(lines[0].starts_with(seed_line)) << lines[0];
     const std::string seed = lines[0].substr(seed_line.size());
-    ASSERT_TRUE(std::regex_match(seed, std::regex("[0-9]+"))) << lines[0];
+    ASSERT_TRUE(MatchWhole(seed, "[0-9]+").has_value()) << lines[0];
 
     const std::vector<std::string> again =
         CsvCounts(RunPiped({"--table", "--size", "100", "--fill", "random", "--seed", seed, "--csv"}), 100, 1);
     ASSERT_EQ(again.size(), 5u);
-    const std::regex row(random_fill + " +.+? +([0-9]+) +([0-9]+) +(< )?[0-9]+,[0-9]+ +[0-9]+,[0-9]");
+    const std::string row = random_fill + " +.+? +([0-9]+) +([0-9]+) +(< )?[0-9]+,[0-9]+ +[0-9]+,[0-9]";
     for (size_t i = 0; i < again.size(); ++i) {
-      std::smatch m;
-      ASSERT_TRUE(std::regex_match(lines[3 + i], m, row)) << lines[3 + i];
-      EXPECT_TRUE(again[i].ends_with("," + m.str(1) + "," + m.str(2))) << again[i] << " against " << lines[3 + i];
+      const auto m = MatchWhole(lines[3 + i], row);
+      ASSERT_TRUE(m.has_value()) << lines[3 + i];
+      EXPECT_TRUE(again[i].ends_with("," + (*m)[1] + "," + (*m)[2])) << again[i] << " against " << lines[3 + i];
     }
   }
 }
@@ -244,11 +244,10 @@ TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
   std::istringstream csv(table.Out);
   std::string line;
   std::getline(csv, line);  // the header
-  const std::regex row("random,[a-z-]+,100,([0-9]+),([0-9]+),.*");
   while (std::getline(csv, line)) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, row)) << line;
-    rows.push_back(m.str(1) + "," + m.str(2));
+    const auto m = MatchWhole(line, "random,[a-z-]+,100,([0-9]+),([0-9]+),.*");
+    ASSERT_TRUE(m.has_value()) << line;
+    rows.push_back((*m)[1] + "," + (*m)[2]);
   }
   ASSERT_EQ(rows.size(), 5u);
 

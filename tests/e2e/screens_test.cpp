@@ -1,9 +1,9 @@
 // What a user sees in a real terminal: the bytes the program writes,
 // read back through a terminal emulator.
-#include <regex>
 #include <thread>
 
 #include "sortbench_session.h"
+#include "support/text_match.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(Screens, FillAndSortPagesOf100Entries) {
   EXPECT_NE(report.find(" századmásodperc."), std::string::npos) << report;
   // An ascending fill is sorted already: bubble compares every pair and exchanges nothing.
   EXPECT_EQ(terminal.Text(18, 2, 47), "Összehasonlítások száma: 4950, cserék száma: 0.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(19, 2, 40), std::regex("Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+  EXPECT_TRUE(MatchWhole(terminal.Text(19, 2, 40), "Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *").has_value())
       << terminal.Text(19, 2, 40);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   EXPECT_TRUE(terminal.Text(20, 2, 20).starts_with("Eltelt idő:")) << terminal.ScreenDump();
   // Minimum selection compares every pair and exchanges once per position.
   EXPECT_EQ(terminal.Text(21, 2, 51), "Összehasonlítások száma: 499500, cserék száma: 999.");
-  EXPECT_TRUE(std::regex_match(terminal.Text(22, 2, 40), std::regex("Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *")))
+  EXPECT_TRUE(MatchWhole(terminal.Text(22, 2, 40), "Pontos idő: [0-9]+,[0-9] µs \\(±[0-9]+,[0-9]%\\)\\. *").has_value())
       << terminal.Text(22, 2, 40);
   EXPECT_EQ(terminal.Text(23, 2, 20), std::string(20, ' '));
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "runtime/utf8.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/text_match.h"
 
 namespace {
 
@@ -45,10 +45,9 @@ TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValu
     SCOPED_TRACE(help);
     EXPECT_NE(help.find("N különböző elem"), std::string::npos);
     for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {
-      std::smatch claim;
-      ASSERT_TRUE(std::regex_search(
-          help, claim, std::regex(std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) csere")))
-          << order;
+      const auto found = MatchWithin(help, std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) csere");
+      ASSERT_TRUE(found.has_value()) << order;
+      const std::vector<std::string>& claim = *found;
       for (int n : {100, 1000}) {
         ElementArray a;
         for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(descending ? n - i : i);

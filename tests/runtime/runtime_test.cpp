@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "runtime/program_stop.h"
@@ -9,6 +8,7 @@
 #include "runtime/upper_case.h"
 #include "support/console_fixture.h"
 #include "text_screen/number_io.h"
+#include "support/text_match.h"
 
 using RuntimeTest = ConsoleFixture;
 
@@ -71,7 +71,7 @@ TEST_F(RuntimeTest, CheckRangePassesValuesInsideAndStopsWith201Outside) {
     FAIL() << "1001 is outside 1..1000";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.Status, 201);
-    EXPECT_TRUE(std::regex_match(stop.Message, std::regex("Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\\.")))
+    EXPECT_TRUE(MatchWhole(stop.Message, "Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\\.").has_value())
         << stop.Message;
   }
 }
