@@ -259,6 +259,29 @@ TEST(GrowthText, IsTheRatioWithTwoDecimalsAfterAComma) {
     EXPECT_EQ(GrowthText(c.from, c.to), c.text) << c.from << " to " << c.to;
 }
 
+// A time ratio stands only where both times stand well above the clock's
+// resolution, with the two spreads added as its own.
+TEST(TimeGrowthText, IsTheRatioWithItsSpreadOrADashNearTheClocksResolution) {
+  const auto measured = [](double microseconds, double spreadPercent) {
+    MethodFigures figures;
+    figures.Microseconds = microseconds;
+    figures.SpreadPercent = spreadPercent;
+    return figures;
+  };
+  struct Case {
+    MethodFigures from, to;
+    const char* text;
+  };
+  const double floor = RatioFloorMicroseconds;
+  for (const Case& c : {Case{measured(10, 1), measured(40, 2), "4,00 \xf1" "0,12"},
+                        Case{measured(10, 0), measured(40, 0), "4,00 \xf1" "0,00"},
+                        Case{measured(floor, 5), measured(2 * floor, 5), "2,00 \xf1" "0,20"},
+                        Case{measured(floor * 0.99, 1), measured(40, 1), "-"},
+                        Case{measured(40, 1), measured(floor * 0.99, 1), "-"},
+                        Case{measured(0, 0), measured(0.05, 3), "-"}})
+    EXPECT_EQ(TimeGrowthText(c.from, c.to), c.text) << c.from.Microseconds << " to " << c.to.Microseconds;
+}
+
 // The board and the handout: under --seed the workbench's fill is the
 // table's array of that fill, size and seed, every time it is chosen.
 TEST(WorkbenchSeed, EveryFillGivesTheTablesArrayOfTheSeed) {
