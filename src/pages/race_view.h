@@ -1,0 +1,9 @@
+#pragma once
+
+#include "text_screen/console.h"
+
+#include "model/workbench.h"
+
+// "V" in the step view: the five methods race on the lesson's elements,
+// under "Verseny", by the step view's keys, from its delay; Esc goes back.
+void ShowRace(Console& console, const LessonArray& lesson, int delay);
