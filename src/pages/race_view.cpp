@@ -8,6 +8,7 @@
 #include "model/method_table.h"
 #include "model/race.h"
 #include "pages/page_frame.h"
+#include "pages/pair_picture.h"
 #include "pages/race_picture.h"
 #include "pages/step_keys_box.h"
 #include "pages/stepped_view.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr ShortText RaceHeading = Cp437Text("Verseny");
 constexpr ShortText RaceKeys = Cp437Text("Billentyűk a versenyben:");
+constexpr ShortText PairKeys = Cp437Text("Billentyűk a két módszer együttes nézetében:");
+constexpr ShortText And = Cp437Text(" és ");
 
 using RacePicture = void (*)(Console&, const Race&, int, int);
 
@@ -56,4 +59,10 @@ void ShowRace(Console& console, const LessonArray& lesson, int delay) {
   RaceView(console, StartRace(all, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
            RaceKeys.View(), DrawRace)
       .Run();
+}
+
+void ShowPair(Console& console, const LessonArray& lesson, int first, int second, int delay) {
+  const std::array<int, 2> pair = {first, second};
+  const std::string heading = std::string(MethodName(first)) + std::string(And.View()) + std::string(MethodName(second));
+  RaceView(console, StartRace(pair, lesson.Values, lesson.Size), delay, heading, PairKeys.View(), DrawPair).Run();
 }

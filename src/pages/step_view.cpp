@@ -1,6 +1,7 @@
 #include "pages/step_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ StepValues ShuffledValues(int n, RandomGenerator& random) {
   return values;
 }
 
+// The method whose hot letter in the step menu the key is, or none.
+std::optional<int> MethodOfHotLetter(uint8_t key) {
+  for (int method = 1; method <= MethodCount; ++method)
+    if (std::toupper(key) == std::toupper(MethodOf(method).MenuText.At(MethodOf(method).HotPos))) return method;
+  return std::nullopt;
+}
+
 // Moves through a method's recorded run at the keys: forward, back,
 // running on by itself, or from the start again with other elements.
 class StepView : public SteppedView {
@@ -51,11 +59,24 @@ class StepView : public SteppedView {
         ShowRace(console_, Lesson(), delay_);
         DrawAll();
         break;
+      case 'P':
+      case 'p': StepWithAnother(); break;
     }
   }
 
   // The elements the record was made of, which are the lesson's.
   LessonArray Lesson() const { return {record_.Start, record_.Size}; }
+
+  // The next key names the other method; a key that names none, or this
+  // method, is used up and nothing happens.
+  void StepWithAnother() {
+    const uint8_t key = console_.NextKey();
+    if (key == KeyCode::Extended) console_.DiscardPendingSecondCode();
+    const std::optional<int> other = MethodOfHotLetter(key);
+    if (key == KeyCode::Extended || !other || *other == record_.Method) return;
+    ShowPair(console_, Lesson(), record_.Method, *other, delay_);
+    DrawAll();
+  }
 
   void AskForOwnElements() {
     const std::optional<std::vector<int>> typed = AskForElements(console_);

@@ -11,6 +11,7 @@
 #include "pages/step_view.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/widest_lesson.h"
 #include "text_screen/key_codes.h"
 
 namespace {
@@ -124,17 +125,11 @@ TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
 // 25 values of -999..999 are all readable in every panel: odd positions
 // on one row, even ones on the next, under a row of bars.
 TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
-  std::string widest;
-  std::vector<std::string> odd, even;
-  for (int position = 1; position <= 25; ++position) {
-    const std::string value = position % 2 == 1 ? "-999" : "999";
-    widest += (position == 1 ? "" : " ") + value;
-    (position % 2 == 1 ? odd : even).push_back(value);
-  }
-  RaceRun run(1, widest, KeysOf("V"));
+  const WidestLesson widest = MakeWidestLesson();
+  RaceRun run(1, widest.Typed, KeysOf("V"));
   for (const int row : PanelRow) {
-    EXPECT_EQ(WordsOf(run.s.Shown(), row + 2), odd) << "panel at row " << row;
-    EXPECT_EQ(WordsOf(run.s.Shown(), row + 3), even) << "panel at row " << row;
+    EXPECT_EQ(WordsOf(run.s.Shown(), row + 2), widest.Odd) << "panel at row " << row;
+    EXPECT_EQ(WordsOf(run.s.Shown(), row + 3), widest.Even) << "panel at row " << row;
   }
 }
 
