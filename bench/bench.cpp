@@ -156,10 +156,12 @@ std::vector<std::pair<char32_t, uint64_t>> CellLooks(const PtyTerminal& terminal
 
 // Bubble stepped by hand on the first 25 elements of the random fill, 40
 // steps forward and 40 back: the bytes of each step, and the cost of the
-// paused view. A step's yardstick is one paint of the cells it changed
-// (the bars, marks and labels of two pairs, the lines and variables of the
-// text, the status rows), taken where both ways change the same cells: the
-// last step forward and the first step back.
+// paused view. Then ten steps of the race of all five methods on the same
+// elements and ten of bubble paired with the improved bubble. A step's
+// yardstick is one paint of the cells it changed (the bars, marks and
+// labels of the pairs, the lines and variables of the texts, the counts),
+// taken where both ways change the same cells: the last step forward and
+// the first step back; for the race and the pair, the last step.
 void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
   terminal.Send("L");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
@@ -168,13 +170,12 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
           terminal);
   Settle(terminal);
   constexpr int Steps = 40;
-  const auto step = [&](const std::string& figure, int counted, const std::function<void()>& press, bool yardstick) {
-    const std::string counts = "száma: " + std::to_string(counted) + ",";
+  const auto step = [&](const std::string& figure, const std::function<void()>& press,
+                        const std::function<bool()>& done, bool yardstick) {
     const auto before = CellLooks(terminal);
     const size_t bytes = terminal.BytesReceived();
     press();
-    Require(terminal.WaitUntil([&] { return terminal.Row(21).find(counts) != std::string::npos; }), "a step",
-            terminal);
+    Require(terminal.WaitUntil(done), figure.c_str(), terminal);
     Settle(terminal, 50ms);
     figures[figure].Add(static_cast<double>(terminal.BytesReceived() - bytes));
     if (!yardstick) return;
@@ -184,11 +185,37 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
       return before[cell] != after[cell] ? PaintLimits::Keep::Written : PaintLimits::Keep::No;
     });
   };
-  for (int counted = 1; counted <= Steps; ++counted)
-    step("bytes: one step", counted, [&] { terminal.Send(" "); }, counted == Steps);
-  for (int counted = Steps - 1; counted >= 1; --counted)
-    step("bytes: one step back", counted, [&] { terminal.Press(Left); }, counted == Steps - 1);
+  const auto counted = [&](int row, const std::string& counts) {
+    return [&terminal, row, counts] { return terminal.Row(row).find(counts) != std::string::npos; };
+  };
+  const auto space = [&] { terminal.Send(" "); };
+  for (int k = 1; k <= Steps; ++k)
+    step("bytes: one step", space, counted(21, "száma: " + std::to_string(k) + ","), k == Steps);
+  for (int k = Steps - 1; k >= 1; --k)
+    step("bytes: one step back", [&] { terminal.Press(Left); }, counted(21, "száma: " + std::to_string(k) + ","),
+         k == Steps - 1);
   MeasureIdle(terminal, figures, "paused step view", idleSeconds);
+
+  constexpr int RaceSteps = 10;
+  const auto backToStepView = [&] {
+    terminal.Send("\x1b");
+    Require(terminal.WaitUntil([&] { return terminal.Row(21).find("Összehasonlítások") != std::string::npos; }),
+            "the step view after Esc", terminal);
+    Settle(terminal, 100ms);
+  };
+  terminal.Send("V");
+  Require(terminal.WaitUntil(counted(22, "Lépés: 0 ")), "the race", terminal);
+  Settle(terminal);
+  for (int k = 1; k <= RaceSteps; ++k)
+    step("bytes: one race step", space, counted(22, "Lépés: " + std::to_string(k) + " "), k == RaceSteps);
+  backToStepView();
+  terminal.Send("PJ");
+  Require(terminal.WaitUntil(counted(4, "Összehasonlítás: 0 ")), "the pair", terminal);
+  Settle(terminal);
+  for (int k = 1; k <= RaceSteps; ++k)
+    step("bytes: one pair step", space, counted(4, "Összehasonlítás: " + std::to_string(k) + " "), k == RaceSteps);
+  backToStepView();
+
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
   Settle(terminal, 100ms);
@@ -400,7 +427,8 @@ int main(int argc, char** argv) {
               std::string(20, '-').c_str(), std::string(28, '-').c_str(), std::string(36, '-').c_str());
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
-                             "bytes: 10000-char paste", "bytes: one step", "bytes: one step back"})
+                             "bytes: 10000-char paste", "bytes: one step", "bytes: one step back",
+                             "bytes: one race step", "bytes: one pair step"})
     PrintRow(figure, ours, peer, limits, ticker, before);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
     PrintRow(figure, ours, peer, limits, ticker, before);

@@ -33,8 +33,9 @@ constinit const HelpText StepMenuHelp = Help({
     "a tankönyvi algoritmus, a változói és a",
     "tömb első 25 eleme oszlopokként. A: saját",
     "elemek; K: az 1..K keverve; Szóköz: lépés;",
-    "Backspace: vissza; Enter: futás; F1: a",
-    "billentyűk; Esc: vissza a menübe.",
+    "Backspace: vissza; Enter: futás; V: az öt",
+    "módszer versenye; P és betű: kettő együtt;",
+    "F1: a billentyűk; Esc: vissza a menübe.",
 });
 
 constinit const HelpText EndProgramHelp = Help({

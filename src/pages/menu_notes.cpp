@@ -12,6 +12,9 @@ constexpr ShortText FirstOnes = Cp437Text("az első ");
 constexpr ShortText Filled = Cp437Text(" föltöltve.");
 constexpr ShortText OwnElements = Cp437Text("Elemek: ");
 constexpr ShortText FirstOfArray = Cp437Text("Elemek (a tömb első 25 eleme): ");
+// The step menu's own "V" is "Vége": the note says what the letters do in
+// the view, where a teacher would not look for them in the manual.
+constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny mind az öttel, P és egy módszer betűje: a kettő együtt.");
 
 }  // namespace
 
@@ -33,5 +36,5 @@ std::string LessonNote(const Workbench& bench) {
   std::string note(bench.Lesson.Size != 0 ? OwnElements.View() : FirstOfArray.View());
   for (int position = 1; position <= lesson.Size; ++position)
     note += (position == 1 ? "" : " ") + std::to_string(lesson.Values[position - 1]);
-  return note;
+  return note + std::string(InTheView.View());
 }

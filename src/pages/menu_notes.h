@@ -10,5 +10,6 @@
 // "A tömb: 1000 elem, véletlenekkel föltöltve."
 std::string ArrayNote(const Workbench& bench);
 
-// "Elemek: 5 3 8 1 9 2", the elements the step view starts from.
+// "Elemek: 5 3 8 1 9 2", the elements the step view starts from, and what
+// "V" and "P" do in the view.
 std::string LessonNote(const Workbench& bench);

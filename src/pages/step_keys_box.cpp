@@ -1,6 +1,7 @@
 #include "pages/step_keys_box.h"
 
 #include <array>
+#include <span>
 
 #include "pages/page_frame.h"
 #include "runtime/short_text.h"
@@ -9,18 +10,30 @@
 
 namespace {
 
-constexpr std::array<ShortText, 13> Lines = {
-    Cp437Text("Billentyűk a lépésenkénti nézetben:"),
-    Cp437Text(""),
+constexpr ShortText Blank = Cp437Text("");
+constexpr ShortText StepHeading = Cp437Text("Billentyűk a lépésenkénti nézetben:");
+
+// The keys every stepped view shares, in the order the boxes list them.
+constexpr std::array<ShortText, 6> Moving = {
     Cp437Text("Szóköz, jobbra nyíl    egy lépés előre"),
     Cp437Text("Backspace, balra nyíl  egy lépés vissza"),
     Cp437Text("Home, End              az elejére, a végére"),
     Cp437Text("Enter                  futás, késleltetésenként egy lépés"),
     Cp437Text("+, -                   fele, kétszerese a késleltetés"),
     Cp437Text("más billentyű          megállítja a futást"),
+};
+
+constexpr std::array<ShortText, 4> StepOwn = {
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
-    Cp437Text("Esc                    vissza a menübe"),
+    Cp437Text("V                      verseny: mind az öt módszer együtt"),
+    Cp437Text("P, majd E, M, B, J, I  két módszer együtt, lépésenként"),
+};
+
+constexpr ShortText EscToMenu = Cp437Text("Esc                    vissza a menübe");
+constexpr ShortText EscToSteps = Cp437Text("Esc                    vissza a lépésenkénti nézetbe");
+
+constexpr std::array<ShortText, 2> Last = {
     Cp437Text("Ctrl+C                 a program leállítása"),
     Cp437Text("F1                     ez a lap; bármely billentyű: vissza"),
 };
@@ -28,16 +41,28 @@ constexpr std::array<ShortText, 13> Lines = {
 constexpr uint8_t BoxColumn = 8;
 constexpr uint8_t BoxRow = 4;
 
-}  // namespace
-
-void ShowStepKeys(Console& console) {
-  DrawFrame(console, BoxColumn, BoxRow, Lines.size() + 4, 64);
-  for (size_t line = 0; line < Lines.size(); ++line) {
-    console.MoveCursor(4, static_cast<int>(line) + 3);
-    console.PutText(Lines[line].View());
-  }
+void ShowKeysBox(Console& console, std::string_view heading, std::span<const ShortText> own, const ShortText& esc) {
+  const int lines = 2 + static_cast<int>(Moving.size() + own.size()) + 1 + static_cast<int>(Last.size());
+  DrawFrame(console, BoxColumn, BoxRow, static_cast<uint8_t>(lines + 4), 64);
+  int row = 3;
+  const auto put = [&](std::string_view text) {
+    console.MoveCursor(4, row++);
+    console.PutText(text);
+  };
+  put(heading);
+  put(Blank.View());
+  for (const ShortText& line : Moving) put(line.View());
+  for (const ShortText& line : own) put(line.View());
+  put(esc.View());
+  for (const ShortText& line : Last) put(line.View());
   // An arrow or function key closes the box as one key: its second code
   // must not act as a letter in the view.
   if (console.NextKey() == KeyCode::Extended) console.DiscardPendingSecondCode();
   console.SetWindow(1, 1, 80, 25);
 }
+
+}  // namespace
+
+void ShowStepKeys(Console& console) { ShowKeysBox(console, StepHeading.View(), StepOwn, EscToMenu); }
+
+void ShowRaceKeys(Console& console, std::string_view heading) { ShowKeysBox(console, heading, {}, EscToSteps); }

@@ -8,6 +8,7 @@
 #include "model/sort_methods.h"
 #include "model/sort_steps.h"
 #include "model/step_record.h"
+#include "pages/bar_strip.h"
 
 // The step view's screen, all of it drawn from one StepScene: the method's
 // text with the lines the step ran in reverse video and its variables
@@ -37,29 +38,18 @@ StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
-// A bar's height in half rows, 1..2 × rows: the smallest value stands half
-// a row tall and the largest the full rows, eight unless the values need a
-// second row under the bars, the rest in proportion; with all values equal
-// every bar is full height.
-int BarHalves(int value, int smallest, int largest, int rows = 8);
-
 // "A[3] = 17 > A[4] = 12: csere" and the like, in code page 437.
 std::string StepText(const SortStep& step);
 
 // The whole view inside the frame, the delay on the keys row.
 void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds);
 
-// The columns of bar 1..n when n bars share the row: the first and the last.
-struct BarSpan {
-  int First;
-  int Last;
-};
-BarSpan BarColumns(int position, int n);
+// The method's text from row top on, the given lines in reverse video;
+// rows past its last line up to top + rows - 1 are blanked.
+void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, int rows);
 
-// Screen attributes of the scene, for the README's and the tests' word.
-constexpr uint8_t ReverseVideo = 0x70;     // the lines run: black on grey
-constexpr uint8_t ComparedBar = 0x0E;      // yellow
-constexpr uint8_t ExchangedBar = 0x0C;     // bright red
-constexpr uint8_t ComparedLabel = 0x60;    // black on yellow: reverse video without colours
-constexpr uint8_t ExchangedLabel = 0x40;   // black on red
-constexpr uint8_t InOrderBar = 0x02;       // green, in shade blocks
+// The keys row of every stepped view, with the delay between steps.
+void PutKeys(Console& console, int row, int delayMilliseconds);
+
+// The lines the step ran: black on grey.
+constexpr uint8_t ReverseVideo = 0x70;

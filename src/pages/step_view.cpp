@@ -1,17 +1,20 @@
 #include "pages/step_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "model/sort_methods.h"
+#include "model/method_table.h"
 #include "model/step_record.h"
 #include "model/workbench.h"
 #include "pages/element_prompt.h"
 #include "pages/page_frame.h"
+#include "pages/race_view.h"
 #include "pages/step_keys_box.h"
 #include "pages/step_picture.h"
+#include "pages/stepped_view.h"
 #include "runtime/random.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
@@ -26,69 +29,53 @@ StepValues ShuffledValues(int n, RandomGenerator& random) {
   return values;
 }
 
+// The method whose hot letter in the step menu the key is, or none.
+std::optional<int> MethodOfHotLetter(uint8_t key) {
+  for (int method = 1; method <= MethodCount; ++method)
+    if (std::toupper(key) == std::toupper(MethodOf(method).MenuText.At(MethodOf(method).HotPos))) return method;
+  return std::nullopt;
+}
+
 // Moves through a method's recorded run at the keys: forward, back,
 // running on by itself, or from the start again with other elements.
-class StepView {
+class StepView : public SteppedView {
  public:
   StepView(Console& console, Workbench& bench, StepRecord record)
-      : console_(console), bench_(bench), record_(std::move(record)) {}
-
-  void Run() {
-    DrawAll();
-    for (;;) {
-      if (running_ && place_ == EndPlace(record_)) running_ = false;
-      if (running_ && !console_.KeyWithin(static_cast<uint16_t>(delay_))) {
-        GoTo(place_ + 1);
-        continue;
-      }
-      const uint8_t key = console_.NextKey();
-      if (key == KeyCode::Esc) return;
-      // Enter and the delay keys leave a run going; every other key pauses.
-      if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
-      if (key == KeyCode::Extended) {
-        ActOnExtended(console_.NextKey());
-        continue;
-      }
-      switch (key) {
-        case ' ': GoTo(place_ + 1); break;
-        case KeyCode::Backspace: GoTo(place_ - 1); break;
-        case KeyCode::Enter:
-          if (running_) break;
-          running_ = true;
-          GoTo(place_ + 1);
-          break;
-        case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
-        case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
-        case 'A':
-        case 'a': AskForOwnElements(); break;
-        case 'K':
-        case 'k': StartAgain(ShuffledValues(record_.Size, bench_.Random), record_.Size); break;
-      }
-    }
-  }
+      : SteppedView(console), bench_(bench), record_(std::move(record)) {}
 
  private:
-  void ActOnExtended(uint8_t scan) {
-    switch (scan) {
-      case ScanCode::Right: GoTo(place_ + 1); break;
-      case ScanCode::Left: GoTo(place_ - 1); break;
-      case ScanCode::Home: GoTo(0); break;
-      case ScanCode::End: GoTo(EndPlace(record_)); break;
-      case ScanCode::F1:
-        ShowStepKeys(console_);
+  int EndPlace() const override { return ::EndPlace(record_); }
+  void DrawPlace() override { DrawScene(console_, SceneAt(record_, place_), delay_); }
+  void ShowKeys() override { ShowStepKeys(console_); }
+
+  void OtherKey(uint8_t key) override {
+    switch (key) {
+      case 'A':
+      case 'a': AskForOwnElements(); break;
+      case 'K':
+      case 'k': StartAgain(ShuffledValues(record_.Size, bench_.Random), record_.Size); break;
+      case 'V':
+      case 'v':
+        ShowRace(console_, Lesson(), delay_);
         DrawAll();
         break;
+      case 'P':
+      case 'p': StepWithAnother(); break;
     }
   }
 
-  void GoTo(int place) {
-    place_ = std::clamp(place, 0, EndPlace(record_));
-    DrawScene(console_, SceneAt(record_, place_), delay_);
-  }
+  // The elements the record was made of, which are the lesson's.
+  LessonArray Lesson() const { return {record_.Start, record_.Size}; }
 
-  void SetDelay(int delay) {
-    delay_ = delay;
-    DrawScene(console_, SceneAt(record_, place_), delay_);
+  // The next key names the other method; a key that names none, or this
+  // method, is used up and nothing happens.
+  void StepWithAnother() {
+    const uint8_t key = console_.NextKey();
+    if (key == KeyCode::Extended) console_.DiscardPendingSecondCode();
+    const std::optional<int> other = MethodOfHotLetter(key);
+    if (key == KeyCode::Extended || !other || *other == record_.Method) return;
+    ShowPair(console_, Lesson(), record_.Method, *other, delay_);
+    DrawAll();
   }
 
   void AskForOwnElements() {
@@ -110,19 +97,15 @@ class StepView {
     DrawAll();
   }
 
-  // The frame too: after the keys box or the prompt.
-  void DrawAll() {
+  // The frame too: after the keys box, the prompt, the race or the pair.
+  void DrawAll() override {
     DrawFrame(console_, 1, 1, 24, 79);
     WriteHeading(console_, MethodName(record_.Method));
-    DrawScene(console_, SceneAt(record_, place_), delay_);
+    DrawPlace();
   }
 
-  Console& console_;
   Workbench& bench_;
   StepRecord record_;
-  int place_ = 0;
-  int delay_ = StartDelay;
-  bool running_ = false;
 };
 
 }  // namespace

@@ -318,7 +318,8 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   s.Type("LBA5 3 8 1 9 2\r\x1b");
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "menu Lépésenként");
-  EXPECT_EQ(Note(s.Shown(), 14), "Elemek: 5 3 8 1 9 2");
+  EXPECT_EQ(Note(s.Shown(), 14) + " " + Note(s.Shown(), 15),
+            "Elemek: 5 3 8 1 9 2. A nézetben V: verseny mind az öttel, P és egy módszer betűje: a kettő együtt.");
 
   Scenario other;
   other.Type("LBA5 3 8 1 9 2\r\x1bJ");
@@ -332,7 +333,8 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   Scenario shuffled;
   shuffled.Type("LBA5 3 8 1 9 2\rK\x1b");
   shuffled.Run();
-  const std::string note = Note(shuffled.Shown(), 14);
+  const std::string row = Note(shuffled.Shown(), 14);
+  const std::string note = row.substr(0, row.find(". A"));
   EXPECT_TRUE(note.starts_with("Elemek: ")) << note;
   EXPECT_NE(note, "Elemek: 5 3 8 1 9 2");
   EXPECT_EQ(note.size(), std::string("Elemek: 5 3 8 1 9 2").size()) << "six values 1..6";

@@ -1,0 +1,62 @@
+#include "pages/pair_picture.h"
+
+#include <string>
+
+#include "model/method_table.h"
+#include "pages/bar_strip.h"
+#include "pages/race_picture.h"
+#include "pages/step_picture.h"
+#include "runtime/short_text.h"
+#include "text_screen/console.h"
+
+namespace {
+
+constexpr int FirstRow = 2;
+constexpr int KeysRow = 23;
+constexpr int InfoColumn = 56;  // past the longest line of any text
+
+constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítás: ");
+constexpr ShortText ExchangesLabel = Cp437Text("Csere: ");
+constexpr ShortText Done = Cp437Text("Kész.");
+
+void PutAt(Console& console, int row, const std::string& text) {
+  console.MoveCursor(InfoColumn, row);
+  console.PutText(text);
+}
+
+// A method's block: its text from row top, beside it its name, variables,
+// counts and whether it is done, and its elements under it.
+void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int stripRows) {
+  const int method = lane.Record.Method;
+  const AlgorithmText& text = AlgorithmTextOf(method);
+  uint16_t lines = 0;
+  for (const RecordedStep& kept : StepsAt(lane, place)) lines |= kept.Step.Lines;
+  DrawAlgorithmText(console, method, lines, top, text.LineCount);
+  const StripContent content = LaneContent(lane, place);
+  console.MoveCursor(InfoColumn, top);
+  console.BrightText();
+  console.PutText(MethodName(method));
+  console.NormalText();
+  std::string variables = VariableText("i", content.Marks.I) + "  " + VariableText("j", content.Marks.J);
+  if (!text.ThirdVariable.empty()) variables += "  " + VariableText(text.ThirdVariable, content.Marks.Third);
+  PutAt(console, top + 1, variables);
+  const SortCounts counts = StateAt(lane, place).Counts;
+  PutAt(console, top + 2, std::string(ComparisonsLabel.View()) + std::to_string(counts.Comparisons));
+  PutAt(console, top + 3, std::string(ExchangesLabel.View()) + std::to_string(counts.Exchanges));
+  if (FinishedAt(lane, place)) PutAt(console, top + 4, std::string(Done.View()));
+  DrawStrip(console, {top + text.LineCount, stripRows, true, false}, content);
+}
+
+}  // namespace
+
+void DrawPair(Console& console, const Race& race, int place, int delayMilliseconds) {
+  console.SetWindow(1, 1, 80, 25);
+  const RaceLane& first = race.Lanes.at(0);
+  const RaceLane& second = race.Lanes.at(1);
+  const int firstLines = AlgorithmTextOf(first.Record.Method).LineCount;
+  const int secondLines = AlgorithmTextOf(second.Record.Method).LineCount;
+  const int stripRows = KeysRow - FirstRow - firstLines - secondLines;
+  DrawBlock(console, first, place, FirstRow, stripRows / 2);
+  DrawBlock(console, second, place, FirstRow + firstLines + stripRows / 2, stripRows - stripRows / 2);
+  PutKeys(console, KeysRow, delayMilliseconds);
+}

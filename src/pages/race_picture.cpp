@@ -1,0 +1,115 @@
+#include "pages/race_picture.h"
+
+#include <string>
+#include <vector>
+
+#include "model/method_table.h"
+#include "pages/bar_strip.h"
+#include "pages/step_picture.h"
+#include "runtime/short_text.h"
+#include "text_screen/console.h"
+
+namespace {
+
+constexpr int PanelRows = 4;
+constexpr int FirstPanelRow = 2;
+constexpr int PlaceColumn = 3;
+constexpr int NameColumn = 7;
+constexpr int CountsColumn = 29;
+constexpr int ClockRow = 22;
+constexpr int KeysRow = 23;
+constexpr int LineWidth = 76;
+
+constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítás: ");
+constexpr ShortText ExchangesLabel = Cp437Text("Csere: ");
+constexpr ShortText ClockLabel = Cp437Text("Lépés: ");
+constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
+
+void PutBright(Console& console, std::string_view text) {
+  console.BrightText();
+  console.PutText(text);
+  console.NormalText();
+}
+
+void DrawPanel(Console& console, const Race& race, int lane, int place) {
+  const RaceLane& run = race.Lanes[lane];
+  const int top = FirstPanelRow + PanelRows * lane;
+  BlankRow(console, top, PlaceColumn);
+  if (FinishedAt(run, place)) console.PutText(std::to_string(RankOf(race, lane)) + ".");
+  console.MoveCursor(NameColumn, top);
+  PutBright(console, MethodName(run.Record.Method));
+  const SortCounts counts = StateAt(run, place).Counts;
+  console.MoveCursor(CountsColumn, top);
+  console.PutText(std::string(ComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
+                  std::string(ExchangesLabel.View()) + std::to_string(counts.Exchanges));
+  DrawStrip(console, {top + 1, PanelRows - 1, false, false}, LaneContent(run, place));
+}
+
+// "Helyezések: 1. Beillesztéses; 2. Egyszerű cserés, ..." on as many rows
+// as it takes, broken between names.
+std::vector<std::string> RankingRows(const Race& race) {
+  std::vector<std::string> pieces = {std::string(RankingLabel.View())};
+  const int lanes = static_cast<int>(race.Lanes.size());
+  for (int rank = 1; rank <= lanes; ++rank) {
+    std::vector<int> group;
+    for (int lane = 0; lane < lanes; ++lane)
+      if (RankOf(race, lane) == rank) group.push_back(lane);
+    for (size_t k = 0; k < group.size(); ++k) {
+      std::string piece = k == 0 ? std::to_string(rank) + ". " : "";
+      piece += MethodName(race.Lanes[group[k]].Record.Method);
+      piece += k + 1 < group.size() ? "," : ";";
+      pieces.push_back(piece);
+    }
+  }
+  pieces.back().back() = '.';
+  std::vector<std::string> rows = {""};
+  for (const std::string& piece : pieces) {
+    if (!rows.back().empty() && static_cast<int>(rows.back().size() + 1 + piece.size()) > LineWidth)
+      rows.push_back("");
+    rows.back() += (rows.back().empty() ? "" : " ") + piece;
+  }
+  return rows;
+}
+
+void DrawFooter(Console& console, const Race& race, int place, int delayMilliseconds) {
+  if (place == RaceEnd(race)) {
+    const std::vector<std::string> rows = RankingRows(race);
+    for (int row = ClockRow; row <= KeysRow; ++row) {
+      BlankRow(console, row, PlaceColumn);
+      if (row - ClockRow < static_cast<int>(rows.size())) console.PutText(rows[row - ClockRow]);
+    }
+    return;
+  }
+  BlankRow(console, ClockRow, PlaceColumn);
+  console.PutText(std::string(ClockLabel.View()) + std::to_string(place));
+  PutKeys(console, KeysRow, delayMilliseconds);
+}
+
+}  // namespace
+
+StripContent LaneContent(const RaceLane& lane, int place) {
+  const StepRecord& record = lane.Record;
+  StripContent content;
+  content.Size = record.Size;
+  content.Values = StateAt(lane, place).Values;
+  ScaleTo(content, record.Start, record.Size);
+  content.MarksThird = AlgorithmTextOf(record.Method).ThirdVariable == "m";
+  if (FinishedAt(lane, place)) {
+    content.InOrder = {1, record.Size};
+    return content;
+  }
+  const auto made = StepsAt(lane, place);
+  for (const RecordedStep& kept : made) LightUp(content.Lights, kept.Step);
+  if (!made.empty()) {
+    content.Marks = made.back().Step.Variables;
+    content.InOrder = InOrderPart(AlgorithmTextOf(record.Method), content.Marks.I, record.Size);
+  }
+  return content;
+}
+
+
+void DrawRace(Console& console, const Race& race, int place, int delayMilliseconds) {
+  console.SetWindow(1, 1, 80, 25);
+  for (int lane = 0; lane < static_cast<int>(race.Lanes.size()); ++lane) DrawPanel(console, race, lane, place);
+  DrawFooter(console, race, place, delayMilliseconds);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "text_screen/console.h"
+
+#include "model/race.h"
+#include "pages/bar_strip.h"
+
+// The race of the five methods at one place, inside the frame: a panel a
+// method, four rows each: its place once it has finished, its name and
+// counts, then its elements as bars over their values, the pairs of the
+// race step lit as in the step view and the part in order in shade. Under
+// the panels the race step and the keys with the delay; at the end, in
+// their stead, the ranking.
+void DrawRace(Console& console, const Race& race, int place, int delayMilliseconds);
+
+// A lane's elements at a place: the pairs of its race step lit, the marks
+// where its last step left i, j and m, and all of it in order once it has
+// finished.
+StripContent LaneContent(const RaceLane& lane, int place);

@@ -1,0 +1,60 @@
+#include "pages/stepped_view.h"
+
+#include <algorithm>
+
+#include "text_screen/console.h"
+#include "text_screen/key_codes.h"
+
+void SteppedView::Run() {
+  DrawAll();
+  for (;;) {
+    if (running_ && place_ == EndPlace()) running_ = false;
+    if (running_ && !console_.KeyWithin(static_cast<uint16_t>(delay_))) {
+      GoTo(place_ + 1);
+      continue;
+    }
+    const uint8_t key = console_.NextKey();
+    if (key == KeyCode::Esc) return;
+    // Enter and the delay keys leave a run going; every other key pauses.
+    if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
+    if (key == KeyCode::Extended) {
+      ActOnExtended(console_.NextKey());
+      continue;
+    }
+    switch (key) {
+      case ' ': GoTo(place_ + 1); break;
+      case KeyCode::Backspace: GoTo(place_ - 1); break;
+      case KeyCode::Enter:
+        if (running_) break;
+        running_ = true;
+        GoTo(place_ + 1);
+        break;
+      case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
+      case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
+      default: OtherKey(key);
+    }
+  }
+}
+
+void SteppedView::ActOnExtended(uint8_t scan) {
+  switch (scan) {
+    case ScanCode::Right: GoTo(place_ + 1); break;
+    case ScanCode::Left: GoTo(place_ - 1); break;
+    case ScanCode::Home: GoTo(0); break;
+    case ScanCode::End: GoTo(EndPlace()); break;
+    case ScanCode::F1:
+      ShowKeys();
+      DrawAll();
+      break;
+  }
+}
+
+void SteppedView::GoTo(int place) {
+  place_ = std::clamp(place, 0, EndPlace());
+  DrawPlace();
+}
+
+void SteppedView::SetDelay(int delay) {
+  delay_ = delay;
+  DrawPlace();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "text_screen/console.h"
+
+#include <cstdint>
+
+constexpr int StartDelay = 200;  // milliseconds between steps when running
+constexpr int ShortestDelay = 10;
+constexpr int LongestDelay = 1000;
+
+// The keys the step view, the race and the pair view share: Space or Right
+// a step, Backspace or Left a step back, Home and End the start and the
+// end, Enter runs on with one step per delay, "+" and "-" halve and double
+// the delay, any other key pauses; F1 shows the view's keys, Esc leaves.
+// A view says where its end is and how it draws a place; every other key
+// is its own to act on.
+class SteppedView {
+ public:
+  explicit SteppedView(Console& console, int delay = StartDelay) : console_(console), delay_(delay) {}
+  virtual ~SteppedView() = default;
+
+  // Reads keys until Esc.
+  void Run();
+
+ protected:
+  virtual int EndPlace() const = 0;
+  // The place and the delay, inside the frame.
+  virtual void DrawPlace() = 0;
+  // The frame and the heading too: at the start, after a box or a prompt.
+  virtual void DrawAll() = 0;
+  virtual void ShowKeys() = 0;
+  virtual void OtherKey(uint8_t) {}
+
+  void GoTo(int place);
+
+  Console& console_;
+  int place_ = 0;
+  int delay_;
+
+ private:
+  void SetDelay(int delay);
+  void ActOnExtended(uint8_t scan);
+
+  bool running_ = false;
+};

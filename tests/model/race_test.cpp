@@ -1,0 +1,134 @@
+#include "model/race.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "model/method_table.h"
+#include "model/sort_methods.h"
+
+namespace {
+
+constexpr std::array<int, MethodCount> AllFive = {1, 2, 3, 4, 5};
+
+Race RaceOn(const std::vector<int>& values, std::span<const int> methods = AllFive) {
+  StepValues kept{};
+  std::copy(values.begin(), values.end(), kept.begin());
+  return StartRace(methods, kept, static_cast<int>(values.size()));
+}
+
+// The pairs a lane touched at a race step: "4-6" a comparison found not
+// greater, "1>2x" greater and exchanged, "x1-4" an exchange of its own.
+std::string PairsAt(const RaceLane& lane, int place) {
+  std::string text;
+  for (const RecordedStep& kept : StepsAt(lane, place)) {
+    const SortStep& step = kept.Step;
+    const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
+    if (!text.empty()) text += " ";
+    text += step.Compared ? first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "")
+                          : "x" + first + "-" + second;
+  }
+  return text;
+}
+
+// Each method's finish is its number of comparisons, its final counts are
+// a sort page's, and the places go by the finish, ties sharing a place:
+// on the textbook's example insertion is first and the other four share
+// second place; on an array out of order only at its start the improved
+// bubble and insertion tie for first and the next place is third.
+TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
+  struct Case {
+    std::vector<int> values;
+    std::array<int, MethodCount> finishes, ranks;
+  };
+  for (const Case& c : {Case{{5, 3, 8, 1, 9, 2}, {15, 15, 15, 15, 11}, {2, 2, 2, 2, 1}},
+                        Case{{2, 1, 3, 4, 5, 6}, {15, 15, 15, 5, 5}, {3, 3, 3, 1, 1}},
+                        Case{{1, 2}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+                        Case{{4, 3, 2, 1}, {6, 6, 6, 6, 6}, {1, 1, 1, 1, 1}},
+                        Case{{1, 2, 3, 4, 5}, {10, 10, 10, 4, 4}, {3, 3, 3, 1, 1}}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.values));
+    const Race race = RaceOn(c.values);
+    ASSERT_EQ(race.Lanes.size(), 5u);
+    for (int lane = 0; lane < MethodCount; ++lane) {
+      SCOPED_TRACE(MethodName(lane + 1));
+      const RaceLane& run = race.Lanes[lane];
+      EXPECT_EQ(FinishOf(run), c.finishes[lane]);
+      EXPECT_EQ(RankOf(race, lane), c.ranks[lane]);
+      ElementArray counted;
+      std::copy(c.values.begin(), c.values.end(), counted.All().begin());
+      const int n = static_cast<int>(c.values.size());
+      EXPECT_EQ(StateAt(run, RaceEnd(race)).Counts, CountedSort(lane + 1, counted, n));
+      EXPECT_TRUE(std::equal(counted.All().begin(), counted.All().begin() + n, StateAt(run, RaceEnd(race)).Values.begin()));
+    }
+    EXPECT_EQ(RaceEnd(race), *std::max_element(c.finishes.begin(), c.finishes.end()) + 1);
+  }
+}
+
+// Every race step of a lane that has not finished is one comparison, with
+// the exchange it caused and minimum selection's exchange at the end of a
+// pass; together they are the whole record, each step once and in order,
+// and the lane's counts after race step k are those of its last step.
+TEST(Race, EachRaceStepIsOneComparisonWithWhatFollowsIt) {
+  const std::vector<int> values = {7, -3, 0, 7, -3, 12, 5, 5, 1, -8, 2, 9, 0, 4, 3, 11, -1, 6, 10, -5, 8, 13, -2, 14, 7};
+  const Race race = RaceOn(values);
+  for (const RaceLane& lane : race.Lanes) {
+    SCOPED_TRACE(MethodName(lane.Record.Method));
+    std::vector<RecordedStep> replay;
+    EXPECT_TRUE(StepsAt(lane, 0).empty());
+    for (int place = 1; place <= RaceEnd(race); ++place) {
+      const auto made = StepsAt(lane, place);
+      EXPECT_EQ(made.empty(), FinishedAt(lane, place)) << place;
+      if (made.empty()) {
+        EXPECT_EQ(StateAt(lane, place).Values, lane.Record.Steps.back().Values);
+        continue;
+      }
+      EXPECT_TRUE(made.front().Step.Compared) << place;
+      EXPECT_TRUE(std::none_of(made.begin() + 1, made.end(), [](const RecordedStep& kept) { return kept.Step.Compared; }))
+          << place;
+      replay.insert(replay.end(), made.begin(), made.end());
+      EXPECT_EQ(StateAt(lane, place).Counts, made.back().Counts);
+      EXPECT_EQ(StateAt(lane, place).Counts.Comparisons, place);
+      EXPECT_EQ(StateAt(lane, place).Values, made.back().Values);
+    }
+    EXPECT_EQ(replay, lane.Record.Steps);
+  }
+}
+
+// The five pairs at race steps of the textbook's example, traced by hand:
+// minimum selection's last comparison of a pass and the exchange of the
+// minimum into place, also with itself, ride one race step; insertion has
+// finished after step 11, and every method after step 15.
+TEST(Race, EveryMethodComparesAtEveryStep) {
+  const Race race = RaceOn({5, 3, 8, 1, 9, 2});
+  const auto pairs = [&](int place) {
+    std::string text;
+    for (const RaceLane& lane : race.Lanes) text += (&lane == &race.Lanes[0] ? "" : " | ") + PairsAt(lane, place);
+    return text;
+  };
+  EXPECT_EQ(pairs(1), "1>2x | 1>2 | 1>2x | 1>2x | 1>2x");
+  EXPECT_EQ(pairs(2), "1-3 | 2-3 | 2-3 | 2-3 | 2-3");
+  EXPECT_EQ(pairs(5), "1-6 | 4-6 x1-4 | 5>6x | 5>6x | 1>2x");
+  EXPECT_EQ(pairs(11), "3-5 | 4-5 | 2-3 | 2-3 | 1-2");
+  EXPECT_EQ(pairs(12), "3>6x | 4>6 x3-6 | 3>4x | 3>4x | ");
+  EXPECT_EQ(pairs(14), "4>6x | 4-6 x4-4 | 2>3x | 2>3x | ");
+  EXPECT_EQ(pairs(15), "5>6x | 5>6 x5-6 | 1-2 | 1-2 | ");
+  EXPECT_EQ(pairs(16), " |  |  |  | ");
+}
+
+TEST(Race, TwoMethodsRunTheSameClock) {
+  constexpr std::array<int, 2> pair = {3, 4};
+  const Race race = RaceOn({2, 1, 3, 4, 5, 6}, pair);
+  ASSERT_EQ(race.Lanes.size(), 2u);
+  EXPECT_EQ(race.Lanes[0].Record.Method, 3);
+  EXPECT_EQ(FinishOf(race.Lanes[0]), 15);
+  EXPECT_EQ(FinishOf(race.Lanes[1]), 5);
+  EXPECT_TRUE(FinishedAt(race.Lanes[1], 6));
+  EXPECT_FALSE(FinishedAt(race.Lanes[0], 6));
+  EXPECT_EQ(RaceEnd(race), 16);
+}
+
+}  // namespace

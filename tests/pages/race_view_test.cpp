@@ -1,0 +1,167 @@
+#include "pages/race_view.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/method_table.h"
+#include "pages/bar_strip.h"
+#include "pages/step_view.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+#include "support/widest_lesson.h"
+#include "text_screen/key_codes.h"
+
+namespace {
+
+// The step view of a method with own elements typed, then the keys: "V"
+// opens the race, "P" and a letter the pair.
+struct RaceRun {
+  RaceRun(int method, const std::string& typed, const std::vector<DeviceKey>& keys, bool everyScreen = false) {
+    s.StartConsoleOnly();
+    s.Type("A" + typed + "\r");
+    for (const DeviceKey& key : keys) {
+      if (everyScreen) s.Keys.PauseTyping();
+      key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
+    }
+    if (everyScreen) s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
+    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+  }
+  Scenario s;
+  std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
+};
+
+std::vector<DeviceKey> KeysOf(const std::string& typed) {
+  std::vector<DeviceKey> keys;
+  for (const char c : typed) keys.push_back({static_cast<uint8_t>(c), 0});
+  return keys;
+}
+
+constexpr DeviceKey Space{' ', 0}, Backspace{KeyCode::Backspace, 0}, Esc{KeyCode::Esc, 0};
+constexpr DeviceKey Right{KeyCode::Extended, ScanCode::Right}, Left{KeyCode::Extended, ScanCode::Left};
+constexpr DeviceKey End{KeyCode::Extended, ScanCode::End}, Home{KeyCode::Extended, ScanCode::Home};
+constexpr DeviceKey F1{KeyCode::Extended, ScanCode::F1};
+
+// The words of a row between the frame's edges.
+std::vector<std::string> WordsOf(const Screen& screen, int row) {
+  std::istringstream words(CellsText(screen, row, 2, 78));
+  std::vector<std::string> found;
+  for (std::string word; words >> word;) found.push_back(word);
+  return found;
+}
+
+constexpr int PanelRow[] = {2, 6, 10, 14, 18};  // each method's first row, in the menu's order
+
+// The textbook's example, in the race from bubble's step view: all five
+// at the start, after ten race steps (every method's pair lit: exchanged
+// in red, minimum selection's compared pair in yellow; each one's part in
+// order in green shade) and at the end, with the places and the ranking.
+TEST(RaceView, ShowsTheTextbookExampleAtTheStartAfterTenStepsAndAtTheEnd) {
+  for (const auto& [keys, fixture] :
+       {std::pair{"V", "race_start"}, std::pair{"V          ", "race_ten_steps"}, std::pair{"V\r", "race_end"}}) {
+    SCOPED_TRACE(fixture);
+    RaceRun run(3, "5 3 8 1 9 2", KeysOf(keys));
+    EXPECT_TRUE(run.s.ScriptRanOut);
+    EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
+    EXPECT_TRUE(BottomRowBlank(run.s.Shown()));
+  }
+}
+
+// The places as a teacher reads them at the end: by each method's
+// comparisons, the methods that finish together sharing a place, and the
+// next place counting them all; the ranking names them in that order.
+TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
+  struct Case {
+    const char* typed;
+    std::vector<std::string> places, comparisons;
+    const char* ranking;
+  };
+  for (const Case& c : {Case{"5 3 8 1 9 2", {"2.", "2.", "2.", "2.", "1."}, {"15", "15", "15", "15", "11"},
+                             "Helyezések: 1. Beillesztéses; 2. Egyszerű cserés, Minimumkiválasztásos, Buborék, "
+                             "Javított buborék."},
+                        Case{"2 1 3 4 5 6", {"3.", "3.", "3.", "1.", "1."}, {"15", "15", "15", "5", "5"},
+                             "Helyezések: 1. Javított buborék, Beillesztéses; 3. Egyszerű cserés, "
+                             "Minimumkiválasztásos, Buborék."}}) {
+    SCOPED_TRACE(c.typed);
+    RaceRun run(1, c.typed, {{'V', 0}, End});
+    const Screen& screen = run.s.Shown();
+    for (int lane = 0; lane < MethodCount; ++lane) {
+      const std::string name(MethodName(lane + 1));
+      SCOPED_TRACE(name);
+      const int row = PanelRow[lane];
+      EXPECT_EQ(CellsText(screen, row, 3, 4), c.places[lane]);
+      const std::string counts = "Összehasonlítás: " + c.comparisons[lane] + " ";
+      EXPECT_EQ(CellsText(screen, row, 29, 28 + Utf8Length(counts)), counts) << RowText(screen, row);
+    }
+    const auto trimmed = [&](int row) {
+      std::string text = CellsText(screen, row, 3, 78);
+      return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(trimmed(22) + " " + trimmed(23), c.ranking) << "the ranking on two rows, broken between names";
+  }
+  // While insertion alone has finished, it alone shows its place.
+  RaceRun twelve(1, "5 3 8 1 9 2", KeysOf("V            "));
+  for (int lane = 0; lane < MethodCount; ++lane)
+    EXPECT_EQ(CellsText(twelve.s.Shown(), PanelRow[lane], 3, 4), lane == 4 ? "1." : "  ") << MethodName(lane + 1);
+  EXPECT_EQ(CellsText(twelve.s.Shown(), 22, 3, 11), "Lépés: 12");
+}
+
+// Minimum selection's fifth race step on the textbook's example is its last
+// comparison of the first pass, A[4] with A[6], and the exchange of A[1]
+// with the minimum A[4]: the compared position in yellow, the exchanged
+// pair in red, as the step view shows each.
+TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
+  RaceRun run(2, "5 3 8 1 9 2", KeysOf("V     "));
+  const Screen& screen = run.s.Shown();
+  const int values = PanelRow[1] + 3;
+  const std::vector<uint8_t> expected = {ExchangedLabel, 0x07, 0x07, ExchangedLabel, 0x07, ComparedLabel};
+  for (int position = 1; position <= 6; ++position)
+    EXPECT_EQ(screen.At(BarColumns(position, 6).First + 5, values).Attr, expected[position - 1]) << position;
+  EXPECT_EQ(WordsOf(screen, values), (std::vector<std::string>{"1", "3", "8", "5", "9", "2"}));
+}
+
+// 25 values of -999..999 are all readable in every panel: odd positions
+// on one row, even ones on the next, under a row of bars.
+TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
+  const WidestLesson widest = MakeWidestLesson();
+  RaceRun run(1, widest.Typed, KeysOf("V"));
+  for (const int row : PanelRow) {
+    EXPECT_EQ(WordsOf(run.s.Shown(), row + 2), widest.Odd) << "panel at row " << row;
+    EXPECT_EQ(WordsOf(run.s.Shown(), row + 3), widest.Even) << "panel at row " << row;
+  }
+}
+
+// Forward to the end, back to the start and forward again: each race step
+// shows the same screen every time; Home and End go to the start and the
+// end; F1 shows the race's keys and Esc goes back to the step view as it
+// was when the race was opened.
+TEST(RaceView, GoingBackAndForwardShowsTheSameScreensAndEscGoesBack) {
+  const int end = 16;  // the four slowest make 15 comparisons
+  std::vector<DeviceKey> keys = {Space, Space, {'V', 0}};
+  for (const DeviceKey& key : {Space, Backspace, Right, Left})
+    for (int k = 0; k < end + 1; ++k) keys.push_back(key);
+  keys.insert(keys.end(), {End, Home, F1, Space, Esc});
+  RaceRun run(4, "5 3 8 1 9 2", keys, true);
+  // Before the keys: the view, one screen a key.
+  ASSERT_EQ(run.Screens.size(), keys.size() + 1);
+  const size_t race = 3;
+  const auto at = [&](size_t key) -> const Screen& { return run.Screens[race + key]; };
+  const int pass = end + 1;
+  for (int place = 1; place <= end; ++place) EXPECT_FALSE(at(place) == at(place - 1)) << "place " << place;
+  for (int place = 0; place <= end; ++place) {
+    EXPECT_TRUE(at(pass + end - place) == at(place)) << "back to place " << place;
+    EXPECT_TRUE(at(2 * pass + place) == at(place)) << "forward again to place " << place;
+    EXPECT_TRUE(at(3 * pass + end - place) == at(place)) << "back again to place " << place;
+  }
+  EXPECT_TRUE(at(4 * pass + 1) == at(end)) << "End";
+  EXPECT_TRUE(at(4 * pass + 2) == at(0)) << "Home";
+  const Screen& box = at(4 * pass + 3);
+  EXPECT_EQ(CellsText(box, 6, 11, 34), "Billentyűk a versenyben:");
+  EXPECT_EQ(CellsText(box, 14, 11, 62), "Esc                    vissza a lépésenkénti nézetbe");
+  EXPECT_TRUE(at(4 * pass + 4) == at(0)) << "any key closes the box";
+  EXPECT_TRUE(run.Screens.back() == run.Screens[2]) << "Esc: the step view after two steps";
+}
+
+}  // namespace
