@@ -1,22 +1,11 @@
 #include "cli/table_command.h"
 
+#include "cli/clock_seed.h"
 #include "cli/output_status.h"
 #include "cli/table_measure.h"
 #include "cli/table_output.h"
 #include "runtime/locale_codeset.h"
 #include "runtime/monotonic_clock.h"
-#include "runtime/random.h"
-
-namespace {
-
-// The seed the workbench would start from at this moment.
-uint32_t SeedFromClock(Clock& timeOfDay) {
-  RandomGenerator random;
-  random.SeedFrom(timeOfDay.Now());
-  return random.State;
-}
-
-}  // namespace
 
 int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err, Clock& timeOfDay,
                     MonotonicClock& monotonic) {

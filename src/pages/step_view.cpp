@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/shuffled_values.h"
 #include "model/sort_methods.h"
 #include "model/step_record.h"
 #include "model/workbench.h"
@@ -17,14 +18,6 @@
 #include "text_screen/key_codes.h"
 
 namespace {
-
-// The values 1..n in a random order, each once.
-StepValues ShuffledValues(int n, RandomGenerator& random) {
-  StepValues values{};
-  for (int position = 1; position <= n; ++position) values[position - 1] = static_cast<int16_t>(position);
-  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[random.Below(last)]);
-  return values;
-}
 
 // Moves through a method's recorded run at the keys: forward, back,
 // running on by itself, or from the start again with other elements.
