@@ -15,7 +15,7 @@ _sortbench() {
     --fill) COMPREPLY=($(compgen -W "ascending descending equal random nearly-sorted" -- "$word")) ;;
     --trace) COMPREPLY=($(compgen -W "simple-exchange minimum-selection bubble improved-bubble insertion" -- "$word")) ;;
     --size | --seed | --elements) ;;  # numbers: nothing to offer
-    *) COMPREPLY=($(compgen -W "--table --trace --size --fill --seed --elements --csv --worksheet --help --version" -- "$word")) ;;
+    *) COMPREPLY=($(compgen -W "--table --trace --size --fill --seed --elements --csv --spreadsheet --worksheet --help --version" -- "$word")) ;;
   esac
 }
 

@@ -27,6 +27,7 @@ enum OptionCode : int {
   CsvCode,
   ElementsCode,
   WorksheetCode,
+  SpreadsheetCode,
 };
 
 constexpr option LongOptions[] = {
@@ -35,6 +36,7 @@ constexpr option LongOptions[] = {
     {"fill", required_argument, nullptr, FillCode}, {"seed", required_argument, nullptr, SeedCode},
     {"csv", no_argument, nullptr, CsvCode},     {"trace", required_argument, nullptr, TraceCode},
     {"elements", required_argument, nullptr, ElementsCode}, {"worksheet", no_argument, nullptr, WorksheetCode},
+    {"spreadsheet", no_argument, nullptr, SpreadsheetCode},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -47,7 +49,8 @@ Serves ServedBy(int code) {
     case ElementsCode:
     case WorksheetCode: return Serves::Trace;
     case SizeCode:
-    case CsvCode: return Serves::TableOrTrace;
+    case CsvCode:
+    case SpreadsheetCode: return Serves::TableOrTrace;
     default: return Serves::Any;
   }
 }
@@ -158,19 +161,31 @@ CommandLine Mistake(std::string text) {
 }
 
 // What --trace needs beside the method: the elements, or the size of a
-// shuffle, one of the two; the output as a table, CSV or a worksheet.
-std::string TraceMistake(const TraceRequest& trace, bool sizeGiven, bool csv, bool worksheet) {
+// shuffle, one of the two.
+std::string TraceMistake(const TraceRequest& trace, bool sizeGiven) {
   if (!trace.Elements.empty() && sizeGiven) return "--elements and --size cannot be given together";
   if (!trace.Elements.empty() && trace.Seed) return "--elements and --seed cannot be given together";
   if (trace.Elements.empty() && !sizeGiven) return "--trace needs --elements or --size";
-  if (csv && worksheet) return "--csv and --worksheet cannot be given together";
+  return "";
+}
+
+// --csv, --spreadsheet and --worksheet each choose the whole output: two
+// different ones are a mistake.
+std::string FormMistake(const std::vector<int>& given) {
+  std::optional<int> form;
+  for (int code : given) {
+    if (code != CsvCode && code != SpreadsheetCode && code != WorksheetCode) continue;
+    if (form && *form != code) return LongName(*form) + " and " + LongName(code) + " cannot be given together";
+    form = code;
+  }
   return "";
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
-  bool help = false, version = false, table = false, trace = false, csv = false, worksheet = false;
+  bool help = false, version = false, table = false, trace = false, csv = false, worksheet = false,
+       spreadsheet = false;
   std::vector<int> given;  // every option's code, in order
   std::optional<std::string_view> sizeText;
   TableRequest request;
@@ -222,6 +237,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
       }
       case CsvCode: csv = true; break;
       case WorksheetCode: worksheet = true; break;
+      case SpreadsheetCode: spreadsheet = true; break;
     }
   }
   if (optind < argc) return Mistake("unexpected argument " + Quoted(argv[optind]));
@@ -239,11 +255,16 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   for (int code : given)
     if (!Fits(ServedBy(code), table, trace))
       return Mistake(LongName(code) + " is only valid with " + std::string(CommandsOf(ServedBy(code))));
+  if (const std::string mistake = FormMistake(given); !mistake.empty()) return Mistake(mistake);
   request.Csv = csv;
+  request.Spreadsheet = spreadsheet;
   traceRequest.Seed = request.Seed;
-  traceRequest.Form = csv ? TraceForm::Csv : worksheet ? TraceForm::Worksheet : TraceForm::Text;
+  traceRequest.Form = csv           ? TraceForm::Csv
+                      : spreadsheet ? TraceForm::Spreadsheet
+                      : worksheet   ? TraceForm::Worksheet
+                                    : TraceForm::Text;
   if (trace && !help && !version) {
-    const std::string mistake = TraceMistake(traceRequest, sizeText.has_value(), csv, worksheet);
+    const std::string mistake = TraceMistake(traceRequest, sizeText.has_value());
     if (!mistake.empty()) return Mistake(mistake);
   }
   CommandLine line;

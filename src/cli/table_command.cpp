@@ -11,8 +11,8 @@ int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream
                     MonotonicClock& monotonic) {
   const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock(timeOfDay);
   const std::vector<TableRow> rows = MeasureTable(request.Sizes, request.Fill, seed, monotonic);
-  if (request.Csv) {
-    WriteTableCsv(rows, seed, out);
+  if (request.Csv || request.Spreadsheet) {
+    WriteTableCsv(rows, seed, request.Spreadsheet ? SpreadsheetCsv : PlainCsv, out);
   } else {
     UseEnvironmentLocale();
     WriteTableText(rows, seed, LocaleSpeaksUtf8(), out);

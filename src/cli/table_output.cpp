@@ -26,6 +26,13 @@ constexpr std::array<ShortText, 6> GrowthHeadings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"), Cp437Text("Méret"),
     Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Idő"),
 };
+constexpr std::array<std::string_view, 8> CsvTokens = {
+    "fill", "method", "size", "comparisons", "exchanges", "time_us", "spread_pct", "seed",
+};
+constexpr std::array<ShortText, 8> CsvNames = {
+    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Méret"),      Cp437Text("Összehasonlítás"),
+    Cp437Text("Csere"),     Cp437Text("Idő (µs)"), Cp437Text("Szórás (%)"), Cp437Text("Kezdőérték"),
+};
 constexpr std::string_view SizeStep = "-";  // "100-200": from one size to the next
 
 TextRow HeaderOf(const std::array<ShortText, 6>& headings) {
@@ -70,13 +77,20 @@ std::string TimeGrowthText(const MethodFigures& from, const MethodFigures& to) {
   return DecimalText(ratio, 2) + " " + PlusMinus + DecimalText(spread, 2);
 }
 
-void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, std::ostream& out) {
-  out << "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed\n";
+void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, const CsvForm& form, std::ostream& out) {
+  WriteCsvStart(form, out);
+  std::vector<std::string> header;
+  for (size_t c = 0; c < CsvTokens.size(); ++c) header.push_back(CsvName(CsvTokens[c], CsvNames[c].View(), form));
+  WriteCsvLine(header, form, out);
   for (const TableRow& row : rows) {
-    out << FillOf(row.Fill).Token << ',' << MethodOf(row.Method).Token << ',' << row.Size << ','
-        << row.Measure.Counts.Comparisons << ',' << row.Measure.Counts.Exchanges << ','
-        << MicrosecondsFigure(row.Measure.Microseconds) << ',' << PercentText(row.Measure.SpreadPercent, '.')
-        << ',' << seed << '\n';
+    const FillEntry& fill = FillOf(row.Fill);
+    const MethodEntry& method = MethodOf(row.Method);
+    WriteCsvLine({CsvName(fill.Token, fill.MenuText.View(), form), CsvName(method.Token, method.MenuText.View(), form),
+                  std::to_string(row.Size), std::to_string(row.Measure.Counts.Comparisons),
+                  std::to_string(row.Measure.Counts.Exchanges),
+                  CsvDecimal(MicrosecondsFigure(row.Measure.Microseconds), form),
+                  CsvDecimal(PercentText(row.Measure.SpreadPercent, '.'), form), std::to_string(seed)},
+                 form, out);
   }
 }
 

@@ -20,6 +20,7 @@ struct TableRequest {
   std::optional<TableFill> Fill;  // none: every fill in turn
   std::optional<uint32_t> Seed;   // none: from the clock, as the workbench seeds itself
   bool Csv = false;
+  bool Spreadsheet = false;  // the CSV in a Hungarian spreadsheet's form
 
   bool operator==(const TableRequest&) const = default;
 };

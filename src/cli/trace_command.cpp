@@ -25,8 +25,8 @@ int RunTraceCommand(const TraceRequest& request, std::ostream& out, std::ostream
   std::optional<uint32_t> seed;
   if (request.Elements.empty()) seed = request.Seed ? *request.Seed : SeedFromClock(timeOfDay);
   const StepRecord record = TraceRecord(request, seed.value_or(0));
-  if (request.Form == TraceForm::Csv) {
-    WriteTraceCsv(record, out);
+  if (request.Form == TraceForm::Csv || request.Form == TraceForm::Spreadsheet) {
+    WriteTraceCsv(record, request.Form == TraceForm::Csv ? PlainCsv : SpreadsheetCsv, out);
     return OutputStatus(out, err, "trace");
   }
   UseEnvironmentLocale();

@@ -72,7 +72,30 @@ std::string ExchangedText(const SortStep& step) {
   return std::to_string(step.First) + Exchange + std::to_string(step.Second);
 }
 
-char Flag(bool yes) { return yes ? '1' : '0'; }
+std::string Flag(bool yes) { return yes ? "1" : "0"; }
+
+// The CSV's columns, "third" standing for the method's m or cs.
+struct CsvColumn {
+  std::string_view Token;
+  ShortText Name;
+};
+constexpr std::array<CsvColumn, 15> CsvColumns = {{
+    {"step", Cp437Text("Lépés")},
+    {"lines", Cp437Text("Sorok")},
+    {"i", Cp437Text("i")},
+    {"j", Cp437Text("j")},
+    {"third", {}},
+    {"first", Cp437Text("Első")},
+    {"second", Cp437Text("Második")},
+    {"first_value", Cp437Text("Első értéke")},
+    {"second_value", Cp437Text("Második értéke")},
+    {"compared", Cp437Text("Összehasonlítás")},
+    {"greater", Cp437Text("Nagyobb")},
+    {"exchanged", Cp437Text("Csere")},
+    {"array", Cp437Text("Tömb utána")},
+    {"comparisons", Cp437Text("Összehasonlítások")},
+    {"exchanges", Cp437Text("Cserék")},
+}};
 
 }  // namespace
 
@@ -123,23 +146,30 @@ void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool
   for (const std::string& line : AlignedColumns(TraceRows(record), TraceSides(record), utf8)) out << line << '\n';
 }
 
-void WriteTraceCsv(const StepRecord& record, std::ostream& out) {
-  const bool third = HasThird(record);
-  out << "step,lines,i,j,";
-  if (third) out << AlgorithmTextOf(record.Method).ThirdVariable << ',';
-  out << "first,second,first_value,second_value,compared,greater,exchanged,array,comparisons,exchanges\n";
-  out << "0,,,,";
-  if (third) out << ',';
-  out << ",,,,,,," << ArrayText(record.Start, record.Size) << ",0,0\n";
+void WriteTraceCsv(const StepRecord& record, const CsvForm& form, std::ostream& out) {
+  const std::string_view third = AlgorithmTextOf(record.Method).ThirdVariable;
+  WriteCsvStart(form, out);
+  std::vector<std::string> header;
+  for (const CsvColumn& column : CsvColumns) {
+    if (column.Token == "third" && third.empty()) continue;
+    header.push_back(column.Token == "third" ? std::string(third) : CsvName(column.Token, column.Name.View(), form));
+  }
+  WriteCsvLine(header, form, out);
+  std::vector<std::string> start = {"0", "", "", ""};
+  if (!third.empty()) start.emplace_back();
+  start.insert(start.end(), {"", "", "", "", "", "", "", ArrayText(record.Start, record.Size), "0", "0"});
+  WriteCsvLine(start, form, out);
   for (size_t s = 0; s < record.Steps.size(); ++s) {
     const RecordedStep& kept = record.Steps[s];
     const SortStep& step = kept.Step;
-    out << s + 1 << ',' << LinesText(step.Lines, false) << ',' << Number(step.Variables.I) << ','
-        << Number(step.Variables.J) << ',';
-    if (third) out << Number(step.Variables.Third) << ',';
-    out << step.First << ',' << step.Second << ',' << step.FirstValue << ',' << step.SecondValue << ','
-        << Flag(step.Compared) << ',' << (step.Compared ? std::string(1, Flag(step.Greater)) : "") << ','
-        << Flag(step.Exchanged) << ',' << ArrayText(kept.Values, record.Size) << ',' << kept.Counts.Comparisons
-        << ',' << kept.Counts.Exchanges << '\n';
+    std::vector<std::string> fields = {std::to_string(s + 1), LinesText(step.Lines, false),
+                                       Number(step.Variables.I), Number(step.Variables.J)};
+    if (!third.empty()) fields.push_back(Number(step.Variables.Third));
+    fields.insert(fields.end(), {std::to_string(step.First), std::to_string(step.Second),
+                                 std::to_string(step.FirstValue), std::to_string(step.SecondValue),
+                                 Flag(step.Compared), step.Compared ? Flag(step.Greater) : "", Flag(step.Exchanged),
+                                 ArrayText(kept.Values, record.Size), std::to_string(kept.Counts.Comparisons),
+                                 std::to_string(kept.Counts.Exchanges)});
+    WriteCsvLine(fields, form, out);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/aligned_columns.h"
+#include "cli/csv_form.h"
 #include "model/step_record.h"
 
 // A method's recorded run as the command line prints it: a row for the
@@ -38,4 +39,5 @@ void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool
 // step,lines,i,j[,m|cs],first,second,first_value,second_value,compared,greater,exchanged,array,comparisons,exchanges
 // with 1 and 0 for yes and no, and empty fields where the step has no
 // value; the lines and the array in one field each, separated by blanks.
-void WriteTraceCsv(const StepRecord& record, std::ostream& out);
+// Or the same columns in the form a Hungarian spreadsheet opens.
+void WriteTraceCsv(const StepRecord& record, const CsvForm& form, std::ostream& out);

@@ -6,7 +6,7 @@
 
 // What `sortbench --trace` is asked to print: one method's run, step by
 // step, on the elements given or on the values 1..Size shuffled from a seed.
-enum class TraceForm { Text, Csv, Worksheet };
+enum class TraceForm { Text, Csv, Spreadsheet, Worksheet };
 
 struct TraceRequest {
   int Method = 1;             // 1..MethodCount, in the sorting menu's order

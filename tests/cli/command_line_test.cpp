@@ -16,7 +16,7 @@ void PrintTo(const CommandLine& line, std::ostream* os) {
   for (int size : t.Sizes) *os << " " << size;
   *os << ", fill "
       << (t.Fill ? static_cast<int>(*t.Fill) : -1) << ", seed " << (t.Seed ? std::to_string(*t.Seed) : "none")
-      << ", csv " << t.Csv << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
+      << ", csv " << t.Csv << ", spreadsheet " << t.Spreadsheet << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
       << ", trace " << line.Trace.Method << " [";
   for (int element : line.Trace.Elements) *os << " " << element;
   *os << " ] size " << line.Trace.Size << " seed " << (line.Trace.Seed ? std::to_string(*line.Trace.Seed) : "none")
@@ -72,14 +72,15 @@ CommandLine Only(Command what) {
 }
 
 CommandLine Table(std::vector<int> sizes, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {},
-                  bool csv = false) {
+                  bool csv = false, bool spreadsheet = false) {
   CommandLine line = Only(Command::Table);
-  line.Table = {sizes, fill, seed, csv};
+  line.Table = {sizes, fill, seed, csv, spreadsheet};
   return line;
 }
 
-CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false) {
-  return Table(std::vector<int>{size}, fill, seed, csv);
+CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false,
+                  bool spreadsheet = false) {
+  return Table(std::vector<int>{size}, fill, seed, csv, spreadsheet);
 }
 
 CommandLine Trace(int method, std::vector<int> elements, int size = 0, std::optional<uint32_t> seed = {},
@@ -136,6 +137,7 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--table", "--seed", "0"}, Table(1000, {}, 0u)},
       {{"--table", "--seed", "4294967295"}, Table(1000, {}, 4294967295u)},
       {{"--table", "--csv"}, Table(1000, {}, {}, true)},
+      {{"--table", "--sp"}, Table(1000, {}, {}, false, true)},
       {{"--csv", "--seed=7", "--fill", "random", "--size", "250", "--table"}, Table(250, TableFill::Random, 7u, true)},
       {{"--table", "--size", "100,200,400,800"}, Table(std::vector<int>{100, 200, 400, 800})},
       {{"--table", "--size=1000,100,1000"}, Table(std::vector<int>{1000, 100, 1000})},
@@ -149,6 +151,8 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--trace", "bubble", "--elements", "5 3 8 1 9 2"}, Trace(3, {5, 3, 8, 1, 9, 2})},
       {{"--trace=simple-exchange", "--elements=  -999 999 "}, Trace(1, {-999, 999})},
       {{"--tr", "insertion", "--elements", "1 2", "--csv"}, Trace(5, {1, 2}, 0, {}, TraceForm::Csv)},
+      {{"--trace", "insertion", "--elements", "1 2", "--spreadsheet", "--spreadsheet"},
+       Trace(5, {1, 2}, 0, {}, TraceForm::Spreadsheet)},
       {{"--trace", "minimum-selection", "--seed", "7", "--size", "2"}, Trace(2, {}, 2, 7u)},
       {{"--size", "25", "--worksheet", "--trace", "improved-bubble"},
        Trace(4, {}, 25, {}, TraceForm::Worksheet)},
@@ -179,7 +183,7 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"-x"}, "unrecognized option '-x'"},
       {{"-hx"}, "unrecognized option '-x'"},
       {{"-t"}, "unrecognized option '-t'"},
-      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed"},
+      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed, --spreadsheet"},
       {{"--help=yes"}, "option '--help' does not take a value"},
       {{"--table", "--csv=1"}, "option '--csv' does not take a value"},
       {{"--table", "--size"}, "option '--size' needs a value"},
@@ -245,6 +249,10 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--trace", "bubble", "--elements", "1 2", "--size", "5"}, "--elements and --size cannot be given together"},
       {{"--trace", "bubble", "--elements", "1 2", "--seed", "5"}, "--elements and --seed cannot be given together"},
       {{"--trace", "bubble", "--size", "5", "--csv", "--worksheet"}, "--csv and --worksheet cannot be given together"},
+      {{"--trace", "bubble", "--size", "5", "--worksheet", "--spreadsheet"},
+       "--worksheet and --spreadsheet cannot be given together"},
+      {{"--table", "--spreadsheet", "--csv"}, "--spreadsheet and --csv cannot be given together"},
+      {{"--spreadsheet"}, "--spreadsheet is only valid with --table or --trace"},
       {{"--trace", "bubble", "--size", "5", "--fill", "equal"}, "--fill is only valid with --table"},
       {{"--table", "--worksheet"}, "--worksheet is only valid with --trace"},
       {{"--table", "--elements", "1 2"}, "--elements is only valid with --trace"},

@@ -28,12 +28,12 @@ expect() {
   fi
 }
 
-all_options="--csv --elements --fill --help --seed --size --table --trace --version --worksheet "
+all_options="--csv --elements --fill --help --seed --size --spreadsheet --table --trace --version --worksheet "
 all_methods="bubble improved-bubble insertion minimum-selection simple-exchange "
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --
-expect "--seed --size " sortbench --s
+expect "--seed --size --spreadsheet " sortbench --s
 expect "--table --trace " sortbench --t
 expect "$all_options" sortbench --table --size 500 ""
 expect "$all_fills" sortbench --fill ""
