@@ -28,6 +28,7 @@ enum OptionCode : int {
   ElementsCode,
   WorksheetCode,
   SpreadsheetCode,
+  SvgCode,
 };
 
 constexpr option LongOptions[] = {
@@ -36,7 +37,7 @@ constexpr option LongOptions[] = {
     {"fill", required_argument, nullptr, FillCode}, {"seed", required_argument, nullptr, SeedCode},
     {"csv", no_argument, nullptr, CsvCode},     {"trace", required_argument, nullptr, TraceCode},
     {"elements", required_argument, nullptr, ElementsCode}, {"worksheet", no_argument, nullptr, WorksheetCode},
-    {"spreadsheet", no_argument, nullptr, SpreadsheetCode},
+    {"spreadsheet", no_argument, nullptr, SpreadsheetCode}, {"svg", required_argument, nullptr, SvgCode},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -45,7 +46,8 @@ enum class Serves { Any, Table, Trace, TableOrTrace };
 
 Serves ServedBy(int code) {
   switch (code) {
-    case FillCode: return Serves::Table;
+    case FillCode:
+    case SvgCode: return Serves::Table;
     case ElementsCode:
     case WorksheetCode: return Serves::Trace;
     case SizeCode:
@@ -238,6 +240,10 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
       case CsvCode: csv = true; break;
       case WorksheetCode: worksheet = true; break;
       case SpreadsheetCode: spreadsheet = true; break;
+      case SvgCode:
+        if (*optarg == '\0') return Mistake("--svg needs a file name");
+        request.Chart = optarg;
+        break;
     }
   }
   if (optind < argc) return Mistake("unexpected argument " + Quoted(argv[optind]));

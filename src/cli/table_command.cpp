@@ -1,7 +1,11 @@
 #include "cli/table_command.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "cli/clock_seed.h"
 #include "cli/output_status.h"
+#include "cli/table_chart.h"
 #include "cli/table_measure.h"
 #include "cli/table_output.h"
 #include "runtime/locale_codeset.h"
@@ -17,5 +21,9 @@ int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream
     UseEnvironmentLocale();
     WriteTableText(rows, seed, LocaleSpeaksUtf8(), out);
   }
-  return OutputStatus(out, err, "table");
+  const int status = OutputStatus(out, err, "table");
+  if (!request.Chart) return status;
+  std::ofstream chart(*request.Chart);
+  WriteTableChart(rows, seed, chart);
+  return std::max(status, OutputStatus(chart, err, "chart '" + *request.Chart + "'"));
 }

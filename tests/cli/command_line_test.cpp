@@ -16,7 +16,7 @@ void PrintTo(const CommandLine& line, std::ostream* os) {
   for (int size : t.Sizes) *os << " " << size;
   *os << ", fill "
       << (t.Fill ? static_cast<int>(*t.Fill) : -1) << ", seed " << (t.Seed ? std::to_string(*t.Seed) : "none")
-      << ", csv " << t.Csv << ", spreadsheet " << t.Spreadsheet << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
+      << ", csv " << t.Csv << ", spreadsheet " << t.Spreadsheet << ", chart " << t.Chart.value_or("none") << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
       << ", trace " << line.Trace.Method << " [";
   for (int element : line.Trace.Elements) *os << " " << element;
   *os << " ] size " << line.Trace.Size << " seed " << (line.Trace.Seed ? std::to_string(*line.Trace.Seed) : "none")
@@ -74,7 +74,7 @@ CommandLine Only(Command what) {
 CommandLine Table(std::vector<int> sizes, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {},
                   bool csv = false, bool spreadsheet = false) {
   CommandLine line = Only(Command::Table);
-  line.Table = {sizes, fill, seed, csv, spreadsheet};
+  line.Table = {sizes, fill, seed, csv, spreadsheet, {}};
   return line;
 }
 
@@ -87,6 +87,11 @@ CommandLine Trace(int method, std::vector<int> elements, int size = 0, std::opti
                   TraceForm form = TraceForm::Text) {
   CommandLine line = Only(Command::Trace);
   line.Trace = {method, std::move(elements), size, seed, form};
+  return line;
+}
+
+CommandLine Charted(CommandLine line, std::string file) {
+  line.Table.Chart = std::move(file);
   return line;
 }
 
@@ -138,6 +143,7 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--table", "--seed", "4294967295"}, Table(1000, {}, 4294967295u)},
       {{"--table", "--csv"}, Table(1000, {}, {}, true)},
       {{"--table", "--sp"}, Table(1000, {}, {}, false, true)},
+      {{"--table", "--svg", "growth.svg", "--size", "100,200"}, Charted(Table(std::vector<int>{100, 200}), "growth.svg")},
       {{"--csv", "--seed=7", "--fill", "random", "--size", "250", "--table"}, Table(250, TableFill::Random, 7u, true)},
       {{"--table", "--size", "100,200,400,800"}, Table(std::vector<int>{100, 200, 400, 800})},
       {{"--table", "--size=1000,100,1000"}, Table(std::vector<int>{1000, 100, 1000})},
@@ -183,7 +189,7 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"-x"}, "unrecognized option '-x'"},
       {{"-hx"}, "unrecognized option '-x'"},
       {{"-t"}, "unrecognized option '-t'"},
-      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed, --spreadsheet"},
+      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed, --spreadsheet, --svg"},
       {{"--help=yes"}, "option '--help' does not take a value"},
       {{"--table", "--csv=1"}, "option '--csv' does not take a value"},
       {{"--table", "--size"}, "option '--size' needs a value"},
@@ -253,6 +259,10 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
        "--worksheet and --spreadsheet cannot be given together"},
       {{"--table", "--spreadsheet", "--csv"}, "--spreadsheet and --csv cannot be given together"},
       {{"--spreadsheet"}, "--spreadsheet is only valid with --table or --trace"},
+      {{"--svg", "growth.svg"}, "--svg is only valid with --table"},
+      {{"--trace", "bubble", "--size", "6", "--svg", "growth.svg"}, "--svg is only valid with --table"},
+      {{"--table", "--svg="}, "--svg needs a file name"},
+      {{"--table", "--svg"}, "option '--svg' needs a value"},
       {{"--trace", "bubble", "--size", "5", "--fill", "equal"}, "--fill is only valid with --table"},
       {{"--table", "--worksheet"}, "--worksheet is only valid with --trace"},
       {{"--table", "--elements", "1 2"}, "--elements is only valid with --trace"},

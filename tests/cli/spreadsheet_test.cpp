@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_command_line.h"
+#include "cli/run_sortbench.h"
 #include "cli/table_output.h"
-#include "support/fake_monotonic_clock.h"
-#include "support/scenario.h"
 
 namespace {
 
@@ -117,17 +115,10 @@ void ExpectSameNumbers(const std::string& csv, const std::string& spreadsheet) {
   }
 }
 
-std::string RunSortbench(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "sortbench");
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  FakeClock timeOfDay;
-  FakeMonotonicClock clock{MinimumSampleNanoseconds};
-  EXPECT_EQ(RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, timeOfDay, clock), 0)
-      << err.str();
-  return out.str();
+std::string Output(const std::vector<std::string>& arguments) {
+  const Outcome run = RunSortbench(arguments);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  return run.Out;
 }
 
 TableRow Row(TableFill fill, int method, long comparisons, long exchanges, double microseconds, double spread) {
@@ -159,11 +150,11 @@ TEST(Spreadsheet, TheOptionGivesTheFormForTheTableAndForEveryMethodsTrace) {
   std::vector<std::string> csv = table, sheet = table;
   csv.push_back("--csv");
   sheet.push_back("--spreadsheet");
-  ExpectSameNumbers(RunSortbench(csv), RunSortbench(sheet));
+  ExpectSameNumbers(Output(csv), Output(sheet));
   for (const char* method : {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"}) {
     SCOPED_TRACE(method);
-    ExpectSameNumbers(RunSortbench({"--trace", method, "--elements", "5 3 8 1 9 2", "--csv"}),
-                      RunSortbench({"--trace", method, "--elements", "5 3 8 1 9 2", "--spreadsheet"}));
+    ExpectSameNumbers(Output({"--trace", method, "--elements", "5 3 8 1 9 2", "--csv"}),
+                      Output({"--trace", method, "--elements", "5 3 8 1 9 2", "--spreadsheet"}));
   }
 }
 

@@ -7,36 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_command_line.h"
 #include "cli/trace_command.h"
 #include "cli/trace_output.h"
 #include "cli/worksheet_output.h"
+#include "cli/run_sortbench.h"
 #include "model/method_table.h"
-#include "support/fake_monotonic_clock.h"
-#include "support/scenario.h"
 #include "support/split_text.h"
 
 namespace {
-
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-// `sortbench ARGUMENTS` into a string, or into a stream that cannot be written.
-Outcome RunSortbench(std::vector<std::string> arguments, bool writable = true) {
-  arguments.insert(arguments.begin(), "sortbench");
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  if (!writable) out.setstate(std::ios::badbit);
-  FakeClock timeOfDay;
-  FakeMonotonicClock clock;
-  const int status = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, timeOfDay, clock);
-  return {status, out.str(), err.str()};
-}
 
 const char* const Lesson = "5 3 8 1 9 2";
 const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};

@@ -28,12 +28,12 @@ expect() {
   fi
 }
 
-all_options="--csv --elements --fill --help --seed --size --spreadsheet --table --trace --version --worksheet "
+all_options="--csv --elements --fill --help --seed --size --spreadsheet --svg --table --trace --version --worksheet "
 all_methods="bubble improved-bubble insertion minimum-selection simple-exchange "
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --
-expect "--seed --size --spreadsheet " sortbench --s
+expect "--seed --size --spreadsheet --svg " sortbench --s
 expect "--table --trace " sortbench --t
 expect "$all_options" sortbench --table --size 500 ""
 expect "$all_fills" sortbench --fill ""
@@ -49,6 +49,15 @@ expect "" sortbench --elements ""
 expect "$all_methods" sortbench --trace ""
 expect "improved-bubble insertion " sortbench --trace i
 expect "$all_options" sortbench --trace bubble ""
+# A file after --svg, from where the shell stands.
+files=$(mktemp -d)
+touch "$files/growth.svg" "$files/other.txt"
+got=$(cd "$files" && offered sortbench --table --svg g)
+if [ "$got" != "growth.svg " ]; then
+  printf 'FAIL: after "--svg g" expected "growth.svg ", got "%s"\n' "$got"
+  failures=$((failures + 1))
+fi
+rm -rf "$files"
 expect "$all_options" sortbench --fill random ""
 
 # The lists are the program's own: every option its --help explains, every
