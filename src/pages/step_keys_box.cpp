@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<ShortText, 13> Lines = {
+constexpr std::array<ShortText, 14> Lines = {
     Cp437Text("Billentyűk a lépésenkénti nézetben:"),
     Cp437Text(""),
     Cp437Text("Szóköz, jobbra nyíl    egy lépés előre"),
@@ -20,6 +20,7 @@ constexpr std::array<ShortText, 13> Lines = {
     Cp437Text("más billentyű          megállítja a futást"),
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
+    Cp437Text("T                      tippelés: a lépés előtt kérdez, I/N"),
     Cp437Text("Esc                    vissza a menübe"),
     Cp437Text("Ctrl+C                 a program leállítása"),
     Cp437Text("F1                     ez a lap; bármely billentyű: vissza"),

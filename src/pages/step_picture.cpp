@@ -21,6 +21,7 @@ constexpr int LastValueRow = 20;
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
 constexpr int KeysRow = 23;
+constexpr int ScoreColumn = 57;
 constexpr int FirstInnerColumn = 2;
 constexpr int LastInnerColumn = 78;
 
@@ -166,8 +167,12 @@ void DrawBars(Console& console, const StepScene& scene) {
 void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
   BlankRow(console, CountsRow);
   PutCounts(console, scene.Counts);
+  console.MoveCursor(ScoreColumn, CountsRow);
+  console.PutText(scene.Score);
   BlankRow(console, StatusRow);
-  if (scene.Done)
+  if (!scene.Note.empty())
+    console.PutText(scene.Note);
+  else if (scene.Done)
     console.PutText(Done.View());
   else if (scene.Step != nullptr)
     console.PutText(StepText(*scene.Step));

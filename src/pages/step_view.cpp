@@ -13,6 +13,7 @@
 #include "pages/page_frame.h"
 #include "pages/step_keys_box.h"
 #include "pages/step_picture.h"
+#include "pages/step_prediction.h"
 #include "runtime/random.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
@@ -56,6 +57,11 @@ class StepView {
         case 'a': AskForOwnElements(); break;
         case 'K':
         case 'k': StartAgain(ShuffledValues(record_.Size, bench_.Random), record_.Size); break;
+        case 'T':
+        case 't':
+          prediction_.Toggle(record_);
+          Draw();
+          break;
       }
     }
   }
@@ -65,7 +71,10 @@ class StepView {
     switch (scan) {
       case ScanCode::Right: GoTo(place_ + 1); break;
       case ScanCode::Left: GoTo(place_ - 1); break;
-      case ScanCode::Home: GoTo(0); break;
+      case ScanCode::Home:
+        prediction_.Restart(record_);
+        GoTo(0);
+        break;
       case ScanCode::End: GoTo(EndPlace(record_)); break;
       case ScanCode::F1:
         ShowStepKeys(console_);
@@ -75,13 +84,21 @@ class StepView {
   }
 
   void GoTo(int place) {
-    place_ = std::clamp(place, 0, EndPlace(record_));
-    DrawScene(console_, SceneAt(record_, place_), delay_);
+    place = std::clamp(place, 0, EndPlace(record_));
+    if (place == place_ + 1) prediction_.AskBefore(console_, record_, place, delay_);
+    place_ = place;
+    Draw();
   }
 
   void SetDelay(int delay) {
     delay_ = delay;
-    DrawScene(console_, SceneAt(record_, place_), delay_);
+    Draw();
+  }
+
+  void Draw() {
+    StepScene scene = SceneAt(record_, place_);
+    prediction_.Annotate(scene, record_, place_);
+    DrawScene(console_, scene, delay_);
   }
 
   void AskForOwnElements() {
@@ -99,6 +116,7 @@ class StepView {
   void StartAgain(const StepValues& values, int n) {
     bench_.Lesson = {values, n};
     record_ = RecordSteps(record_.Method, values, n);
+    prediction_.Restart(record_);
     place_ = 0;
     DrawAll();
   }
@@ -107,12 +125,13 @@ class StepView {
   void DrawAll() {
     DrawFrame(console_, 1, 1, 24, 79);
     WriteHeading(console_, MethodName(record_.Method));
-    DrawScene(console_, SceneAt(record_, place_), delay_);
+    Draw();
   }
 
   Console& console_;
   Workbench& bench_;
   StepRecord record_;
+  StepPrediction prediction_;
   int place_ = 0;
   int delay_ = StartDelay;
   bool running_ = false;

@@ -11,7 +11,8 @@
 // Space or Right makes a step, Backspace or Left takes one back, Home and
 // End go to the start and the end; Enter runs on with one step per delay,
 // "+" and "-" halve and double the delay, any other key pauses. "A" asks
-// for the teacher's own elements, "K" shuffles the values 1..K; F1 shows
+// for the teacher's own elements, "K" shuffles the values 1..K; "T" turns
+// prediction on and off (see StepPrediction); F1 shows
 // the keys, Esc leaves at once. Elements typed or shuffled stay the
 // lesson's for every method. Pattern and Working are left as they were.
 void StepEntry(Console& console, Workbench& bench, int method);
