@@ -22,9 +22,9 @@ struct CommandLine {
 
 // Reads the arguments without acting on them or writing anything. Every
 // argument must be valid; --help then wins over --version, and both over
-// --table and --trace, which exclude each other. --fill is valid only with
-// --table, and so is --svg; --elements and --worksheet only with --trace; --size, --csv and
-// --spreadsheet with either, one form at a time; --seed also with the
-// workbench.
+// --table and --trace, which exclude each other. --fill and --svg are
+// valid only with --table; --elements and --worksheet only with --trace;
+// --size, --csv and --spreadsheet with either, one form at a time; --seed
+// also with the workbench.
 // The last of a repeated option counts.
 CommandLine ParseCommandLine(int argc, char* argv[]);
