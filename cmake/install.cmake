@@ -52,7 +52,8 @@ set(CPACK_PACKAGE_DESCRIPTION "A full-screen 80x24 text workbench with a Hungari
 array size, fill the array by one of five patterns and run one of five
 classic quadratic sorting methods on it, or watch a method step by step.
 With --table it prints a comparison of the methods for handouts and
-spreadsheets.")
+spreadsheets, and its growth as an SVG chart; with --trace, one method's
+run step by step, or a worksheet of it with its answer key.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_STRIP_FILES ON)
 # sortbench_X.Y.Z_<arch>.deb
