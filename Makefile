@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
-# `make install` puts the program, its manual page, README, changelog,
-# copyright and bash completion under PREFIX (and DESTDIR); `make package`
+# `make install` puts the program, its manual page, README, teachers' guide,
+# changelog, copyright and bash completion under PREFIX (and DESTDIR); `make package`
 # makes a Debian package of the same files.
 BUILD_DIR := build
 TEST_DIR := build-test

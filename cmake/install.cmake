@@ -1,6 +1,6 @@
 # What `make install` and `make package` put where: the program, its
-# manual page, the README, the changelog, the copyright and the bash
-# completion, under any prefix.
+# manual page, the README, the teachers' guide, the changelog, the
+# copyright and the bash completion, under any prefix.
 include(GNUInstallDirs)
 
 set(SORTBENCH_MAINTAINER "The sortbench developers <maintainers@sortbench.invalid>"
@@ -38,7 +38,7 @@ add_custom_target(installed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/sortbench
 
 install(TARGETS sortbench RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/man/sortbench.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
+install(FILES README.md docs/tanaroknak.md ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Where bash-completion looks for a command's completion when it is first
 # needed, under /usr, /usr/local and ~/.local alike.
@@ -52,7 +52,8 @@ set(CPACK_PACKAGE_DESCRIPTION "A full-screen 80x24 text workbench with a Hungari
 array size, fill the array by one of five patterns and run one of five
 classic quadratic sorting methods on it, or watch a method step by step.
 With --table it prints a comparison of the methods for handouts and
-spreadsheets.")
+spreadsheets, and its growth as an SVG chart; with --trace, one method's
+run step by step, or a worksheet of it with its answer key.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_STRIP_FILES ON)
 # sortbench_X.Y.Z_<arch>.deb

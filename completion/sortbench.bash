@@ -1,5 +1,5 @@
-# Bash completion for sortbench: the options, and the five fill names
-# after --fill. bash-completion loads it the first time sortbench is
+# Bash completion for sortbench: the options, the five fill names after
+# --fill, the five method names after --trace and files after --svg. bash-completion loads it the first time sortbench is
 # completed; `source` it to try it without installing.
 
 _sortbench() {
@@ -13,8 +13,10 @@ _sortbench() {
   COMPREPLY=()
   case $option in
     --fill) COMPREPLY=($(compgen -W "ascending descending equal random nearly-sorted" -- "$word")) ;;
-    --size | --seed) ;;  # a number: nothing to offer
-    *) COMPREPLY=($(compgen -W "--table --size --fill --seed --csv --help --version" -- "$word")) ;;
+    --trace) COMPREPLY=($(compgen -W "simple-exchange minimum-selection bubble improved-bubble insertion" -- "$word")) ;;
+    --svg) COMPREPLY=($(compgen -f -- "$word")) ;;
+    --size | --seed | --elements) ;;  # numbers: nothing to offer
+    *) COMPREPLY=($(compgen -W "--table --trace --size --fill --seed --elements --csv --spreadsheet --svg --worksheet --help --version" -- "$word")) ;;
   esac
 }
 

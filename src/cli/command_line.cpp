@@ -8,19 +8,68 @@
 #include <string_view>
 #include <vector>
 
+#include "model/method_table.h"
+#include "model/step_record.h"
+#include "pages/typed_elements.h"
 #include "runtime/number_reader.h"
 
 namespace {
 
 // Codes above every character for the options that have no short form.
-enum OptionCode : int { HelpCode = 'h', VersionCode = 'V', TableCode = 256, SizeCode, FillCode, SeedCode, CsvCode };
+enum OptionCode : int {
+  HelpCode = 'h',
+  VersionCode = 'V',
+  TableCode = 256,
+  TraceCode,
+  SizeCode,
+  FillCode,
+  SeedCode,
+  CsvCode,
+  ElementsCode,
+  WorksheetCode,
+  SpreadsheetCode,
+  SvgCode,
+};
 
 constexpr option LongOptions[] = {
     {"help", no_argument, nullptr, HelpCode},   {"version", no_argument, nullptr, VersionCode},
     {"table", no_argument, nullptr, TableCode}, {"size", required_argument, nullptr, SizeCode},
     {"fill", required_argument, nullptr, FillCode}, {"seed", required_argument, nullptr, SeedCode},
-    {"csv", no_argument, nullptr, CsvCode},     {nullptr, 0, nullptr, 0},
+    {"csv", no_argument, nullptr, CsvCode},     {"trace", required_argument, nullptr, TraceCode},
+    {"elements", required_argument, nullptr, ElementsCode}, {"worksheet", no_argument, nullptr, WorksheetCode},
+    {"spreadsheet", no_argument, nullptr, SpreadsheetCode}, {"svg", required_argument, nullptr, SvgCode},
+    {nullptr, 0, nullptr, 0},
 };
+
+// The commands an option belongs to; given without one of them, it is a mistake.
+enum class Serves { Any, Table, Trace, TableOrTrace };
+
+Serves ServedBy(int code) {
+  switch (code) {
+    case FillCode:
+    case SvgCode: return Serves::Table;
+    case ElementsCode:
+    case WorksheetCode: return Serves::Trace;
+    case SizeCode:
+    case CsvCode:
+    case SpreadsheetCode: return Serves::TableOrTrace;
+    default: return Serves::Any;
+  }
+}
+
+bool Fits(Serves serves, bool table, bool trace) {
+  switch (serves) {
+    case Serves::Any: return true;
+    case Serves::Table: return table;
+    case Serves::Trace: return trace;
+    case Serves::TableOrTrace: return table || trace;
+  }
+  return false;
+}
+
+std::string_view CommandsOf(Serves serves) {
+  return serves == Serves::Table ? "--table" : serves == Serves::Trace ? "--trace" : "--table or --trace";
+}
 
 // '+' stops at the first operand instead of moving it to the end, so the
 // element getopt is about to read is always argv[optind]; ':' tells a
@@ -84,17 +133,26 @@ std::string SizesExpected(std::string_view given) {
          " separated by commas, not " + Quoted(given);
 }
 
-std::optional<TableFill> FillNamed(std::string_view name) {
-  for (int f = 0; f < FillCount; ++f)
-    if (Fills[f].Token == name) return static_cast<TableFill>(f);
+// The row of a table of fills or methods whose token is name.
+template <class Rows>
+std::optional<size_t> RowNamed(const Rows& rows, std::string_view name) {
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].Token == name) return r;
   return std::nullopt;
 }
 
-std::string FillExpected(std::string_view given) {
+template <class Rows>
+std::string TokenExpected(std::string_view optionName, const Rows& rows, std::string_view given) {
   std::string names;
-  for (int f = 0; f < FillCount; ++f)
-    names += (f == 0 ? "" : f + 1 == FillCount ? " or " : ", ") + std::string(Fills[f].Token);
-  return "--fill takes " + names + ", not " + Quoted(given);
+  for (size_t r = 0; r < rows.size(); ++r)
+    names += (r == 0 ? "" : r + 1 == rows.size() ? " or " : ", ") + std::string(rows[r].Token);
+  return std::string(optionName) + " takes " + names + ", not " + Quoted(given);
+}
+
+std::string ElementsExpected(std::string_view given) {
+  return "--elements takes " + std::to_string(MinStepElements) + " to " + std::to_string(MaxStepElements) +
+         " whole numbers from " + std::to_string(SmallestTypedValue) + " to " + std::to_string(LargestTypedValue) +
+         " separated by blanks, not " + Quoted(given);
 }
 
 CommandLine Mistake(std::string text) {
@@ -104,12 +162,36 @@ CommandLine Mistake(std::string text) {
   return line;
 }
 
+// What --trace needs beside the method: the elements, or the size of a
+// shuffle, one of the two.
+std::string TraceMistake(const TraceRequest& trace, bool sizeGiven) {
+  if (!trace.Elements.empty() && sizeGiven) return "--elements and --size cannot be given together";
+  if (!trace.Elements.empty() && trace.Seed) return "--elements and --seed cannot be given together";
+  if (trace.Elements.empty() && !sizeGiven) return "--trace needs --elements or --size";
+  return "";
+}
+
+// --csv, --spreadsheet and --worksheet each choose the whole output: two
+// different ones are a mistake.
+std::string FormMistake(const std::vector<int>& given) {
+  std::optional<int> form;
+  for (int code : given) {
+    if (code != CsvCode && code != SpreadsheetCode && code != WorksheetCode) continue;
+    if (form && *form != code) return LongName(*form) + " and " + LongName(code) + " cannot be given together";
+    form = code;
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
-  bool help = false, version = false, table = false;
-  std::string tableOption;  // the first option given that needs --table
+  bool help = false, version = false, table = false, trace = false, csv = false, worksheet = false,
+       spreadsheet = false;
+  std::vector<int> given;  // every option's code, in order
+  std::optional<std::string_view> sizeText;
   TableRequest request;
+  TraceRequest traceRequest;
   opterr = 0;
   optind = 0;  // a full restart, also after an earlier parse that stopped halfway
   for (;;) {
@@ -123,21 +205,31 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
       return Mistake("option " + Quoted(LongName(optopt)) + " does not take a value");
     }
     if (code == ':') return Mistake("option " + Quoted(LongName(optopt)) + " needs a value");
-    if (code >= SizeCode && code != SeedCode && tableOption.empty()) tableOption = LongName(code);
+    given.push_back(code);
     switch (code) {
       case HelpCode: help = true; break;
       case VersionCode: version = true; break;
       case TableCode: table = true; break;
-      case SizeCode: {
-        const auto sizes = SizeList(optarg);
-        if (!sizes) return Mistake(SizesExpected(optarg));
-        request.Sizes = *sizes;
+      case TraceCode: {
+        const auto method = RowNamed(Methods, optarg);
+        if (!method) return Mistake(TokenExpected("--trace", Methods, optarg));
+        traceRequest.Method = static_cast<int>(*method) + 1;
+        trace = true;
         break;
       }
-      case FillCode:
-        request.Fill = FillNamed(optarg);
-        if (!request.Fill) return Mistake(FillExpected(optarg));
+      case SizeCode: sizeText = optarg; break;
+      case FillCode: {
+        const auto fill = RowNamed(Fills, optarg);
+        if (!fill) return Mistake(TokenExpected("--fill", Fills, optarg));
+        request.Fill = static_cast<TableFill>(*fill);
         break;
+      }
+      case ElementsCode: {
+        const TypedElements typed = ReadTypedElements(optarg);
+        if (!typed.Problem.empty()) return Mistake(ElementsExpected(optarg));
+        traceRequest.Elements = typed.Values;
+        break;
+      }
       case SeedCode: {
         const int64_t most = std::numeric_limits<uint32_t>::max();
         const auto seed = WholeNumber(optarg, 0, most);
@@ -145,11 +237,42 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         request.Seed = static_cast<uint32_t>(*seed);
         break;
       }
-      case CsvCode: request.Csv = true; break;
+      case CsvCode: csv = true; break;
+      case WorksheetCode: worksheet = true; break;
+      case SpreadsheetCode: spreadsheet = true; break;
+      case SvgCode:
+        if (*optarg == '\0') return Mistake("--svg needs a file name");
+        request.Chart = optarg;
+        break;
     }
   }
   if (optind < argc) return Mistake("unexpected argument " + Quoted(argv[optind]));
-  if (!table && !tableOption.empty()) return Mistake(tableOption + " is only valid with --table");
+  if (table && trace) return Mistake("--table and --trace cannot be given together");
+  // A trace runs on a few elements, the table on many.
+  if (sizeText && trace) {
+    const auto size = WholeNumber(*sizeText, MinStepElements, MaxStepElements);
+    if (!size) return Mistake(NumberExpected("--size", MinStepElements, MaxStepElements, *sizeText));
+    traceRequest.Size = static_cast<int>(*size);
+  } else if (sizeText) {
+    const auto sizes = SizeList(*sizeText);
+    if (!sizes) return Mistake(SizesExpected(*sizeText));
+    request.Sizes = *sizes;
+  }
+  for (int code : given)
+    if (!Fits(ServedBy(code), table, trace))
+      return Mistake(LongName(code) + " is only valid with " + std::string(CommandsOf(ServedBy(code))));
+  if (const std::string mistake = FormMistake(given); !mistake.empty()) return Mistake(mistake);
+  request.Csv = csv;
+  request.Spreadsheet = spreadsheet;
+  traceRequest.Seed = request.Seed;
+  traceRequest.Form = csv           ? TraceForm::Csv
+                      : spreadsheet ? TraceForm::Spreadsheet
+                      : worksheet   ? TraceForm::Worksheet
+                                    : TraceForm::Text;
+  if (trace && !help && !version) {
+    const std::string mistake = TraceMistake(traceRequest, sizeText.has_value());
+    if (!mistake.empty()) return Mistake(mistake);
+  }
   CommandLine line;
   if (help) {
     line.What = Command::Help;
@@ -158,6 +281,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   } else if (table) {
     line.What = Command::Table;
     line.Table = request;
+  } else if (trace) {
+    line.What = Command::Trace;
+    line.Trace = traceRequest;
   } else {
     line.Seed = request.Seed;
   }

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "cli/table_request.h"
+#include "cli/trace_request.h"
 
-enum class Command { Workbench, Help, Version, Table, Mistake };
+enum class Command { Workbench, Help, Version, Table, Trace, Mistake };
 
 // What the command line asks for.
 struct CommandLine {
   Command What = Command::Workbench;
   TableRequest Table;             // for Command::Table
+  TraceRequest Trace;             // for Command::Trace
   std::optional<uint32_t> Seed;  // for Command::Workbench: every fill starts from it
   std::string Mistake;  // for Command::Mistake: the problem, without the program's name
 
@@ -20,7 +22,9 @@ struct CommandLine {
 
 // Reads the arguments without acting on them or writing anything. Every
 // argument must be valid; --help then wins over --version, and both over
-// --table. --size, --fill and --csv are valid only with --table; --seed
+// --table and --trace, which exclude each other. --fill and --svg are
+// valid only with --table; --elements and --worksheet only with --trace;
+// --size, --csv and --spreadsheet with either, one form at a time; --seed
 // also with the workbench.
 // The last of a repeated option counts.
 CommandLine ParseCommandLine(int argc, char* argv[]);

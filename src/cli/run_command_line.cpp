@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/output_status.h"
 #include "cli/table_command.h"
+#include "cli/trace_command.h"
 #include "cli/usage_text.h"
 #include "program/run_program.h"
 #include "terminal_backend/terminal_session.h"
@@ -27,6 +28,8 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
       return OutputStatus(out, err, "version");
     case Command::Table:
       return RunTableCommand(line.Table, out, err, timeOfDay, monotonic);
+    case Command::Trace:
+      return RunTraceCommand(line.Trace, out, err, timeOfDay);
     case Command::Mistake:
       break;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/aligned_columns.h"
 #include "model/method_table.h"
 #include "pages/comparison_page.h"
 #include "runtime/decimal_text.h"
@@ -25,46 +26,19 @@ constexpr std::array<ShortText, 6> GrowthHeadings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"), Cp437Text("Méret"),
     Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Idő"),
 };
+constexpr std::array<std::string_view, 8> CsvTokens = {
+    "fill", "method", "size", "comparisons", "exchanges", "time_us", "spread_pct", "seed",
+};
+constexpr std::array<ShortText, 8> CsvNames = {
+    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Méret"),      Cp437Text("Összehasonlítás"),
+    Cp437Text("Csere"),     Cp437Text("Idő (µs)"), Cp437Text("Szórás (%)"), Cp437Text("Kezdőérték"),
+};
 constexpr std::string_view SizeStep = "-";  // "100-200": from one size to the next
-constexpr std::string_view ColumnGap = "  ";
-
-using TextRow = std::vector<std::string>;
-
-// Characters, not bytes: a cell is already UTF-8 or ASCII stand-ins here.
-size_t Width(std::string_view text) {
-  return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 TextRow HeaderOf(const std::array<ShortText, 6>& headings) {
   TextRow header;
   for (const ShortText& heading : headings) header.emplace_back(heading.View());
   return header;
-}
-
-// The cells come as code page 437 and are aligned once shown, since a
-// stand-in may be longer than its glyph. The columns before firstRight read
-// left-aligned, the numbers from there on right-aligned.
-std::vector<std::string> Aligned(const std::vector<TextRow>& rows, size_t firstRight, bool utf8) {
-  std::vector<TextRow> shown;
-  for (const TextRow& row : rows) {
-    TextRow& cells = shown.emplace_back();
-    for (const std::string& cell : row) cells.push_back(ShownText(cell, utf8));
-  }
-  std::vector<size_t> widths(shown.front().size());
-  for (const TextRow& row : shown)
-    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
-  std::vector<std::string> lines;
-  for (const TextRow& row : shown) {
-    std::string line;
-    for (size_t c = 0; c < row.size(); ++c) {
-      const std::string padding(widths[c] - Width(row[c]), ' ');
-      if (c > 0) line += ColumnGap;
-      line += c < firstRight ? row[c] + padding : padding + row[c];
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 // The rows of one size: as many as there are rows before the size changes.
@@ -85,7 +59,7 @@ void WriteBlock(std::vector<TableRow>::const_iterator first, std::vector<TableRo
   const std::string heading = std::string(ComparisonTitle.View()) + std::to_string(first->Size) +
                               std::string(ElementsAndSeed.View()) + std::to_string(seed);
   out << ShownText(heading, utf8) << "\n\n";
-  for (const std::string& line : Aligned(table, 2, utf8)) out << line << '\n';
+  for (const std::string& line : AlignedColumns(table, "<<>>>>", utf8)) out << line << '\n';
 }
 
 }  // namespace
@@ -103,13 +77,20 @@ std::string TimeGrowthText(const MethodFigures& from, const MethodFigures& to) {
   return DecimalText(ratio, 2) + " " + PlusMinus + DecimalText(spread, 2);
 }
 
-void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, std::ostream& out) {
-  out << "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed\n";
+void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, const CsvForm& form, std::ostream& out) {
+  WriteCsvStart(form, out);
+  std::vector<std::string> header;
+  for (size_t c = 0; c < CsvTokens.size(); ++c) header.push_back(CsvName(CsvTokens[c], CsvNames[c].View(), form));
+  WriteCsvLine(header, form, out);
   for (const TableRow& row : rows) {
-    out << FillOf(row.Fill).Token << ',' << MethodOf(row.Method).Token << ',' << row.Size << ','
-        << row.Measure.Counts.Comparisons << ',' << row.Measure.Counts.Exchanges << ','
-        << MicrosecondsFigure(row.Measure.Microseconds) << ',' << PercentText(row.Measure.SpreadPercent, '.')
-        << ',' << seed << '\n';
+    const FillEntry& fill = FillOf(row.Fill);
+    const MethodEntry& method = MethodOf(row.Method);
+    WriteCsvLine({CsvName(fill.Token, fill.MenuText.View(), form), CsvName(method.Token, method.MenuText.View(), form),
+                  std::to_string(row.Size), std::to_string(row.Measure.Counts.Comparisons),
+                  std::to_string(row.Measure.Counts.Exchanges),
+                  CsvDecimal(MicrosecondsFigure(row.Measure.Microseconds), form),
+                  CsvDecimal(PercentText(row.Measure.SpreadPercent, '.'), form), std::to_string(seed)},
+                 form, out);
   }
 }
 
@@ -134,5 +115,5 @@ void WriteTableText(const std::vector<TableRow>& rows, uint32_t seed, bool utf8,
                       TimeGrowthText(before.Measure, row.Measure)});
   }
   out << '\n' << ShownText(GrowthTitle.View(), utf8) << "\n\n";
-  for (const std::string& line : Aligned(growth, 3, utf8)) out << line << '\n';
+  for (const std::string& line : AlignedColumns(growth, "<<<>>>", utf8)) out << line << '\n';
 }

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv_form.h"
 #include "cli/table_measure.h"
 #include "model/method_measure.h"
 
 // For spreadsheets and plotting tools: the header
 // fill,method,size,comparisons,exchanges,time_us,spread_pct,seed and a line
-// per row, in plain ASCII tokens, the numbers with a decimal point.
-void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, std::ostream& out);
+// per row, in plain ASCII tokens, the numbers with a decimal point; or the
+// same columns in the form a Hungarian spreadsheet opens.
+void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, const CsvForm& form, std::ostream& out);
 
 // For people: for each size, a line with the size and the seed, so that
 // the run can be repeated, then its rows aligned under a header, with the

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/element_array.h"
@@ -20,6 +21,8 @@ struct TableRequest {
   std::optional<TableFill> Fill;  // none: every fill in turn
   std::optional<uint32_t> Seed;   // none: from the clock, as the workbench seeds itself
   bool Csv = false;
+  bool Spreadsheet = false;  // the CSV in a Hungarian spreadsheet's form
+  std::optional<std::string> Chart;  // the file for the growth as an SVG chart
 
   bool operator==(const TableRequest&) const = default;
 };

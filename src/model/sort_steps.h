@@ -28,6 +28,9 @@ struct SortStep {
   bool Exchanged = false;
   uint16_t Lines = 0;  // the lines of the text that led to the step and ran it, a bit each
   TextVariables Variables;  // as the step's lines leave them
+  // As they stand when the comparison is made, before its outcome moves m
+  // or cs: what a prediction may show without giving the answer away.
+  TextVariables Asked;
   friend bool operator==(const SortStep&, const SortStep&) = default;
 };
 
@@ -52,7 +55,7 @@ class SteppingWatch {
 
   bool Greater(ElementArray& a, int i, int j) {
     Finish(a);
-    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false, std::exchange(lines_, 0), variables_};
+    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false, std::exchange(lines_, 0), variables_, variables_};
     return pending_->Greater;
   }
 
@@ -64,7 +67,7 @@ class SteppingWatch {
       pending_->Variables = variables_;
     } else {
       Finish(a);
-      pending_ = SortStep{i, j, a[i], a[j], false, false, false, std::exchange(lines_, 0), variables_};
+      pending_ = SortStep{i, j, a[i], a[j], false, false, false, std::exchange(lines_, 0), variables_, variables_};
     }
     std::swap(a[i], a[j]);
     pending_->Exchanged = true;

@@ -1,5 +1,6 @@
 #include "pages/step_keys_box.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -23,9 +24,10 @@ constexpr std::array<ShortText, 6> Moving = {
     Cp437Text("más billentyű          megállítja a futást"),
 };
 
-constexpr std::array<ShortText, 4> StepOwn = {
+constexpr std::array<ShortText, 5> StepOwn = {
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
+    Cp437Text("T                      tippelés: a lépés előtt kérdez, I/N"),
     Cp437Text("V                      verseny: mind az öt módszer együtt"),
     Cp437Text("P, majd E, M, B, J, I  két módszer együtt, lépésenként"),
 };
@@ -39,11 +41,15 @@ constexpr std::array<ShortText, 2> Last = {
 };
 
 constexpr uint8_t BoxColumn = 8;
-constexpr uint8_t BoxRow = 4;
+// The box's top row, unless it must stand higher to keep off the frame's bottom row.
+constexpr int BoxRow = 4;
+constexpr int LowestBoxBottom = 23;
 
 void ShowKeysBox(Console& console, std::string_view heading, std::span<const ShortText> own, const ShortText& esc) {
   const int lines = 2 + static_cast<int>(Moving.size() + own.size()) + 1 + static_cast<int>(Last.size());
-  DrawFrame(console, BoxColumn, BoxRow, static_cast<uint8_t>(lines + 4), 64);
+  const int height = lines + 4;
+  const int top = std::min(BoxRow, LowestBoxBottom - height);
+  DrawFrame(console, BoxColumn, static_cast<uint8_t>(top), static_cast<uint8_t>(height), 64);
   int row = 3;
   const auto put = [&](std::string_view text) {
     console.MoveCursor(4, row++);

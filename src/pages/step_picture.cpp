@@ -18,6 +18,7 @@ constexpr StripRows BarRows{10, 11, true, true};
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
 constexpr int KeysRow = 23;
+constexpr int ScoreColumn = 57;
 
 constexpr ShortText Done = Cp437Text("Kész.");
 constexpr ShortText Keys = Cp437Text("Szóköz: előre  Backspace: vissza  Enter: futás  +/-: ");
@@ -57,8 +58,12 @@ void DrawBars(Console& console, const StepScene& scene) {
 void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
   BlankRow(console, CountsRow, TextColumn);
   PutCounts(console, scene.Counts);
+  console.MoveCursor(ScoreColumn, CountsRow);
+  console.PutText(scene.Score);
   BlankRow(console, StatusRow, TextColumn);
-  if (scene.Done)
+  if (!scene.Note.empty())
+    console.PutText(scene.Note);
+  else if (scene.Done)
     console.PutText(Done.View());
   else if (scene.Step != nullptr)
     console.PutText(StepText(*scene.Step));

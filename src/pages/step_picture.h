@@ -32,6 +32,8 @@ struct StepScene {
   SortCounts Counts;
   PositionSpan InOrder{1, 0};
   bool Done = false;
+  std::string Note;   // in place of what the step did, as a prediction's question
+  std::string Score;  // at the end of the counts' row
 };
 
 StepScene SceneAt(const StepRecord& record, int place);

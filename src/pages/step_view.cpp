@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/method_table.h"
+#include "model/shuffled_values.h"
 #include "model/step_record.h"
 #include "model/workbench.h"
 #include "pages/element_prompt.h"
@@ -14,20 +15,13 @@
 #include "pages/race_view.h"
 #include "pages/step_keys_box.h"
 #include "pages/step_picture.h"
+#include "pages/step_prediction.h"
 #include "pages/stepped_view.h"
 #include "runtime/random.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 
 namespace {
-
-// The values 1..n in a random order, each once.
-StepValues ShuffledValues(int n, RandomGenerator& random) {
-  StepValues values{};
-  for (int position = 1; position <= n; ++position) values[position - 1] = static_cast<int16_t>(position);
-  for (int last = n; last >= 2; --last) std::swap(values[last - 1], values[random.Below(last)]);
-  return values;
-}
 
 // The method whose hot letter in the step menu the key is, or none.
 std::optional<int> MethodOfHotLetter(uint8_t key) {
@@ -45,8 +39,20 @@ class StepView : public SteppedView {
 
  private:
   int EndPlace() const override { return ::EndPlace(record_); }
-  void DrawPlace() override { DrawScene(console_, SceneAt(record_, place_), delay_); }
   void ShowKeys() override { ShowStepKeys(console_); }
+
+  void DrawPlace() override {
+    StepScene scene = SceneAt(record_, place_);
+    prediction_.Annotate(scene, record_, place_);
+    DrawScene(console_, scene, delay_);
+  }
+
+  // A step forward is where prediction asks before it shows.
+  void BeforeMove(int place) override {
+    if (place == place_ + 1) prediction_.AskBefore(console_, record_, place, delay_);
+  }
+
+  void StartingOver() override { prediction_.Restart(record_); }
 
   void OtherKey(uint8_t key) override {
     switch (key) {
@@ -54,6 +60,11 @@ class StepView : public SteppedView {
       case 'a': AskForOwnElements(); break;
       case 'K':
       case 'k': StartAgain(ShuffledValues(record_.Size, bench_.Random), record_.Size); break;
+      case 'T':
+      case 't':
+        prediction_.Toggle(record_);
+        DrawPlace();
+        break;
       case 'V':
       case 'v':
         ShowRace(console_, Lesson(), delay_);
@@ -93,6 +104,7 @@ class StepView : public SteppedView {
   void StartAgain(const StepValues& values, int n) {
     bench_.Lesson = {values, n};
     record_ = RecordSteps(record_.Method, values, n);
+    prediction_.Restart(record_);
     place_ = 0;
     DrawAll();
   }
@@ -106,6 +118,7 @@ class StepView : public SteppedView {
 
   Workbench& bench_;
   StepRecord record_;
+  StepPrediction prediction_;
 };
 
 }  // namespace

@@ -10,8 +10,9 @@
 // Pattern until the teacher types or shuffles others), run once to its
 // end and then shown step by step, forward and back, beside its text,
 // with the keys every stepped view shares. "A" asks for the teacher's own
-// elements, "K" shuffles the values 1..K; "V" opens the race of all five
-// methods on them, "P" and another method's hot letter steps the two
-// together. Elements typed or shuffled stay the lesson's for every method.
+// elements, "K" shuffles the values 1..K; "T" turns prediction on and off
+// (see StepPrediction); "V" opens the race of all five methods on them, "P"
+// and another method's hot letter steps the two together. Elements typed or
+// shuffled stay the lesson's for every method.
 // Pattern and Working are left as they were.
 void StepEntry(Console& console, Workbench& bench, int method);

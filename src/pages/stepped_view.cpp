@@ -40,7 +40,10 @@ void SteppedView::ActOnExtended(uint8_t scan) {
   switch (scan) {
     case ScanCode::Right: GoTo(place_ + 1); break;
     case ScanCode::Left: GoTo(place_ - 1); break;
-    case ScanCode::Home: GoTo(0); break;
+    case ScanCode::Home:
+      StartingOver();
+      GoTo(0);
+      break;
     case ScanCode::End: GoTo(EndPlace()); break;
     case ScanCode::F1:
       ShowKeys();
@@ -50,7 +53,9 @@ void SteppedView::ActOnExtended(uint8_t scan) {
 }
 
 void SteppedView::GoTo(int place) {
-  place_ = std::clamp(place, 0, EndPlace());
+  place = std::clamp(place, 0, EndPlace());
+  BeforeMove(place);
+  place_ = place;
   DrawPlace();
 }
 

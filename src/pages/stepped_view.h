@@ -30,6 +30,10 @@ class SteppedView {
   virtual void DrawAll() = 0;
   virtual void ShowKeys() = 0;
   virtual void OtherKey(uint8_t) {}
+  // Before the view moves from place_ to place, and before Home takes it
+  // back to the start.
+  virtual void BeforeMove(int /*place*/) {}
+  virtual void StartingOver() {}
 
   void GoTo(int place);
 

@@ -16,8 +16,11 @@ void PrintTo(const CommandLine& line, std::ostream* os) {
   for (int size : t.Sizes) *os << " " << size;
   *os << ", fill "
       << (t.Fill ? static_cast<int>(*t.Fill) : -1) << ", seed " << (t.Seed ? std::to_string(*t.Seed) : "none")
-      << ", csv " << t.Csv << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
-      << ", mistake \"" << line.Mistake << "\"}";
+      << ", csv " << t.Csv << ", spreadsheet " << t.Spreadsheet << ", chart " << t.Chart.value_or("none") << ", workbench seed " << (line.Seed ? std::to_string(*line.Seed) : "none")
+      << ", trace " << line.Trace.Method << " [";
+  for (int element : line.Trace.Elements) *os << " " << element;
+  *os << " ] size " << line.Trace.Size << " seed " << (line.Trace.Seed ? std::to_string(*line.Trace.Seed) : "none")
+      << " form " << static_cast<int>(line.Trace.Form) << ", mistake \"" << line.Mistake << "\"}";
 }
 
 namespace {
@@ -69,20 +72,40 @@ CommandLine Only(Command what) {
 }
 
 CommandLine Table(std::vector<int> sizes, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {},
-                  bool csv = false) {
+                  bool csv = false, bool spreadsheet = false) {
   CommandLine line = Only(Command::Table);
-  line.Table = {sizes, fill, seed, csv};
+  line.Table = {sizes, fill, seed, csv, spreadsheet, {}};
   return line;
 }
 
-CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false) {
-  return Table(std::vector<int>{size}, fill, seed, csv);
+CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false,
+                  bool spreadsheet = false) {
+  return Table(std::vector<int>{size}, fill, seed, csv, spreadsheet);
+}
+
+CommandLine Trace(int method, std::vector<int> elements, int size = 0, std::optional<uint32_t> seed = {},
+                  TraceForm form = TraceForm::Text) {
+  CommandLine line = Only(Command::Trace);
+  line.Trace = {method, std::move(elements), size, seed, form};
+  return line;
+}
+
+CommandLine Charted(CommandLine line, std::string file) {
+  line.Table.Chart = std::move(file);
+  return line;
 }
 
 CommandLine WorkbenchSeeded(uint32_t seed) {
   CommandLine line = Only(Command::Workbench);
   line.Seed = seed;
   return line;
+}
+
+// "1 1 ... 1": count elements.
+std::string Ones(int count) {
+  std::string text = "1";
+  for (int i = 1; i < count; ++i) text += " 1";
+  return text;
 }
 
 struct GoodCase {
@@ -105,7 +128,7 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--table", "--size", "200", "--help"}, Only(Command::Help)},
       {{"--table", "--version"}, Only(Command::Version)},
       {{"--table"}, Table(1000)},
-      {{"--t"}, Table(1000)},
+      {{"--ta"}, Table(1000)},
       {{"--table", "--size", "100"}, Table(100)},
       {{"--table", "--size=1000"}, Table(1000)},
       {{"--size", "0500", "--table"}, Table(500)},
@@ -119,6 +142,8 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--table", "--seed", "0"}, Table(1000, {}, 0u)},
       {{"--table", "--seed", "4294967295"}, Table(1000, {}, 4294967295u)},
       {{"--table", "--csv"}, Table(1000, {}, {}, true)},
+      {{"--table", "--sp"}, Table(1000, {}, {}, false, true)},
+      {{"--table", "--svg", "growth.svg", "--size", "100,200"}, Charted(Table(std::vector<int>{100, 200}), "growth.svg")},
       {{"--csv", "--seed=7", "--fill", "random", "--size", "250", "--table"}, Table(250, TableFill::Random, 7u, true)},
       {{"--table", "--size", "100,200,400,800"}, Table(std::vector<int>{100, 200, 400, 800})},
       {{"--table", "--size=1000,100,1000"}, Table(std::vector<int>{1000, 100, 1000})},
@@ -128,6 +153,17 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--seed=0"}, WorkbenchSeeded(0)},
       {{"--seed", "4294967295"}, WorkbenchSeeded(4294967295u)},
       {{"--seed", "7", "--help"}, Only(Command::Help)},
+      // a trace: one method on a few elements
+      {{"--trace", "bubble", "--elements", "5 3 8 1 9 2"}, Trace(3, {5, 3, 8, 1, 9, 2})},
+      {{"--trace=simple-exchange", "--elements=  -999 999 "}, Trace(1, {-999, 999})},
+      {{"--tr", "insertion", "--elements", "1 2", "--csv"}, Trace(5, {1, 2}, 0, {}, TraceForm::Csv)},
+      {{"--trace", "insertion", "--elements", "1 2", "--spreadsheet", "--spreadsheet"},
+       Trace(5, {1, 2}, 0, {}, TraceForm::Spreadsheet)},
+      {{"--trace", "minimum-selection", "--seed", "7", "--size", "2"}, Trace(2, {}, 2, 7u)},
+      {{"--size", "25", "--worksheet", "--trace", "improved-bubble"},
+       Trace(4, {}, 25, {}, TraceForm::Worksheet)},
+      {{"--trace", "bubble", "--help"}, Only(Command::Help)},
+      {{"--trace", "bubble", "--elements", Ones(25)}, Trace(3, std::vector<int>(25, 1))},
   };
   for (const GoodCase& c : cases) EXPECT_EQ(Parse(c.Arguments), c.Expected) << Joined(c.Arguments);
 }
@@ -141,6 +177,10 @@ const std::string SizeRange = "--size takes a whole number from 100 to 1000, not
 const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295, not ";
 const std::string SizeList = "--size takes whole numbers from 100 to 1000 separated by commas, not ";
 const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
+const std::string MethodNames =
+    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble or insertion, not ";
+const std::string TraceSize = "--size takes a whole number from 2 to 25, not ";
+const std::string Elements = "--elements takes 2 to 25 whole numbers from -999 to 999 separated by blanks, not ";
 
 TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
   const BadCase cases[] = {
@@ -149,7 +189,7 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"-x"}, "unrecognized option '-x'"},
       {{"-hx"}, "unrecognized option '-x'"},
       {{"-t"}, "unrecognized option '-t'"},
-      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed"},
+      {{"--s", "500"}, "option '--s' is ambiguous: --size, --seed, --spreadsheet, --svg"},
       {{"--help=yes"}, "option '--help' does not take a value"},
       {{"--table", "--csv=1"}, "option '--csv' does not take a value"},
       {{"--table", "--size"}, "option '--size' needs a value"},
@@ -186,16 +226,48 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--table", "--fill", "rand"}, FillNames + "'rand'"},
       {{"--table", "--fill", "nearly_sorted"}, FillNames + "'nearly_sorted'"},
       {{"--table", "--fill", ""}, FillNames + "''"},
-      {{"--size", "500"}, "--size is only valid with --table"},
+      {{"--size", "500"}, "--size is only valid with --table or --trace"},
       {{"--fill", "equal"}, "--fill is only valid with --table"},
       {{"--seed", "seven"}, SeedRange + "'seven'"},
       {{"--seed", "4294967296"}, SeedRange + "'4294967296'"},
       {{"--seed"}, "option '--seed' needs a value"},
-      {{"--seed", "7", "--size", "100"}, "--size is only valid with --table"},
-      {{"--seed", "7", "--csv"}, "--csv is only valid with --table"},
+      {{"--seed", "7", "--size", "100"}, "--size is only valid with --table or --trace"},
+      {{"--seed", "7", "--csv"}, "--csv is only valid with --table or --trace"},
       {{"--seed", "7", "extra"}, "unexpected argument 'extra'"},
-      {{"--csv", "--fill", "equal"}, "--csv is only valid with --table"},
-      {{"--help", "--csv"}, "--csv is only valid with --table"},
+      {{"--csv", "--fill", "equal"}, "--csv is only valid with --table or --trace"},
+      {{"--help", "--csv"}, "--csv is only valid with --table or --trace"},
+      {{"--t"}, "option '--t' is ambiguous: --table, --trace"},
+      {{"--trace"}, "option '--trace' needs a value"},
+      {{"--trace", "Bubble", "--size", "6"}, MethodNames + "'Bubble'"},
+      {{"--trace", "", "--size", "6"}, MethodNames + "''"},
+      {{"--trace", "bubble", "--size", "1"}, TraceSize + "'1'"},
+      {{"--trace", "bubble", "--size", "26"}, TraceSize + "'26'"},
+      {{"--trace", "bubble", "--size", "6,7"}, TraceSize + "'6,7'"},
+      {{"--trace", "bubble", "--elements", "5"}, Elements + "'5'"},
+      {{"--trace", "bubble", "--elements", Ones(26)}, Elements + "'" + Ones(26) + "'"},
+      {{"--trace", "bubble", "--elements", "5 1000"}, Elements + "'5 1000'"},
+      {{"--trace", "bubble", "--elements", "-1000 5"}, Elements + "'-1000 5'"},
+      {{"--trace", "bubble", "--elements", "5 x"}, Elements + "'5 x'"},
+      {{"--trace", "bubble", "--elements", "5,3"}, Elements + "'5,3'"},
+      {{"--trace", "bubble", "--elements", ""}, Elements + "''"},
+      {{"--trace", "bubble"}, "--trace needs --elements or --size"},
+      {{"--trace", "bubble", "--seed", "7"}, "--trace needs --elements or --size"},
+      {{"--trace", "bubble", "--elements", "1 2", "--size", "5"}, "--elements and --size cannot be given together"},
+      {{"--trace", "bubble", "--elements", "1 2", "--seed", "5"}, "--elements and --seed cannot be given together"},
+      {{"--trace", "bubble", "--size", "5", "--csv", "--worksheet"}, "--csv and --worksheet cannot be given together"},
+      {{"--trace", "bubble", "--size", "5", "--worksheet", "--spreadsheet"},
+       "--worksheet and --spreadsheet cannot be given together"},
+      {{"--table", "--spreadsheet", "--csv"}, "--spreadsheet and --csv cannot be given together"},
+      {{"--spreadsheet"}, "--spreadsheet is only valid with --table or --trace"},
+      {{"--svg", "growth.svg"}, "--svg is only valid with --table"},
+      {{"--trace", "bubble", "--size", "6", "--svg", "growth.svg"}, "--svg is only valid with --table"},
+      {{"--table", "--svg="}, "--svg needs a file name"},
+      {{"--table", "--svg"}, "option '--svg' needs a value"},
+      {{"--trace", "bubble", "--size", "5", "--fill", "equal"}, "--fill is only valid with --table"},
+      {{"--table", "--worksheet"}, "--worksheet is only valid with --trace"},
+      {{"--table", "--elements", "1 2"}, "--elements is only valid with --trace"},
+      {{"--elements", "1 2"}, "--elements is only valid with --trace"},
+      {{"--table", "--trace", "bubble"}, "--table and --trace cannot be given together"},
       {{"--help", "--size", "50"}, SizeRange + "'50'"},
       {{"extra"}, "unexpected argument 'extra'"},
       {{"--table", "-"}, "unexpected argument '-'"},

@@ -14,17 +14,10 @@
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
+#include "support/split_text.h"
 #include "support/screen_text.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  return parts;
-}
 
 // The table as `sortbench --table ... --csv` prints it, its lines split
 // into fields, on a clock that makes every sample one repetition, so that

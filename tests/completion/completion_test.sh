@@ -28,12 +28,13 @@ expect() {
   fi
 }
 
-all_options="--csv --fill --help --seed --size --table --version "
+all_options="--csv --elements --fill --help --seed --size --spreadsheet --svg --table --trace --version --worksheet "
+all_methods="bubble improved-bubble insertion minimum-selection simple-exchange "
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --
-expect "--seed --size " sortbench --s
-expect "--table " sortbench --t
+expect "--seed --size --spreadsheet --svg " sortbench --s
+expect "--table --trace " sortbench --t
 expect "$all_options" sortbench --table --size 500 ""
 expect "$all_fills" sortbench --fill ""
 expect "$all_fills" sortbench --table --fill ""
@@ -44,6 +45,19 @@ expect "random " sortbench --fill = ra
 expect "" sortbench --fill zz
 expect "" sortbench --size ""
 expect "" sortbench --seed ""
+expect "" sortbench --elements ""
+expect "$all_methods" sortbench --trace ""
+expect "improved-bubble insertion " sortbench --trace i
+expect "$all_options" sortbench --trace bubble ""
+# A file after --svg, from where the shell stands.
+files=$(mktemp -d)
+touch "$files/growth.svg" "$files/other.txt"
+got=$(cd "$files" && offered sortbench --table --svg g)
+if [ "$got" != "growth.svg " ]; then
+  printf 'FAIL: after "--svg g" expected "growth.svg ", got "%s"\n' "$got"
+  failures=$((failures + 1))
+fi
+rm -rf "$files"
 expect "$all_options" sortbench --fill random ""
 
 # The lists are the program's own: every option its --help explains, every
@@ -56,6 +70,12 @@ fi
 for fill in $all_fills; do
   if ! "$program" --table --size 100 --seed 1 --fill "$fill" --csv >/dev/null; then
     printf 'FAIL: the program does not take --fill %s\n' "$fill"
+    failures=$((failures + 1))
+  fi
+done
+for method in $all_methods; do
+  if ! "$program" --trace "$method" --elements "2 1" --csv >/dev/null; then
+    printf 'FAIL: the program does not take --trace %s\n' "$method"
     failures=$((failures + 1))
   fi
 done

@@ -161,7 +161,7 @@ TEST_P(ScreenWalk, ShowsNoSignItCannotAndEveryLetterAsItself) {
     }
   }
   terminal.Press(Key::F1);
-  Visit([&] { return Shows(6, 11, "Billentyűk a lépésenkénti nézetben:"); }, "the step view's keys");
+  Visit([&] { return Shows(5, 11, "Billentyűk a lépésenkénti nézetben:"); }, "the step view's keys");
   terminal.Send("x");
   Expect([&] { return Shows(6, 3, "    Ha A[j]>A[j+1] akkor"); }, "the step view after its keys");
   terminal.Send("\x1b");

@@ -552,7 +552,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   SetPattern(s.Bench, Values);
   s.Type("  ").F1();
   s.Call([&] { StepEntry(s.console(), s.Bench, 4); });
-  EXPECT_NE(Row(s.Shown(), 9).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
+  EXPECT_NE(Row(s.Shown(), 8).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
     Scenario t;

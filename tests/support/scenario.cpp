@@ -1,6 +1,7 @@
 #include "support/scenario.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "model/workbench.h"
@@ -135,6 +136,11 @@ void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
 const Screen& Scenario::Shown() const { return console_->Shown(); }
 
 bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }
+
+std::string FixtureBytes(const std::string& file) {
+  std::ifstream in(std::string(FIXTURE_DIR) + "/" + file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 ::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name) {
   const std::string path = std::string(FIXTURE_DIR) + "/" + name + ".txt";

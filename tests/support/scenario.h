@@ -111,6 +111,9 @@ class Scenario {
 // on grey: reverse video). A mismatch prints both screens whole.
 ::testing::AssertionResult MatchesFixture(const Screen& screen, const std::string& name);
 
+// The bytes of a file in tests/fixtures, such as a whole printed trace.
+std::string FixtureBytes(const std::string& file);
+
 // Row 25 shows nothing, so a terminal of 24 rows shows the screen whole;
 // a failure shows the screen.
 ::testing::AssertionResult BottomRowBlank(const Screen& screen);

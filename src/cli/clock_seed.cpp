@@ -1,0 +1,9 @@
+#include "cli/clock_seed.h"
+
+#include "runtime/random.h"
+
+uint32_t SeedFromClock(Clock& timeOfDay) {
+  RandomGenerator random;
+  random.SeedFrom(timeOfDay.Now());
+  return random.State;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/clock.h"
+
+// The seed the workbench would start from at this moment: what the table
+// and the trace use when the command line names none.
+uint32_t SeedFromClock(Clock& timeOfDay);

@@ -1,0 +1,17 @@
+#include "model/prediction.h"
+
+#include "model/method_table.h"
+
+Question QuestionOf(int method, const SortStep& step) {
+  if (!step.Compared) return Question::None;
+  return ExchangesComparedPairs(method) ? Question::Exchange : Question::NewMinimum;
+}
+
+bool PredictionScore::Answer(size_t step, bool guess, bool truth) {
+  const bool right = guess == truth;
+  if (answered_[step]) return right;
+  answered_[step] = true;
+  ++asked_;
+  right_ += right;
+  return right;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/sort_steps.h"
+
+// Prediction in the step view: before a comparison's outcome is shown, the
+// class guesses it. The line the step highlights decides the question: an
+// exchange wherever the comparison decides one (simple exchange, both
+// bubbles, insertion's loop condition), a new minimum for minimum
+// selection's "Ha A[m]>A[j] akkor m:=j". A step that compares nothing (the
+// exchange at the end of a minimum-selection pass) asks nothing.
+enum class Question { None, Exchange, NewMinimum };
+
+Question QuestionOf(int method, const SortStep& step);
+
+// The right answer to a step's question: whether A[First] > A[Second].
+inline bool AnswerOf(const SortStep& step) { return step.Greater; }
+
+// The score of one run of guesses: each step counts once, however often
+// the view steps back over it and forward again.
+class PredictionScore {
+ public:
+  explicit PredictionScore(size_t steps = 0) : answered_(steps, false) {}
+
+  bool Answered(size_t step) const { return answered_[step]; }
+
+  // Scores the guess for step (0-based) unless it was answered before;
+  // says whether the guess was right.
+  bool Answer(size_t step, bool guess, bool truth);
+
+  int Right() const { return right_; }
+  int Asked() const { return asked_; }
+
+ private:
+  std::vector<bool> answered_;
+  int right_ = 0;
+  int asked_ = 0;
+};

@@ -1,0 +1,97 @@
+#include "pages/step_prediction.h"
+
+#include <string>
+
+#include "model/algorithm_texts.h"
+#include "model/method_table.h"
+#include "runtime/short_text.h"
+#include "runtime/upper_case.h"
+#include "text_screen/key_codes.h"
+
+namespace {
+
+constexpr ShortText ExchangeQuestion = Cp437Text("Csere lesz? (I/N)");
+// Code page 437 has no capital Ú, so the question does not start with "Új".
+constexpr ShortText MinimumQuestion = Cp437Text("Lesz új minimum? (I/N)");
+constexpr ShortText Yes = Cp437Text("Igen: ");
+constexpr ShortText No = Cp437Text("Nem: ");
+constexpr ShortText Right = Cp437Text(" Jó tipp!");
+constexpr ShortText Wrong = Cp437Text(" Nem talált.");
+constexpr ShortText Score = Cp437Text("Tipp: ");
+constexpr ShortText Correct = Cp437Text(" helyes");
+constexpr ShortText Summary = Cp437Text("Kész. A tippek közül ");
+
+std::string ScoreText(const PredictionScore& score) {
+  return std::string(Score.View()) + std::to_string(score.Right()) + " / " + std::to_string(score.Asked()) +
+         std::string(Correct.View());
+}
+
+// The step as it stands when asked: the pair compared, nothing exchanged
+// yet, the variables as the comparison found them.
+SortStep AskedStep(const SortStep& step) {
+  SortStep asked = step;
+  asked.Exchanged = false;
+  asked.Variables = step.Asked;
+  return asked;
+}
+
+std::string VerdictText(const SortStep& step, bool right) {
+  return std::string(AnswerOf(step) ? Yes.View() : No.View()) + StepText(AskedStep(step)) + "." +
+         std::string(right ? Right.View() : Wrong.View());
+}
+
+}  // namespace
+
+void StepPrediction::Toggle(const StepRecord& record) {
+  on_ = !on_;
+  Restart(record);
+}
+
+void StepPrediction::Restart(const StepRecord& record) {
+  score_ = PredictionScore(record.Steps.size());
+  verdict_.reset();
+}
+
+void StepPrediction::AskBefore(Console& console, const StepRecord& record, int place, int delayMilliseconds) {
+  if (!on_ || place < 1 || place > static_cast<int>(record.Steps.size())) return;
+  const size_t index = static_cast<size_t>(place - 1);
+  const SortStep& step = record.Steps[index].Step;
+  const Question question = QuestionOf(record.Method, step);
+  if (question == Question::None || score_.Answered(index)) return;
+
+  const SortStep asked = AskedStep(step);
+  StepScene scene = SceneAt(record, place - 1);
+  scene.Step = &asked;
+  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, record.Size);
+  scene.Note = question == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
+  scene.Score = ScoreText(score_);
+  DrawScene(console, scene, delayMilliseconds);
+  for (;;) {
+    const uint8_t key = console.NextKey();
+    if (key == KeyCode::Esc) {
+      on_ = false;
+      return;
+    }
+    // An arrow or function key is one key: its second code is no answer.
+    if (key == KeyCode::Extended) {
+      console.NextKey();
+      continue;
+    }
+    const uint8_t answer = UpperCaseChar(key);
+    if (answer == 'I' || answer == 'N') {
+      verdict_ = Verdict{index, score_.Answer(index, answer == 'I', AnswerOf(step))};
+      return;
+    }
+  }
+}
+
+void StepPrediction::Annotate(StepScene& scene, const StepRecord& record, int place) const {
+  if (!on_) return;
+  scene.Score = ScoreText(score_);
+  if (scene.Done && score_.Asked() > 0) {
+    scene.Note = std::string(Summary.View()) + std::to_string(score_.Right()) + " / " +
+                 std::to_string(score_.Asked()) + std::string(Correct.View()) + ".";
+  } else if (verdict_ && static_cast<int>(verdict_->Step) + 1 == place) {
+    scene.Note = VerdictText(record.Steps[verdict_->Step].Step, verdict_->Right);
+  }
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "model/prediction.h"
+#include "pages/step_view.h"
+#include "support/scenario.h"
+#include "support/screen_text.h"
+#include "text_screen/key_codes.h"
+
+namespace {
+
+constexpr int VariablesColumn = 60, ThirdRow = 5, ValueRow = 20, CountsRow = 21, StatusRow = 22;
+
+// The step view of a method on the lesson 5 3 8 1 9 2, prediction on, and
+// the keys typed after; Home where the keys hold a tab.
+struct PredictionRun {
+  PredictionRun(int method, const std::string& keys) {
+    s.StartConsoleOnly();
+    s.Type("A5 3 8 1 9 2\rT");
+    for (char key : keys) {
+      if (key == '\t')
+        s.PressExtended(ScanCode::Home);
+      else
+        s.Press(static_cast<uint8_t>(key));
+    }
+    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+  }
+  std::string Status() const { return CellsText(s.Shown(), StatusRow, 3, 78); }
+  std::string Score() const { return CellsText(s.Shown(), CountsRow, 57, 78); }
+  Scenario s;
+};
+
+// The words of a row, one blank between them.
+std::string WordsAt(const Screen& screen, int row) {
+  std::string words, word;
+  std::istringstream cells(CellsText(screen, row, 2, 78));
+  while (cells >> word) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+std::string Repeat(const std::string& keys, int times) {
+  std::string all;
+  for (int t = 0; t < times; ++t) all += keys;
+  return all;
+}
+
+std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
+
+// A step forward and a guess at every step, then one more to the end:
+// where a step asks nothing (minimum selection's exchange) the guess is a
+// key the view ignores. The answers by hand: "I" where A[First] > A[Second].
+TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
+  const struct {
+    int Method;
+    std::string Keys;
+    const char* Score;
+  } cases[] = {
+      {3, " I N I N I N I N I I N I N I N ", "Tipp: 15 / 15 helyes"},   // bubble, every guess right
+      {3, " N I N I N I N I N N I N I N I ", "Tipp: 0 / 15 helyes"},    // and every guess wrong
+      {1, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // 8 exchanges
+      {2, Repeat(" I", 20) + " ", "Tipp: 6 / 15 helyes"},                // 6 new minimums, 5 exchanges ask nothing
+      {2, Repeat(" N", 20) + " ", "Tipp: 9 / 15 helyes"},
+      {4, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // improved bubble: the same passes here
+      {5, Repeat(" I", 11) + " ", "Tipp: 8 / 11 helyes"},                // insertion: the loop condition
+      {5, " I N I I I N I I I I N ", "Tipp: 11 / 11 helyes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.Method << ", keys \"" << c.Keys << "\"");
+    PredictionRun run(c.Method, c.Keys);
+    ASSERT_TRUE(run.s.ScriptRanOut);
+    EXPECT_EQ(Trimmed(run.Score()), c.Score);
+    const std::string counts = std::string(c.Score).substr(6);
+    EXPECT_EQ(Trimmed(run.Status()), "Kész. A tippek közül " + counts.substr(0, counts.size() - 7) + " helyes.");
+    EXPECT_EQ(WordsAt(run.s.Shown(), ValueRow), "1 2 3 5 8 9");
+  }
+}
+
+// Before its outcome a step shows the array and counts as they were, the
+// question its line decides and, for minimum selection, m as the
+// comparison found it; the answer then comes with the values that decided it.
+TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
+  const struct {
+    int Method;
+    std::string Keys;
+    const char* Status;
+    const char* Values;
+    const char* Third;
+  } cases[] = {
+      {3, " ", "Csere lesz? (I/N)", "5 3 8 1 9 2", nullptr},
+      {3, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "3 5 8 1 9 2", nullptr},
+      {3, " I N", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!", "3 5 8 1 9 2", nullptr},
+      {3, " I I", "Nem: A[2] = 5 ≤ A[3] = 8. Nem talált.", "3 5 8 1 9 2", nullptr},
+      {3, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
+      {3, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
+      {2, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
+      {2, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 2"},
+      {2, " I N I N N ", "A[1] = 5 és A[4] = 1: csere", "1 3 8 5 9 2", "m = 4"},  // the exchange asks nothing
+      {4, " I N I N I ", "Csere lesz? (I/N)", "3 5 1 8 2 9", "cs = 0"},  // cs:=0 ran in the step
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.Method << ", keys \"" << c.Keys << "\"");
+    PredictionRun run(c.Method, c.Keys);
+    ASSERT_TRUE(run.s.ScriptRanOut);
+    EXPECT_EQ(Trimmed(run.Status()), c.Status);
+    EXPECT_EQ(WordsAt(run.s.Shown(), ValueRow), c.Values);
+    if (c.Third != nullptr) {
+      EXPECT_EQ(Trimmed(CellsText(run.s.Shown(), ThirdRow, VariablesColumn, 78)), c.Third);
+    }
+  }
+}
+
+TEST(StepPrediction, StepsBackWithoutScoringTwiceHomeStartsAfreshEscAndTLeave) {
+  const struct {
+    std::string Keys;
+    const char* Score;
+    const char* Status;
+  } cases[] = {
+      // back over two answered steps and forward again: no question, no score
+      {" I N\b\b ", "Tipp: 2 / 2 helyes", "A[1] = 5 > A[2] = 3: csere"},
+      {" I N\b\b  ", "Tipp: 2 / 2 helyes", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!"},
+      {" I N\b\b   ", "Tipp: 2 / 2 helyes", "Csere lesz? (I/N)"},
+      {" I N\b\b   N", "Tipp: 2 / 3 helyes", "Igen: A[3] = 8 > A[4] = 1. Nem talált."},
+      // Home: a new score, and the steps ask again
+      {" I N\t I", "Tipp: 1 / 1 helyes", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!"},
+      // Esc leaves prediction and shows the step; the next one asks nothing
+      {" \x1b", "", "A[1] = 5 > A[2] = 3: csere"},
+      {" \x1b ", "", "A[2] = 5 ≤ A[3] = 8"},
+      // T leaves it too, and on again starts a new score
+      {" IT ", "", "A[2] = 5 ≤ A[3] = 8"},
+      {" ITT N", "Tipp: 1 / 1 helyes", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "keys \"" << c.Keys << "\"");
+    PredictionRun run(3, c.Keys);
+    ASSERT_TRUE(run.s.ScriptRanOut);
+    EXPECT_EQ(Trimmed(run.Score()), c.Score);
+    EXPECT_EQ(Trimmed(run.Status()), c.Status);
+  }
+}
+
+TEST(StepPrediction, TheKeysBoxNamesIt) {
+  Scenario s;
+  s.StartConsoleOnly();
+  s.F1();
+  s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
+  bool named = false;
+  for (int row = 1; row <= 25; ++row) named |= RowText(s.Shown(), row).find("T                      tippelés") != std::string::npos;
+  EXPECT_TRUE(named) << ScreenText(s.Shown());
+}
+
+}  // namespace
