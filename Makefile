@@ -66,9 +66,9 @@ fuzz:
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 ifneq ($(MONKEY_KEYS),0)
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
-	cmake --build $(TEST_DIR) -j $(JOBS) --target unit_tests e2e_tests
-	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/unit_tests --gtest_filter='*MonkeyTest.*'
-	SORTBENCH_MONKEY_BURSTS=$(MONKEY_BURSTS) ./$(TEST_DIR)/tests/e2e/e2e_tests --gtest_filter='*BackendMonkey.*'
+	cmake --build $(TEST_DIR) -j $(JOBS) --target monkey_tests backend_monkey_tests
+	SORTBENCH_MONKEY_KEYS=$(MONKEY_KEYS) ./$(TEST_DIR)/tests/monkey_tests
+	SORTBENCH_MONKEY_BURSTS=$(MONKEY_BURSTS) ./$(TEST_DIR)/tests/e2e/backend_monkey_tests
 endif
 
 # Measures the program beside a peer under a pseudo-terminal; prints one table.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_command_line.h"
+#include "cli/run_sortbench.h"
 #include "support/text_match.h"
 
 // Readable failures: what a parse gave, not its bytes.
@@ -44,19 +44,6 @@ class Arguments {
 CommandLine Parse(const std::vector<std::string>& arguments) {
   Arguments a(arguments);
   return ParseCommandLine(a.Count(), a.Vector());
-}
-
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Outcome RunWith(const std::vector<std::string>& arguments) {
-  Arguments a(arguments);
-  std::ostringstream out, err;
-  const int status = RunCommandLine(a.Count(), a.Vector(), out, err);
-  return {status, out.str(), err.str()};
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {
@@ -279,7 +266,7 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
     EXPECT_EQ(line.What, Command::Mistake) << Joined(c.Arguments);
     EXPECT_EQ(line.Mistake, c.Problem) << Joined(c.Arguments);
 
-    const Outcome run = RunWith(c.Arguments);
+    const Outcome run = RunSortbench(c.Arguments);
     EXPECT_EQ(run.Status, 2) << Joined(c.Arguments);
     EXPECT_EQ(run.Out, "") << Joined(c.Arguments);
     EXPECT_EQ(run.Err, "sortbench: " + c.Problem + "\nTry 'sortbench --help'.\n") << Joined(c.Arguments);
@@ -293,7 +280,7 @@ TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) 
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
-  const Outcome help = RunWith({"--help"});
+  const Outcome help = RunSortbench({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
@@ -301,7 +288,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
   EXPECT_NE(help.Out.find("at least 80x24"), std::string::npos) << "the terminal size the workbench needs";
 
-  const Outcome version = RunWith({"-V"});
+  const Outcome version = RunSortbench({"-V"});
   EXPECT_EQ(version.Status, 0);
   EXPECT_TRUE(MatchWhole(version.Out, "sortbench [0-9]+\\.[0-9]+\\.[0-9]+\n").has_value()) << version.Out;
   EXPECT_EQ(version.Err, "");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/run_command_line.h"
+#include "cli/run_sortbench.h"
 #include "cli/table_measure.h"
 #include "cli/table_output.h"
 #include "model/workbench.h"
@@ -55,7 +56,6 @@ class TableCsv : public ::testing::Test {
 const std::vector<std::string> Header = {"fill",      "method",  "size",       "comparisons",
                                          "exchanges", "time_us", "spread_pct", "seed"};
 const char* const Fills[] = {"ascending", "descending", "equal", "random", "nearly-sorted"};
-const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};
 
 // The end-to-end tests run the binary at 100 elements, on the real clock;
 // the counts at every size are checked here.
@@ -69,7 +69,7 @@ TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
       const std::vector<std::string>& fields = lines[row + 1];
       ASSERT_EQ(fields.size(), 8u) << "row " << row;
       EXPECT_EQ(fields[0], Fills[row / 5]);
-      EXPECT_EQ(fields[1], Methods[row % 5]);
+      EXPECT_EQ(fields[1], MethodTokens[row % 5]);
       EXPECT_EQ(fields[2], std::to_string(n));
       EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
       EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
@@ -206,7 +206,7 @@ TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
   for (size_t row = 0; row < 15; ++row) {
     SCOPED_TRACE(::testing::Message() << "row " << row);
     ASSERT_EQ(lines[row + 1].size(), 8u);
-    EXPECT_EQ(lines[row + 1][1], Methods[row % 5]);
+    EXPECT_EQ(lines[row + 1][1], MethodTokens[row % 5]);
     EXPECT_EQ(lines[row + 1][2], std::to_string(sizes[row / 5]));
   }
   // The same size and seed give the same array, wherever the size stands.

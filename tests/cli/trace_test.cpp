@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_sortbench.h"
 #include "cli/trace_command.h"
 #include "cli/trace_output.h"
 #include "cli/worksheet_output.h"
-#include "cli/run_sortbench.h"
 #include "model/method_table.h"
 #include "support/scenario.h"
 #include "support/split_text.h"
@@ -16,7 +16,6 @@
 namespace {
 
 const char* const Lesson = "5 3 8 1 9 2";
-const char* const Methods[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"};
 
 StepRecord LessonRecord(int method) {
   TraceRequest request;
@@ -50,8 +49,8 @@ TEST(TraceText, OutsideAUtf8LocaleIsPureAsciiAndNamesTheSeedOfAShuffle) {
 // ones the array held, and the counts go up by what the step did.
 TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
   for (int method = 1; method <= MethodCount; ++method) {
-    SCOPED_TRACE(Methods[method - 1]);
-    const Outcome run = RunSortbench({"--trace", Methods[method - 1], "--elements", Lesson, "--csv"});
+    SCOPED_TRACE(MethodTokens[method - 1]);
+    const Outcome run = RunSortbench({"--trace", MethodTokens[method - 1], "--elements", Lesson, "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Split(run.Out, '\n');
     const bool third = method == 2 || method == 4;
@@ -108,7 +107,7 @@ TEST(TraceCsv, TheSameSeedGivesTheSameShuffleOfOneToK) {
 // start blanked; both halves keep to 80 columns on the lesson's elements.
 TEST(Worksheet, BlanksTheArrayAndCountsThatTheKeyFillsInForEveryMethod) {
   for (int method = 1; method <= MethodCount; ++method) {
-    SCOPED_TRACE(Methods[method - 1]);
+    SCOPED_TRACE(MethodTokens[method - 1]);
     std::ostringstream out;
     WriteWorksheet(LessonRecord(method), {}, true, out);
     const std::vector<std::string> halves = Split(out.str(), '\f');

@@ -59,8 +59,6 @@ std::pair<int, std::string> RunDetached(bool input_is_terminal, bool output_is_t
 
 int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-}  // namespace
-
 TEST_F(ProgramEnds, EscThroughVegeEndsWithStatus0) {
   Start();
   ASSERT_TRUE(MainMenuShown());
@@ -206,3 +204,5 @@ TEST_F(ProgramEnds, UnknownOrMissingTermGivesOneLineAndStatus1) {
     EXPECT_FALSE(own.AltScreen());
   }
 }
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "model/workbench.h"
 #include "pages/fill_generators.h"
 #include "runtime/random.h"
+#include "support/element_arrays.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
 
@@ -27,13 +28,6 @@ struct Method {
 const Method Methods[] = {
     {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5},
 };
-
-ElementArray ArrayOf(const std::vector<int>& values, int16_t rest = 0) {
-  ElementArray a;
-  for (int i = 1; i <= MaxArraySize; ++i) a[i] = rest;
-  for (size_t i = 0; i < values.size(); ++i) a[static_cast<int>(i) + 1] = static_cast<int16_t>(values[i]);
-  return a;
-}
 
 std::vector<int> Positions(const ElementArray& a, int from, int to) {
   std::vector<int> values;

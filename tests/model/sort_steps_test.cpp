@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/sort_methods.h"
+#include "support/element_arrays.h"
 #include "support/random_seed.h"
 
 namespace {
@@ -24,12 +25,6 @@ struct StepRecorder {
     Arrays.push_back(values);
   }
 };
-
-ElementArray ArrayOf(const std::vector<int>& values) {
-  ElementArray a;
-  for (size_t i = 0; i < values.size(); ++i) a[static_cast<int>(i) + 1] = static_cast<int16_t>(values[i]);
-  return a;
-}
 
 StepRecorder StepsOf(int method, const std::vector<int>& values) {
   StepRecorder recorder;

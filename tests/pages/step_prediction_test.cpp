@@ -7,11 +7,10 @@
 #include "pages/step_view.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/step_view_rows.h"
 #include "text_screen/key_codes.h"
 
 namespace {
-
-constexpr int VariablesColumn = 60, ThirdRow = 5, ValueRow = 20, CountsRow = 21, StatusRow = 22;
 
 // The step view of a method on the lesson 5 3 8 1 9 2, prediction on, and
 // the keys typed after; Home where the keys hold a tab.

@@ -16,6 +16,7 @@
 #include "pages/step_picture.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
+#include "support/step_view_rows.h"
 #include "text_screen/key_codes.h"
 
 namespace {
@@ -27,8 +28,6 @@ const std::vector<int> Values = {17, 12, 30, 5, 0, 22, 8, 14, 3, 27, 11, 19, 6,
 constexpr uint8_t FullBlock = 219;
 constexpr uint8_t LowerHalfBlock = 220;
 constexpr uint8_t DarkShade = 178;
-constexpr int TopRow = 10, BottomRow = 17, MarksRow = 18, PositionRow = 19, ValueRow = 20;
-constexpr int CountsRow = 21, StatusRow = 22, KeysRow = 23;
 
 void SetPattern(Workbench& bench, const std::vector<int>& values) {
   for (int i = 1; i <= MaxArraySize; ++i) bench.Pattern[i] = static_cast<int16_t>(i <= 25 ? values[i - 1] : 1000 + i);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/element_array.h"
+
+// An array holding the values at positions 1.., and rest everywhere after.
+inline ElementArray ArrayOf(const std::vector<int>& values, int16_t rest = 0) {
+  ElementArray a;
+  for (int i = 1; i <= MaxArraySize; ++i) a[i] = rest;
+  for (size_t i = 0; i < values.size(); ++i) a[static_cast<int>(i) + 1] = static_cast<int16_t>(values[i]);
+  return a;
+}
