@@ -219,9 +219,11 @@ TEST_F(Screens, APasteOf10000CharactersAtTheSizePromptIsAbsorbed) {
   EXPECT_EQ(terminal.Text(14, 20, 39), "100 és 1000 közötti egész számot kérek.");
   // The 9979 keys turned away cost a bell a frame, one byte, however the
   // paste was read; the rest is each of the 21 echoed characters once, the
-  // field blanked and the reason: nothing painted twice.
+  // field blanked and the reason: nothing painted twice. A paste read in
+  // more than one piece makes more than one frame, and each may place the
+  // cursor anew (at most 8 bytes, "\x1b[12;63H").
   const size_t frames = terminal.ProgramWrites() - writes_before;
-  EXPECT_LE(terminal.BytesReceived() - before - frames, 90u) << frames << " frames";
+  EXPECT_LE(terminal.BytesReceived() - before - frames, 90u + 8 * (frames - 1)) << frames << " frames";
   terminal.Send("500\r");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
   terminal.Send("FA");
