@@ -14,6 +14,8 @@ FUZZ_TARGETS := number_reader_fuzz key_decoder_fuzz
 MONKEY_KEYS ?= 1000000
 MONKEY_BURSTS ?= 200
 JOBS ?= $(shell nproc)
+# The test build keeps line tables only (-g1): all a sanitizer's report
+# needs, at less compiling than full debug information.
 # End-to-end tests spend most of their time waiting on a pseudo-terminal,
 # so ctest runs three tests a core.
 TEST_JOBS ?= $(shell echo $$(( 3 * $(JOBS) )))
@@ -49,7 +51,8 @@ package: $(BUILD_DIR)/sortbench
 
 test:
 	@bash scripts/install-deps test
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_SANITIZE=ON -DSORTBENCH_TESTS=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS)
 

@@ -154,6 +154,31 @@ std::vector<std::pair<char32_t, uint64_t>> CellLooks(const PtyTerminal& terminal
   return looks;
 }
 
+// Ten steps of the race of all five on the lesson's elements, and ten of
+// bubble paired with the improved bubble, each measured by step.
+template <class Step, class Counted, class Press>
+void MeasureRaceAndPair(PtyTerminal& terminal, const Step& step, const Counted& counted, const Press& space) {
+  constexpr int RaceSteps = 10;
+  const auto backToStepView = [&] {
+    terminal.Send("\x1b");
+    Require(terminal.WaitUntil([&] { return terminal.Row(21).find("Összehasonlítások") != std::string::npos; }),
+            "the step view after Esc", terminal);
+    Settle(terminal, 100ms);
+  };
+  terminal.Send("V");
+  Require(terminal.WaitUntil(counted(22, "Lépés: 0 ")), "the race", terminal);
+  Settle(terminal);
+  for (int k = 1; k <= RaceSteps; ++k)
+    step("bytes: one race step", space, counted(22, "Lépés: " + std::to_string(k) + " "), k == RaceSteps);
+  backToStepView();
+  terminal.Send("PJ");
+  Require(terminal.WaitUntil(counted(4, "Összehasonlítás: 0 ")), "the pair", terminal);
+  Settle(terminal);
+  for (int k = 1; k <= RaceSteps; ++k)
+    step("bytes: one pair step", space, counted(4, "Összehasonlítás: " + std::to_string(k) + " "), k == RaceSteps);
+  backToStepView();
+}
+
 // Bubble stepped by hand on the first 25 elements of the random fill, 40
 // steps forward and 40 back: the bytes of each step, and the cost of the
 // paused view. Then ten steps of the race of all five methods on the same
@@ -162,7 +187,7 @@ std::vector<std::pair<char32_t, uint64_t>> CellLooks(const PtyTerminal& terminal
 // labels of the pairs, the lines and variables of the texts, the counts),
 // taken where both ways change the same cells: the last step forward and
 // the first step back; for the race and the pair, the last step.
-void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds) {
+void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds, bool raceAndPair) {
   terminal.Send("L");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
   terminal.Send("B");
@@ -196,25 +221,8 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
          k == Steps - 1);
   MeasureIdle(terminal, figures, "paused step view", idleSeconds);
 
-  constexpr int RaceSteps = 10;
-  const auto backToStepView = [&] {
-    terminal.Send("\x1b");
-    Require(terminal.WaitUntil([&] { return terminal.Row(21).find("Összehasonlítások") != std::string::npos; }),
-            "the step view after Esc", terminal);
-    Settle(terminal, 100ms);
-  };
-  terminal.Send("V");
-  Require(terminal.WaitUntil(counted(22, "Lépés: 0 ")), "the race", terminal);
-  Settle(terminal);
-  for (int k = 1; k <= RaceSteps; ++k)
-    step("bytes: one race step", space, counted(22, "Lépés: " + std::to_string(k) + " "), k == RaceSteps);
-  backToStepView();
-  terminal.Send("PJ");
-  Require(terminal.WaitUntil(counted(4, "Összehasonlítás: 0 ")), "the pair", terminal);
-  Settle(terminal);
-  for (int k = 1; k <= RaceSteps; ++k)
-    step("bytes: one pair step", space, counted(4, "Összehasonlítás: " + std::to_string(k) + " "), k == RaceSteps);
-  backToStepView();
+  // An earlier build measured beside this one may have neither.
+  if (raceAndPair) MeasureRaceAndPair(terminal, step, counted, space);
 
   terminal.Send("\x1b");
   Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
@@ -225,8 +233,9 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
   Settle(terminal, 100ms);
 }
 
+
 void MeasureSortbench(const std::string& binary, Figures& figures, PaintLimits& limits, int latency_presses,
-                      int idle_seconds) {
+                      int idle_seconds, bool race_and_pair) {
   PtyTerminal terminal;
   Sortbench program(terminal);
   const auto start = Clock::now();
@@ -286,7 +295,7 @@ void MeasureSortbench(const std::string& binary, Figures& figures, PaintLimits& 
   terminal.Send("\r");
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after comparing", terminal);
   Settle(terminal, 100ms);
-  MeasureStepView(terminal, figures, limits, idle_seconds);
+  MeasureStepView(terminal, figures, limits, idle_seconds, race_and_pair);
   terminal.Send("\x1b");
   const auto status = terminal.WaitExit(5000ms);
   Require(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, "the end with status 0", terminal);
@@ -410,10 +419,10 @@ int main(int argc, char** argv) {
   PaintLimits unused(PAINTER_BINARY);
   for (int run = 1; run <= runs; ++run) {
     std::fprintf(stderr, "run %d of %d: sortbench\n", run, runs);
-    MeasureSortbench(SORTBENCH_BINARY, ours, limits, latency_presses, idle_seconds);
+    MeasureSortbench(SORTBENCH_BINARY, ours, limits, latency_presses, idle_seconds, true);
     if (baseline != nullptr && *baseline != 0) {
       std::fprintf(stderr, "run %d of %d: baseline %s\n", run, runs, baseline);
-      MeasureSortbench(baseline, before, unused, latency_presses, idle_seconds);
+      MeasureSortbench(baseline, before, unused, latency_presses, idle_seconds, false);
     }
     std::fprintf(stderr, "run %d of %d: dialog\n", run, runs);
     MeasurePeer(peer, latency_presses, idle_seconds);
