@@ -169,13 +169,14 @@ void MeasureRaceAndPair(PtyTerminal& terminal, const Step& step, const Counted& 
   Require(terminal.WaitUntil(counted(22, "Lépés: 0 ")), "the race", terminal);
   Settle(terminal);
   for (int k = 1; k <= RaceSteps; ++k)
-    step("bytes: one race step", space, counted(22, "Lépés: " + std::to_string(k) + " "), k == RaceSteps);
+    step("bytes: one race step", space, counted(22, "Lépés: " + std::to_string(k) + " "), k == RaceSteps, true);
   backToStepView();
   terminal.Send("PJ");
   Require(terminal.WaitUntil(counted(4, "Összehasonlítás: 0 ")), "the pair", terminal);
   Settle(terminal);
   for (int k = 1; k <= RaceSteps; ++k)
-    step("bytes: one pair step", space, counted(4, "Összehasonlítás: " + std::to_string(k) + " "), k == RaceSteps);
+    step("bytes: one pair step", space, counted(4, "Összehasonlítás: " + std::to_string(k) + " "), k == RaceSteps,
+         true);
   backToStepView();
 }
 
@@ -195,20 +196,29 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
           terminal);
   Settle(terminal);
   constexpr int Steps = 40;
+  // With ownPaint, every step is also held against one paint of the cells
+  // it changed itself, as a percentage.
   const auto step = [&](const std::string& figure, const std::function<void()>& press,
-                        const std::function<bool()>& done, bool yardstick) {
+                        const std::function<bool()>& done, bool yardstick, bool ownPaint = false) {
     const auto before = CellLooks(terminal);
     const size_t bytes = terminal.BytesReceived();
     press();
     Require(terminal.WaitUntil(done), figure.c_str(), terminal);
     Settle(terminal, 50ms);
-    figures[figure].Add(static_cast<double>(terminal.BytesReceived() - bytes));
-    if (!yardstick) return;
+    const double written = static_cast<double>(terminal.BytesReceived() - bytes);
+    figures[figure].Add(written);
+    if (!yardstick && !ownPaint) return;
     const auto after = CellLooks(terminal);
-    limits.NoteOnly(figure, terminal, [&](int column, int row) {
+    const auto changed = [&](int column, int row) {
       const size_t cell = static_cast<size_t>((row - 1) * terminal.Columns() + column - 1);
       return before[cell] != after[cell] ? PaintLimits::Keep::Written : PaintLimits::Keep::No;
-    });
+    };
+    if (yardstick) limits.NoteOnly(figure, terminal, changed);
+    if (ownPaint) {
+      PaintLimits own(PAINTER_BINARY);
+      own.NoteOnly(figure, terminal, changed);
+      figures[figure + " % of own paint"].Add(100 * written / own.Limit(figure));
+    }
   };
   const auto counted = [&](int row, const std::string& counts) {
     return [&terminal, row, counts] { return terminal.Row(row).find(counts) != std::string::npos; };
@@ -437,7 +447,8 @@ int main(int argc, char** argv) {
   for (const char* figure : {"bytes: start-up to main menu", "bytes: one Down", "bytes: 1000-entry fill page",
                              "bytes: 1000-entry sort page", "bytes: 1000-entry comparison page",
                              "bytes: 10000-char paste", "bytes: one step", "bytes: one step back",
-                             "bytes: one race step", "bytes: one pair step"})
+                             "bytes: one race step", "bytes: one race step % of own paint", "bytes: one pair step",
+                             "bytes: one pair step % of own paint"})
     PrintRow(figure, ours, peer, limits, ticker, before);
   for (const char* figure : {"ms: 1000-entry sort page", "ms: 1000-entry comparison page"})
     PrintRow(figure, ours, peer, limits, ticker, before);
