@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/method_table.h"
 #include "pages/bar_strip.h"
 #include "pages/race_picture.h"
 #include "pages/step_picture.h"
@@ -15,8 +14,6 @@ constexpr int FirstRow = 2;
 constexpr int KeysRow = 23;
 constexpr int InfoColumn = 56;  // past the longest line of any text
 
-constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítás: ");
-constexpr ShortText ExchangesLabel = Cp437Text("Csere: ");
 constexpr ShortText Done = Cp437Text("Kész.");
 
 void PutAt(Console& console, int row, const std::string& text) {
@@ -34,15 +31,13 @@ void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int s
   DrawAlgorithmText(console, method, lines, top, text.LineCount);
   const StripContent content = LaneContent(lane, place);
   console.MoveCursor(InfoColumn, top);
-  console.BrightText();
-  console.PutText(MethodName(method));
-  console.NormalText();
+  PutLaneName(console, method);
   std::string variables = VariableText("i", content.Marks.I) + "  " + VariableText("j", content.Marks.J);
   if (!text.ThirdVariable.empty()) variables += "  " + VariableText(text.ThirdVariable, content.Marks.Third);
   PutAt(console, top + 1, variables);
   const SortCounts counts = StateAt(lane, place).Counts;
-  PutAt(console, top + 2, std::string(ComparisonsLabel.View()) + std::to_string(counts.Comparisons));
-  PutAt(console, top + 3, std::string(ExchangesLabel.View()) + std::to_string(counts.Exchanges));
+  PutAt(console, top + 2, std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons));
+  PutAt(console, top + 3, std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
   if (FinishedAt(lane, place)) PutAt(console, top + 4, std::string(Done.View()));
   DrawStrip(console, {top + text.LineCount, stripRows, true, false}, content);
 }

@@ -20,16 +20,8 @@ constexpr int ClockRow = 22;
 constexpr int KeysRow = 23;
 constexpr int LineWidth = 76;
 
-constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítás: ");
-constexpr ShortText ExchangesLabel = Cp437Text("Csere: ");
 constexpr ShortText ClockLabel = Cp437Text("Lépés: ");
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
-
-void PutBright(Console& console, std::string_view text) {
-  console.BrightText();
-  console.PutText(text);
-  console.NormalText();
-}
 
 void DrawPanel(Console& console, const Race& race, int lane, int place) {
   const RaceLane& run = race.Lanes[lane];
@@ -37,11 +29,11 @@ void DrawPanel(Console& console, const Race& race, int lane, int place) {
   BlankRow(console, top, PlaceColumn);
   if (FinishedAt(run, place)) console.PutText(std::to_string(RankOf(race, lane)) + ".");
   console.MoveCursor(NameColumn, top);
-  PutBright(console, MethodName(run.Record.Method));
+  PutLaneName(console, run.Record.Method);
   const SortCounts counts = StateAt(run, place).Counts;
   console.MoveCursor(CountsColumn, top);
-  console.PutText(std::string(ComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
-                  std::string(ExchangesLabel.View()) + std::to_string(counts.Exchanges));
+  console.PutText(std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
+                  std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
   DrawStrip(console, {top + 1, PanelRows - 1, false, false}, LaneContent(run, place));
 }
 
@@ -112,4 +104,10 @@ void DrawRace(Console& console, const Race& race, int place, int delayMillisecon
   console.SetWindow(1, 1, 80, 25);
   for (int lane = 0; lane < static_cast<int>(race.Lanes.size()); ++lane) DrawPanel(console, race, lane, place);
   DrawFooter(console, race, place, delayMilliseconds);
+}
+
+void PutLaneName(Console& console, int method) {
+  console.BrightText();
+  console.PutText(MethodName(method));
+  console.NormalText();
 }

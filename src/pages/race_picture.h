@@ -4,6 +4,7 @@
 
 #include "model/race.h"
 #include "pages/bar_strip.h"
+#include "runtime/short_text.h"
 
 // The race of the five methods at one place, inside the frame: a panel a
 // method, four rows each: its place once it has finished, its name and
@@ -17,3 +18,9 @@ void DrawRace(Console& console, const Race& race, int place, int delayMillisecon
 // where its last step left i, j and m, and all of it in order once it has
 // finished.
 StripContent LaneContent(const RaceLane& lane, int place);
+
+// What the race's panels and the pair view's columns say of a lane: the
+// labels of its counts, and its method's name, bright.
+constexpr ShortText LaneComparisonsLabel = Cp437Text("Összehasonlítás: ");
+constexpr ShortText LaneExchangesLabel = Cp437Text("Csere: ");
+void PutLaneName(Console& console, int method);
