@@ -16,6 +16,7 @@
 #include "process_usage.h"
 #include "pty_terminal.h"
 #include "shown_times.h"
+#include "sortbench_screen.h"
 #include "stats.h"
 
 namespace {
@@ -115,20 +116,14 @@ class Sortbench {
  public:
   explicit Sortbench(PtyTerminal& terminal) : t_(terminal) {}
 
-  // Complete once the cursor has come to rest on the box corner, the last thing an update does.
-  bool MainMenuComplete() const {
-    return t_.Text(5, 17, 6) == "Főmenü" && t_.Text(11, 11, 4) == "Vége" && t_.Cursor() == std::pair{10, 5};
-  }
+  bool MainMenuComplete() const { return ::MainMenuComplete(t_); }
   // The second letter of an item is bright only while the item is highlighted.
   bool Highlighted(int item) const {
     for (int i = 1; i <= 6; ++i)
       if (t_.Bold(12, 5 + i) != (i == item)) return false;
     return true;
   }
-  bool SpinnerTurning() const {
-    const char32_t c = t_.Char(40, 24);
-    return c == U'|' || c == U'/' || c == U'-' || c == U'\\';
-  }
+  bool SpinnerTurning() const { return ::SpinnerTurning(t_); }
   bool Contains(int row, const std::string& text) const { return t_.Row(row).find(text) != std::string::npos; }
 
   // Esc ends a listing page, and Esc again leaves the submenu through its

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pty_terminal.h"
+#include "sortbench_screen.h"
 #include "stats.h"
 
 namespace {
@@ -125,14 +126,8 @@ void Expect(PtyTerminal& terminal, const std::function<bool()>& condition, const
 std::vector<std::string> VerdictPages(const std::string& binary, int size, int pages) {
   PtyTerminal terminal;
   terminal.Start({binary, "--seed", "7"});
-  const auto mainMenu = [&] {
-    return terminal.Text(5, 17, 6) == "Főmenü" && terminal.Text(11, 11, 4) == "Vége" &&
-           terminal.Cursor() == std::pair{10, 5};
-  };
-  const auto spinner = [&] {
-    const char32_t c = terminal.Char(40, 24);
-    return c == U'|' || c == U'/' || c == U'-' || c == U'\\';
-  };
+  const auto mainMenu = [&] { return MainMenuComplete(terminal); };
+  const auto spinner = [&] { return SpinnerTurning(terminal); };
   Expect(terminal, mainMenu, "the main menu");
   terminal.Send("P");
   Expect(terminal, [&] { return terminal.Text(12, 20, 9) == "Tömbméret"; }, "the size prompt");
