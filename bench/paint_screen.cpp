@@ -14,7 +14,7 @@ namespace {
 Screen Painted;
 
 ProgramStop PaintOnce(ConsoleDevice& device) {
-  device.Show(Painted);
+  device.Show(Painted, EveryRowWritten);
   device.ReadKey();
   return {0, ""};
 }

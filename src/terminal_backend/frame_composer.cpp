@@ -16,13 +16,14 @@ void ComposeAsciiRow(std::string_view cp437, const Cell* looks, std::array<Termi
 
 }  // namespace
 
-void ComposeScreen(const Screen& screen, const Screen* composed, bool utf8, int rows, Frame& frame) {
+void ComposeScreen(const Screen& screen, const Screen* composed, uint32_t rowsWritten, bool utf8, int rows,
+                   Frame& frame) {
   frame.Rows = std::min(rows, ScreenRows);
   frame.Columns = ScreenColumns;
   frame.Composed = 0;
   for (int row = 0; row < frame.Rows; ++row) {
     const auto& cells = screen.Cells[row];
-    if (composed != nullptr && cells == composed->Cells[row]) continue;
+    if (composed != nullptr && ((rowsWritten >> row & 1) == 0 || cells == composed->Cells[row])) continue;
     frame.Composed |= 1u << row;
     if (utf8) {
       for (int column = 0; column < ScreenColumns; ++column)

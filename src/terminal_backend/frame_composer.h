@@ -9,10 +9,11 @@
 // The screen as the terminal is to show it, in its top rows: each cell's
 // glyph where the locale speaks UTF-8, else the row in ASCII stand-ins,
 // each character in the look of the cell it stands for. Given the screen
-// the frame was last composed of, only the rows that differ from it are
-// composed anew: a spinner step touches one row, and the rest of the frame
-// is left cold in memory.
-void ComposeScreen(const Screen& screen, const Screen* composed, bool utf8, int rows, Frame& frame);
+// the frame was last composed of, only the rows written since (bit n for
+// row n) that differ from it are composed anew: a spinner step touches one
+// row, and the rest of the screen and the frame is left cold in memory.
+void ComposeScreen(const Screen& screen, const Screen* composed, uint32_t rowsWritten, bool utf8, int rows,
+                   Frame& frame);
 
 // Lines of code page 437 text on an otherwise blank frame of the given
 // size, the cursor after the last line's end.

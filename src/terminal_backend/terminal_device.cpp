@@ -104,9 +104,9 @@ bool TerminalDevice::OutputStalled() const { return output_.Stalled(); }
 
 std::string TerminalDevice::LeaveSequence() const { return leave_ + ClearAtTheEnd(); }
 
-void TerminalDevice::Show(const Screen& screen) {
+void TerminalDevice::Show(const Screen& screen, uint32_t rowsWritten) {
   TakeSignals();
-  Paint(screen);
+  Paint(screen, rowsWritten);
 }
 
 bool TerminalDevice::KeyReady() {
@@ -225,7 +225,7 @@ void TerminalDevice::TakeSignals() {
 
 void TerminalDevice::HandleEvents() {
   TakeSignals();
-  if (full_repaint_ && has_shown_) Paint(shown_);
+  if (full_repaint_ && has_shown_) Paint(shown_, 0);
 }
 
 void TerminalDevice::Suspend() {
@@ -271,11 +271,23 @@ void TerminalDevice::FollowTerminalSize() {
   painter_.Resize(rows_, columns_);
 }
 
+// Only the rows written since the last paint can differ from what it showed.
+void TerminalDevice::Remember(const Screen& screen, uint32_t rowsWritten) {
+  if (&screen == &shown_) return;
+  if (!has_shown_) rowsWritten = EveryRowWritten;
+  for (int row = 0; row < ScreenRows; ++row)
+    if ((rowsWritten >> row & 1) != 0) shown_.Cells[row] = screen.Cells[row];
+  shown_.Active = screen.Active;
+  shown_.CursorColumn = screen.CursorColumn;
+  shown_.CursorRow = screen.CursorRow;
+  has_shown_ = true;
+}
+
 bool TerminalDevice::TerminalTooSmall(const Screen& screen) const {
   return rows_ < RowsNeeded(screen) || columns_ < ScreenColumns;
 }
 
-void TerminalDevice::Paint(const Screen& screen) {
+void TerminalDevice::Paint(const Screen& screen, uint32_t rowsWritten) {
   bool full = full_repaint_ || !has_shown_;
   if (full_repaint_) FollowTerminalSize();
   const bool tooSmall = TerminalTooSmall(screen);
@@ -286,7 +298,7 @@ void TerminalDevice::Paint(const Screen& screen) {
   } else {
     // The frame holds the screen last shown unless the notice or a full paint came between.
     const bool holdsShown = has_shown_ && !full && !too_small_;
-    ComposeScreen(screen, holdsShown ? &shown_ : nullptr, utf8_, rows_, frame_);
+    ComposeScreen(screen, holdsShown ? &shown_ : nullptr, rowsWritten, utf8_, rows_, frame_);
   }
   bytes_.clear();
   if (!entered_) bytes_ += enter_;
@@ -294,8 +306,7 @@ void TerminalDevice::Paint(const Screen& screen) {
   if (std::exchange(bell_, false)) bytes_ += bell_string_;
   const bool reached = output_.Send(bytes_);
   entered_ = true;
-  shown_ = screen;
-  has_shown_ = true;
+  Remember(screen, rowsWritten);
   too_small_ = tooSmall;
   // The painter takes the next frame for a difference from this one: a
   // frame that did not arrive whole leaves only a full one to be trusted.

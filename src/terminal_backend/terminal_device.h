@@ -38,7 +38,7 @@ class TerminalDevice final : public ConsoleDevice {
   // then nothing more may wait for it.
   bool OutputStalled() const;
 
-  void Show(const Screen& screen) override;
+  void Show(const Screen& screen, uint32_t rowsWritten) override;
   void Bell() override { bell_ = true; }
   bool KeyReady() override;
   std::optional<DeviceKey> ReadKey() override;
@@ -52,7 +52,8 @@ class TerminalDevice final : public ConsoleDevice {
 
   // One paint: follow the terminal's size, compose the notice or the
   // screen, paint it with the bell, send the frame, remember what was sent.
-  void Paint(const Screen& screen);
+  void Paint(const Screen& screen, uint32_t rowsWritten);
+  void Remember(const Screen& screen, uint32_t rowsWritten);
   void FollowTerminalSize();
   bool TerminalTooSmall(const Screen& screen) const;
   // The terminal's modes and keypad mode for the program, or back as found.

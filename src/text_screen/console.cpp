@@ -1,5 +1,7 @@
 #include "text_screen/console.h"
 
+#include <utility>
+
 #include "runtime/break_flags.h"
 #include "runtime/program_stop.h"
 
@@ -7,8 +9,13 @@ Cell& Console::CursorCell() {
   return display_.At(Active().Left + display_.CursorColumn - 1, Active().Top + display_.CursorRow - 1);
 }
 
+void Console::MarkWritten(int top, int bottom) {
+  for (int row = top; row <= bottom; ++row) rows_written_ |= 1u << (row - 1);
+}
+
 void Console::ScrollWindowUp() {
   const Window& w = Active();
+  MarkWritten(w.Top, w.Bottom);
   for (int row = w.Top; row < w.Bottom; ++row)
     for (int column = w.Left; column <= w.Right; ++column)
       display_.At(column, row) = display_.At(column, row + 1);
@@ -39,6 +46,7 @@ void Console::WriteByte(uint8_t byte) {
       return;
     default:
       CursorCell() = {byte, TextAttribute};
+      MarkWritten(Active().Top + display_.CursorRow - 1, Active().Top + display_.CursorRow - 1);
       // Leaving the right column moves on at once, so writing the window's
       // bottom-right cell scrolls before the next character arrives.
       if (display_.CursorColumn < Active().Width()) {
@@ -62,6 +70,7 @@ void Console::SetWindow(int left, int top, int right, int bottom) {
 
 void Console::ClearWindow() {
   const Window& w = Active();
+  MarkWritten(w.Top, w.Bottom);
   for (int row = w.Top; row <= w.Bottom; ++row)
     for (int column = w.Left; column <= w.Right; ++column) display_.At(column, row) = {' ', TextAttribute};
   display_.CursorColumn = 1;
@@ -130,7 +139,7 @@ void Console::NewLine() {
   PutChar(10);
 }
 
-void Console::Flush() { device_.Show(display_); }
+void Console::Flush() { device_.Show(display_, std::exchange(rows_written_, 0)); }
 
 void Console::BreakCheck() {
   if (const int signalNumber = TakeSignalStop()) StopProgram(128 + signalNumber);

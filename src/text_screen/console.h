@@ -60,11 +60,13 @@ class Console {
  private:
   Window& Active() { return display_.Active; }
   Cell& CursorCell();
+  void MarkWritten(int top, int bottom);
   void ScrollWindowUp();
   void LineFeed();
   void WriteByte(uint8_t byte);
 
   ConsoleDevice& device_;
   Screen display_;
+  uint32_t rows_written_ = EveryRowWritten;  // since the last flush
   uint8_t pending_second_code_ = 0;
 };

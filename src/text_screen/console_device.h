@@ -12,6 +12,9 @@ struct DeviceKey {
   uint8_t Scan = 0;
 };
 
+// A Show's rowsWritten for a screen with nothing known about it.
+constexpr uint32_t EveryRowWritten = ~0u;
+
 // What the console needs from whatever shows the screen and supplies keys:
 // the terminal in the program, a scripted fake in the tests.
 class ConsoleDevice {
@@ -20,8 +23,11 @@ class ConsoleDevice {
 
   // Brings the display up to date with the screen model. Called whenever
   // the program is about to wait (a key read with none typed ahead, a pause)
-  // and at a stop; never per character, nor per key of a burst.
-  virtual void Show(const Screen& screen) = 0;
+  // and at a stop; never per character, nor per key of a burst. Bit n of
+  // rowsWritten is set for each row n (0-based) written since the last
+  // call; every other row is as it was then, so a spinner step need not
+  // have the whole screen looked over.
+  virtual void Show(const Screen& screen, uint32_t rowsWritten) = 0;
   virtual void Bell() = 0;
 
   virtual bool KeyReady() = 0;

@@ -20,7 +20,7 @@ Screen WithBottomRow(bool shown) {
 
 ProgramStop BottomRowThenNone(ConsoleDevice& device) {
   for (bool shown : {true, false}) {
-    device.Show(WithBottomRow(shown));
+    device.Show(WithBottomRow(shown), EveryRowWritten);
     if (!device.ReadKey()) return {1, ""};
   }
   return {0, ""};

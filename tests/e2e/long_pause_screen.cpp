@@ -13,7 +13,7 @@ ProgramStop PauseAMinute(ConsoleDevice& device) {
   Screen screen;
   constexpr std::string_view Word = "pausing";
   for (size_t i = 0; i < Word.size(); ++i) screen.At(static_cast<int>(i) + 1, 1).Char = static_cast<uint8_t>(Word[i]);
-  device.Show(screen);
+  device.Show(screen, EveryRowWritten);
   device.Sleep(60'000);
   if (const int signalNumber = TakeSignalStop()) return {128 + signalNumber, ""};
   return {0, ""};

@@ -17,7 +17,7 @@ Screen With(char spinner, char corner) {
 
 ProgramStop SpinnerThenBack(ConsoleDevice& device) {
   for (const auto& [spinner, corner] : {std::pair{'|', 'a'}, {'/', 'a'}, {'-', 'a'}, {'|', 'b'}}) {
-    device.Show(With(spinner, corner));
+    device.Show(With(spinner, corner), EveryRowWritten);
     if (!device.ReadKey()) return {1, ""};
   }
   return {0, ""};

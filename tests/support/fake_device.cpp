@@ -1,5 +1,7 @@
 #include "support/fake_device.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 #include "runtime/break_flags.h"
@@ -28,7 +30,10 @@ void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
 
 void FakeDevice::Add(DeviceKey key) { keys_.push_back({key, std::exchange(typing_paused_, false)}); }
 
-void FakeDevice::Show(const Screen& screen) {
+void FakeDevice::Show(const Screen& screen, uint32_t rowsWritten) {
+  for (int row = 0; row < ScreenRows; ++row)
+    if ((rowsWritten >> row & 1) == 0 && screen.Cells[row] != shown_.Cells[row])
+      ADD_FAILURE() << "row " << row + 1 << " changed but was not marked as written";
   shown_ = screen;
   if (OnShow) OnShow(screen);
 }

@@ -55,7 +55,9 @@ class FakeDevice final : public ConsoleDevice {
   int Bells = 0;
   uint64_t SleptMilliseconds = 0;
 
-  void Show(const Screen& screen) override;
+  // Also holds the console to its word: a row it did not mark as written
+  // must be as last shown, or the terminal would never show the change.
+  void Show(const Screen& screen, uint32_t rowsWritten) override;
   void Bell() override { ++Bells; }
   bool KeyReady() override;
   std::optional<DeviceKey> ReadKey() override;

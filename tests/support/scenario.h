@@ -30,7 +30,7 @@ class ScenarioDevice final : public ConsoleDevice {
  public:
   explicit ScenarioDevice(FakeDevice& keys) : keys_(keys) {}
 
-  void Show(const Screen& screen) override { keys_.Show(screen); }
+  void Show(const Screen& screen, uint32_t rowsWritten) override { keys_.Show(screen, rowsWritten); }
   void Bell() override { keys_.Bell(); }
   bool KeyReady() override { return keys_.KeyReady(); }
   std::optional<DeviceKey> ReadKey() override { return keys_.ReadKey(); }

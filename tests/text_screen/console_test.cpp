@@ -219,7 +219,7 @@ TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
 class SignalMidWait final : public ConsoleDevice {
  public:
   explicit SignalMidWait(FakeClock& clock) : clock_(clock) {}
-  void Show(const Screen&) override {}
+  void Show(const Screen&, uint32_t) override {}
   void Bell() override {}
   bool KeyReady() override { return false; }
   std::optional<DeviceKey> ReadKey() override { return std::nullopt; }
@@ -261,7 +261,7 @@ TEST(BreakCheck, ATerminatingSignalDuringAPauseEndsItAtOnce) {
 // pending none of them is given out any more.
 class KeysQueuedButWithheld final : public ConsoleDevice {
  public:
-  void Show(const Screen&) override {}
+  void Show(const Screen&, uint32_t) override {}
   void Bell() override {}
   bool KeyReady() override {
     RequestSignalStop(SIGTERM);
