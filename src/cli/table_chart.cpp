@@ -129,8 +129,10 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
             " transform=\"translate(-62," + Fixed(-PlotHeight / 2.0) + ") rotate(-90)\"");
   for (int method = 1; method <= MethodCount; ++method) {
     std::string points;
-    for (const Point& p : PointsOf(rows, fill, method, measure))
-      points += (points.empty() ? "" : " ") + Fixed(p.Size * across) + "," + Fixed(-p.Value * up);
+    for (const Point& p : PointsOf(rows, fill, method, measure)) {
+      if (!points.empty()) points += ' ';
+      points += Fixed(p.Size * across) + "," + Fixed(-p.Value * up);
+    }
     out << "<polyline class=\"method-" << method << "\" points=\"" << points << "\" fill=\"none\" stroke=\""
         << Colours[method - 1] << "\" stroke-width=\"" << LineWidth(method) << "\"><title>" << Utf8(MethodName(method))
         << "</title></polyline>\n";

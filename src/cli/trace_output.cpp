@@ -45,7 +45,10 @@ std::string LinesText(uint16_t lines, bool ranges) {
 
 std::string ArrayText(const StepValues& values, int n) {
   std::string text;
-  for (int value : std::span(values).first(static_cast<size_t>(n))) text += (text.empty() ? "" : " ") + std::to_string(value);
+  for (int value : std::span(values).first(static_cast<size_t>(n))) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(value);
+  }
   return text;
 }
 
