@@ -25,9 +25,8 @@ MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
 TimedWork PlainSortOf(int method, const ElementArray& pattern, int n, ElementArray& scratch) {
   return {[&pattern, &scratch] { scratch = pattern; },
           [method, &pattern, n, &scratch] {
-            PlainWatch plain;
             scratch = pattern;
-            SortWith(method, scratch, n, plain);
+            PlainSort(method, scratch, n);
           }};
 }
 

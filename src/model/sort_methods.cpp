@@ -5,3 +5,8 @@ SortCounts CountedSort(int method, ElementArray& a, int n) {
   SortWith(method, a, n, watch);
   return watch.Counts;
 }
+
+void PlainSort(int method, ElementArray& a, int n) {
+  PlainWatch watch;
+  SortWith(method, a, n, watch);
+}

@@ -199,3 +199,7 @@ void SortWith(int method, ElementArray& a, int n, Watch& watch) {
 
 // Sorts the array and returns what the method did.
 SortCounts CountedSort(int method, ElementArray& a, int n);
+
+// Sorts the array counting nothing, as the clock sees it: the one copy of
+// each timed loop, compiled with the rest of the model.
+void PlainSort(int method, ElementArray& a, int n);

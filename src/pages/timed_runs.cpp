@@ -42,9 +42,8 @@ void SortEntry(Console& console, Workbench& bench, int method) {
 }
 
 void SortAndReport(Console& console, Workbench& bench, int method) {
-  PlainWatch plain;
   MarkStart(bench);
-  SortWith(method, bench.Working, bench.ArraySize, plain);
+  PlainSort(method, bench.Working, bench.ArraySize);
   MarkStop(bench);
   const MethodFigures measure = MeasureMethod(method, bench.Pattern, bench.ArraySize, *bench.Monotonic);
   ReportRun(console, bench, MethodName(method));
