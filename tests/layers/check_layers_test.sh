@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree as it is and fails on each fault
 # planted in a copy of it: an include that reaches up between two program
-# folders, two modules including each other, and folder lists that lead in
-# a circle.
+# folders, two modules including each other, folder lists that lead in a
+# circle, a page that talks to the terminal and a folder with no place.
 set -uo pipefail
 root=$1
 work=$(mktemp -d)
@@ -40,6 +40,10 @@ expect fail "two modules including each other" "include each other in a loop"
 fresh_copy
 sed -i 's/^    model) echo "runtime" ;;/    model) echo "runtime pages" ;;/' "$work/check-layers"
 expect fail "folder lists in a circle" "src/model lies beneath itself"
+
+fresh_copy
+sed -i '1i #include <termios.h>' "$work/src/pages/listing.cpp"
+expect fail "a page talking to the terminal" "pages/listing.cpp talks to the terminal"
 
 fresh_copy
 mkdir "$work/src/extras"
