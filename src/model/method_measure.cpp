@@ -25,8 +25,9 @@ MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
 TimedWork PlainSortOf(int method, const ElementArray& pattern, int n, ElementArray& scratch) {
   return {[&pattern, &scratch] { scratch = pattern; },
           [method, &pattern, n, &scratch] {
+            PlainWatch plain;
             scratch = pattern;
-            PlainSort(method, scratch, n);
+            SortWith(method, scratch, n, plain);
           }};
 }
 

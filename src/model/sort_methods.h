@@ -200,6 +200,6 @@ void SortWith(int method, ElementArray& a, int n, Watch& watch) {
 // Sorts the array and returns what the method did.
 SortCounts CountedSort(int method, ElementArray& a, int n);
 
-// Sorts the array counting nothing, as the clock sees it: the one copy of
-// each timed loop, compiled with the rest of the model.
+// Sorts the array counting nothing, for the sort page's clock readings.
+// Compiled here, with the model's options, rather than in each caller.
 void PlainSort(int method, ElementArray& a, int n);
