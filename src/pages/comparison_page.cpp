@@ -16,12 +16,11 @@
 
 namespace {
 
-constexpr ShortText Elements = Cp437Text(" elem");
+constexpr ShortText HeadingUnit = Cp437Text(" elem");
 constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idő (µs)    Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
 constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
 constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
-constexpr ShortText And = Cp437Text(" és ");
 constexpr ShortText Right = Cp437Text("rendben");
 constexpr ShortText Wrong = Cp437Text("HIBA");
 
@@ -49,7 +48,7 @@ long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + m
 std::string Heading(const Workbench& bench) {
   std::string heading(ComparisonTitle.View());
   heading += std::to_string(bench.ArraySize);
-  heading += Elements.View();
+  heading += HeadingUnit.View();
   if (bench.LastFill.Fill != nullptr && bench.LastFill.Size == bench.ArraySize) {
     heading += ", ";
     heading += bench.LastFill.Fill->Heading.View();
@@ -113,7 +112,7 @@ void ShowSummary(Console& console, const std::array<MethodFigures, MethodCount>&
 std::string NamesJoined(const std::vector<int>& methods) {
   std::string names;
   for (size_t m = 0; m < methods.size(); ++m) {
-    if (m > 0) names += m + 1 == methods.size() ? std::string(And.View()) : ", ";
+    if (m > 0) names += m + 1 == methods.size() ? std::string(AndBetweenNames.View()) : ", ";
     names += MethodName(methods[m]);
   }
   return names;

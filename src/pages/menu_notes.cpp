@@ -6,7 +6,7 @@
 namespace {
 
 constexpr ShortText ArrayStart = Cp437Text("A tömb: ");
-constexpr ShortText Elements = Cp437Text(" elem, ");
+constexpr ShortText SizeUnit = Cp437Text(" elem, ");
 constexpr ShortText NotFilled = Cp437Text("még nincs föltöltve.");
 constexpr ShortText FirstOnes = Cp437Text("az első ");
 constexpr ShortText Filled = Cp437Text(" föltöltve.");
@@ -21,7 +21,7 @@ constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny mind az ött
 std::string ArrayNote(const Workbench& bench) {
   std::string note(ArrayStart.View());
   note += std::to_string(bench.ArraySize);
-  note += Elements.View();
+  note += SizeUnit.View();
   if (bench.LastFill.Fill == nullptr) return note + std::string(NotFilled.View());
   // A size grown since the fill leaves the positions past it as they were.
   if (bench.LastFill.Size < bench.ArraySize)

@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/short_text.h"
+
 constexpr uint8_t FrameChar = 177;  // the medium shade of code page 437
 constexpr uint8_t FullBlock = 219;  // the bars' block of code page 437
+
+// Between the last two names of a list: "Buborék és Beillesztéses".
+constexpr ShortText AndBetweenNames = Cp437Text(" és ");
 
 // Makes the rectangle from screen column x, row y the active window, one
 // column wider and one row taller than the frame, blanks it and draws a

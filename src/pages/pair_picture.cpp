@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int FirstRow = 2;
-constexpr int KeysRow = 23;
 constexpr int InfoColumn = 56;  // past the longest line of any text
 
 constexpr ShortText Done = Cp437Text("Kész.");
@@ -50,8 +49,8 @@ void DrawPair(Console& console, const Race& race, int place, int delayMillisecon
   const RaceLane& second = race.Lanes.at(1);
   const int firstLines = AlgorithmTextOf(first.Record.Method).LineCount;
   const int secondLines = AlgorithmTextOf(second.Record.Method).LineCount;
-  const int stripRows = KeysRow - FirstRow - firstLines - secondLines;
+  const int stripRows = StepKeysRow - FirstRow - firstLines - secondLines;
   DrawBlock(console, first, place, FirstRow, stripRows / 2);
   DrawBlock(console, second, place, FirstRow + firstLines + stripRows / 2, stripRows - stripRows / 2);
-  PutKeys(console, KeysRow, delayMilliseconds);
+  PutKeys(console, StepKeysRow, delayMilliseconds);
 }

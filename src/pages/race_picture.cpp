@@ -17,7 +17,6 @@ constexpr int PlaceColumn = 3;
 constexpr int NameColumn = 7;
 constexpr int CountsColumn = 29;
 constexpr int ClockRow = 22;
-constexpr int KeysRow = 23;
 constexpr int LineWidth = 76;
 
 constexpr ShortText ClockLabel = Cp437Text("Lépés: ");
@@ -66,7 +65,7 @@ std::vector<std::string> RankingRows(const Race& race) {
 void DrawFooter(Console& console, const Race& race, int place, int delayMilliseconds) {
   if (place == RaceEnd(race)) {
     const std::vector<std::string> rows = RankingRows(race);
-    for (int row = ClockRow; row <= KeysRow; ++row) {
+    for (int row = ClockRow; row <= StepKeysRow; ++row) {
       BlankRow(console, row, PlaceColumn);
       if (row - ClockRow < static_cast<int>(rows.size())) console.PutText(rows[row - ClockRow]);
     }
@@ -74,7 +73,7 @@ void DrawFooter(Console& console, const Race& race, int place, int delayMillisec
   }
   BlankRow(console, ClockRow, PlaceColumn);
   console.PutText(std::string(ClockLabel.View()) + std::to_string(place));
-  PutKeys(console, KeysRow, delayMilliseconds);
+  PutKeys(console, StepKeysRow, delayMilliseconds);
 }
 
 }  // namespace

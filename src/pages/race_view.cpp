@@ -20,7 +20,6 @@ namespace {
 constexpr ShortText RaceHeading = Cp437Text("Verseny");
 constexpr ShortText RaceKeys = Cp437Text("Billentyűk a versenyben:");
 constexpr ShortText PairKeys = Cp437Text("Billentyűk a két módszer együttes nézetében:");
-constexpr ShortText And = Cp437Text(" és ");
 
 using RacePicture = void (*)(Console&, const Race&, int, int);
 
@@ -63,6 +62,6 @@ void ShowRace(Console& console, const LessonArray& lesson, int delay) {
 
 void ShowPair(Console& console, const LessonArray& lesson, int first, int second, int delay) {
   const std::array<int, 2> pair = {first, second};
-  const std::string heading = std::string(MethodName(first)) + std::string(And.View()) + std::string(MethodName(second));
+  const std::string heading = std::string(MethodName(first)) + std::string(AndBetweenNames.View()) + std::string(MethodName(second));
   RaceView(console, StartRace(pair, lesson.Values, lesson.Size), delay, heading, PairKeys.View(), DrawPair).Run();
 }

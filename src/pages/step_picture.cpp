@@ -4,6 +4,7 @@
 #include <span>
 
 #include "pages/bar_strip.h"
+#include "pages/page_frame.h"
 #include "pages/timed_runs.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
@@ -17,7 +18,6 @@ constexpr int VariableColumn = 60;
 constexpr StripRows BarRows{10, 11, true, true};
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
-constexpr int KeysRow = 23;
 constexpr int ScoreColumn = 57;
 
 constexpr ShortText Done = Cp437Text("Kész.");
@@ -25,7 +25,6 @@ constexpr ShortText Keys = Cp437Text("Szóköz: előre  Backspace: vissza  Enter
 constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyűk");
 constexpr ShortText NotGreater = Cp437Text(" ≤ ");
 constexpr ShortText WithItself = Cp437Text(" önmagával");
-constexpr ShortText And = Cp437Text(" és ");
 
 std::string Element(int position, int value) {
   return "A[" + std::to_string(position) + "] = " + std::to_string(value);
@@ -67,7 +66,7 @@ void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds)
     console.PutText(Done.View());
   else if (scene.Step != nullptr)
     console.PutText(StepText(*scene.Step));
-  PutKeys(console, KeysRow, delayMilliseconds);
+  PutKeys(console, StepKeysRow, delayMilliseconds);
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ std::string StepText(const SortStep& step) {
   } else if (step.First == step.Second) {
     text += WithItself.View();
   } else {
-    text += And.View();
+    text += AndBetweenNames.View();
     text += Element(step.Second, step.SecondValue);
   }
   if (step.Exchanged) text += ": csere";

@@ -52,6 +52,7 @@ void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, in
 
 // The keys row of every stepped view, with the delay between steps.
 void PutKeys(Console& console, int row, int delayMilliseconds);
+constexpr int StepKeysRow = 23;
 
 // The lines the step ran: black on grey.
 constexpr uint8_t ReverseVideo = 0x70;
