@@ -17,8 +17,8 @@ JOBS ?= $(shell nproc)
 # The test build keeps line tables only (-g1): all a sanitizer's report
 # needs, at less compiling than full debug information.
 # End-to-end tests spend most of their time waiting on a pseudo-terminal,
-# so ctest runs three tests a core.
-TEST_JOBS ?= $(shell echo $$(( 3 * $(JOBS) )))
+# so ctest runs five tests a core.
+TEST_JOBS ?= $(shell echo $$(( 5 * $(JOBS) )))
 PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
 STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
