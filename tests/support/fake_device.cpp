@@ -1,7 +1,7 @@
 #include "support/fake_device.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "runtime/break_flags.h"
@@ -31,9 +31,13 @@ void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
 void FakeDevice::Add(DeviceKey key) { keys_.push_back({key, std::exchange(typing_paused_, false)}); }
 
 void FakeDevice::Show(const Screen& screen, uint32_t rowsWritten) {
+  // The fuzz targets use this device too, without GoogleTest: a broken
+  // promise ends the run where it is found.
   for (int row = 0; row < ScreenRows; ++row)
-    if ((rowsWritten >> row & 1) == 0 && screen.Cells[row] != shown_.Cells[row])
-      ADD_FAILURE() << "row " << row + 1 << " changed but was not marked as written";
+    if ((rowsWritten >> row & 1) == 0 && screen.Cells[row] != shown_.Cells[row]) {
+      std::fprintf(stderr, "row %d changed but was not marked as written\n", row + 1);
+      std::abort();
+    }
   shown_ = screen;
   if (OnShow) OnShow(screen);
 }
