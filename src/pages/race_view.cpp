@@ -62,6 +62,7 @@ void ShowRace(Console& console, const LessonArray& lesson, int delay) {
 
 void ShowPair(Console& console, const LessonArray& lesson, int first, int second, int delay) {
   const std::array<int, 2> pair = {first, second};
-  const std::string heading = std::string(MethodName(first)) + std::string(AndBetweenNames.View()) + std::string(MethodName(second));
+  const std::string heading =
+      std::string(MethodName(first)) + std::string(AndBetweenNames.View()) + std::string(MethodName(second));
   RaceView(console, StartRace(pair, lesson.Values, lesson.Size), delay, heading, PairKeys.View(), DrawPair).Run();
 }
