@@ -21,7 +21,9 @@ MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
 }
 
 // The timed runs count nothing: the same method over the same checked
-// array, under a watch that compiles away.
+// array, under a watch that compiles away. The sort stays inlined here
+// rather than calling PlainSort: compiled inside that function, minimum
+// selection's loop ran twice as slow.
 TimedWork PlainSortOf(int method, const ElementArray& pattern, int n, ElementArray& scratch) {
   return {[&pattern, &scratch] { scratch = pattern; },
           [method, &pattern, n, &scratch] {
