@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "kernel_ratio.h"
 #include "paint_limit.h"
 #include "process_usage.h"
 #include "pty_terminal.h"
@@ -408,8 +407,8 @@ void PrintRow(const char* figure, Figures& ours, Figures& peer, PaintLimits& lim
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "kernels") {
-    PrintKernelRatios();
+  if (argc > 1 && std::string(argv[1]) == "times") {
+    PrintFirstRunTimes(SORTBENCH_BINARY, 5);
     PrintBubbleRatios(SORTBENCH_BINARY, 5);
     PrintVerdictPages(SORTBENCH_BINARY, 16);
     return 0;
@@ -452,7 +451,7 @@ int main(int argc, char** argv) {
                              "spinner wake-ups per s", "spinner preemptions per s", "paste CPU ms", "paused step view CPU ms",
                              "paused step view wake-ups", "start-up ms"})
     PrintRow(figure, ours, peer, limits, ticker, before);
-  PrintKernelRatios();
+  PrintFirstRunTimes(SORTBENCH_BINARY, runs);
   PrintBubbleRatios(SORTBENCH_BINARY, runs);
   PrintVerdictPages(SORTBENCH_BINARY, 16);
   return 0;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "model/method_measure.h"
+#include "model/method_table.h"
+#include "plain_sorts.h"
 #include "pty_terminal.h"
+#include "runtime/random.h"
 #include "sortbench_screen.h"
 #include "stats.h"
 
@@ -50,8 +55,8 @@ struct TableRow {
 // fill -> method -> size -> the row, from one run of `--table --csv`.
 using TableRun = std::map<std::string, std::map<std::string, std::map<int, TableRow>>>;
 
-TableRun RunTable(const std::string& binary, const std::string& fill) {
-  const std::string command = binary + " --table --size 100,200,400,1000 --fill " + fill + " --seed 7 --csv";
+TableRun RunTable(const std::string& binary, const std::string& fill, const std::string& sizes) {
+  const std::string command = binary + " --table --size " + sizes + " --fill " + fill + " --seed 7 --csv";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
     std::fprintf(stderr, "bench: cannot run %s\n", command.c_str());
@@ -79,7 +84,7 @@ std::map<std::pair<std::string, int>, Series> BubbleRatios(const std::string& bi
   std::map<std::pair<std::string, int>, Series> ratios;
   for (int r = 0; r < runs; ++r)
     for (const std::string fill : {"random", "descending"}) {
-      TableRun run = RunTable(binary, fill);
+      TableRun run = RunTable(binary, fill, "100,200,400,1000");
       for (const auto& [size, bubble] : run[fill]["bubble"]) {
         const TableRow improved = run[fill]["improved-bubble"][size];
         ratios[{fill, size}].Add((bubble.Microseconds / bubble.Comparisons) /
@@ -154,7 +159,110 @@ std::vector<std::string> VerdictPages(const std::string& binary, int size, int p
   return verdicts;
 }
 
+constexpr int FirstRunSizes[] = {100, 200, 400, 800};
+constexpr int NeverSeenArrays = 15;
+
+// Microseconds of one plain-loop sort of each of NeverSeenArrays arrays
+// filled as the random fill fills, each sorted once: the processor meets
+// every one for the first time. The median of them.
+double NeverSeenMicroseconds(int method, int n, RandomGenerator& random) {
+  std::vector<double> times;
+  PlainArray a{};
+  for (int k = 0; k < NeverSeenArrays; ++k) {
+    for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(random.Below(n));
+    const auto start = std::chrono::steady_clock::now();
+    PlainSorts[method - 1](a, n);
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (!std::is_sorted(a.begin() + 1, a.begin() + n + 1)) {
+      std::fprintf(stderr, "bench: plain loop %d does not sort\n", method);
+      std::exit(1);
+    }
+  }
+  return Median(times);
+}
+
+// Per method token and size: the program's time, the never-seen median,
+// and the program's time per doubling over one run each.
+struct FirstRunSeries {
+  std::map<std::string, std::map<int, Series>> Program, NeverSeen, ProgramGrowth, NeverSeenGrowth;
+};
+
+void MeasureFirstRuns(const std::string& binary, int run, FirstRunSeries& series) {
+  std::string sizes;
+  for (int n : FirstRunSizes) {
+    if (!sizes.empty()) sizes += ',';
+    sizes += std::to_string(n);
+  }
+  TableRun table = RunTable(binary, "random", sizes);
+  RandomGenerator random{static_cast<uint32_t>(20261213 + run)};
+  for (int method = 1; method <= MethodCount; ++method) {
+    const std::string token(MethodOf(method).Token);
+    double before = 0, neverSeenBefore = 0;
+    for (int n : FirstRunSizes) {
+      const double program = table["random"][token][n].Microseconds;
+      const double neverSeen = NeverSeenMicroseconds(method, n, random);
+      series.Program[token][n].Add(program);
+      series.NeverSeen[token][n].Add(neverSeen);
+      if (before > 0) {
+        series.ProgramGrowth[token][n].Add(program / before);
+        series.NeverSeenGrowth[token][n].Add(neverSeen / neverSeenBefore);
+      }
+      before = program;
+      neverSeenBefore = neverSeen;
+    }
+  }
+}
+
+std::string Shown(const Series& series, const char* format = "%.2f") {
+  const std::string one = format;
+  char text[64];
+  std::snprintf(text, sizeof text, (one + " [" + one + ".." + one + "]").c_str(), series.Median(), series.Min(),
+                series.Max());
+  return text;
+}
+
+void PrintFirstRunTable(const FirstRunSeries& series, const char* machine) {
+  std::printf("\n%s:\n\n", machine);
+  std::printf("| %-17s | %4s | %-24s | %-24s | %-18s |\n", "method", "size", "sortbench µs", "never seen µs",
+              "sortbench / never");
+  std::printf("|-------------------|------|--------------------------|--------------------------|--------------------|\n");
+  for (int method = 1; method <= MethodCount; ++method) {
+    const std::string token(MethodOf(method).Token);
+    for (int n : FirstRunSizes) {
+      Series ratio;
+      const Series& program = series.Program.at(token).at(n);
+      const Series& neverSeen = series.NeverSeen.at(token).at(n);
+      for (size_t r = 0; r < program.Values().size(); ++r) ratio.Add(program.Values()[r] / neverSeen.Values()[r]);
+      std::printf("| %-17s | %4d | %-24s | %-24s | %-18s |\n", token.c_str(), n, Shown(program, "%.1f").c_str(),
+                  Shown(neverSeen, "%.1f").c_str(), Shown(ratio).c_str());
+    }
+  }
+  std::printf("\nTime per doubling (the comparisons grow 4.0x, minimum selection's exchanges 2.0x):\n\n");
+  std::printf("| %-17s | %7s | %-18s | %-18s |\n", "method", "sizes", "sortbench --table", "never seen");
+  std::printf("|-------------------|---------|--------------------|--------------------|\n");
+  for (int method = 1; method <= MethodCount; ++method) {
+    const std::string token(MethodOf(method).Token);
+    for (const auto& [n, growth] : series.ProgramGrowth.at(token))
+      std::printf("| %-17s | %3d-%-3d | %-18s | %-18s |\n", token.c_str(), n / 2, n, Shown(growth).c_str(),
+                  Shown(series.NeverSeenGrowth.at(token).at(n)).c_str());
+  }
+}
+
 }  // namespace
+
+void PrintFirstRunTimes(const std::string& binary, int runs) {
+  std::printf("\nFirst-run times, random fill: `sortbench --table --fill random --seed 7` against the median of\n"
+              "single plain-loop sorts of %d never-seen arrays of the same size, each sorted once;\n"
+              "median [min..max] of %d runs.\n", NeverSeenArrays, runs);
+  FirstRunSeries quiet, busy;
+  for (int run = 0; run < runs; ++run) MeasureFirstRuns(binary, run, quiet);
+  {
+    BusyLoop loop;
+    for (int run = 0; run < runs; ++run) MeasureFirstRuns(binary, run, busy);
+  }
+  PrintFirstRunTable(quiet, "Quiet");
+  PrintFirstRunTable(busy, "One busy loop beside");
+}
 
 void PrintBubbleRatios(const std::string& binary, int runs) {
   std::printf("\nBubble / improved bubble, time per comparison, from `sortbench --table --seed 7 --csv`;\n"

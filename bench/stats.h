@@ -17,6 +17,7 @@ class Series {
     const size_t rank = static_cast<size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(rank, sorted.size() - 1)];
   }
+  const std::vector<double>& Values() const { return values_; }
   void Merge(const Series& other) { values_.insert(values_.end(), other.values_.begin(), other.values_.end()); }
 
  private:

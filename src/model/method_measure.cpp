@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "runtime/decimal_text.h"
+#include "runtime/random.h"
 
 namespace {
 
@@ -20,25 +22,27 @@ MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
   return figures;
 }
 
-// The timed runs count nothing: the same method over the same checked
-// array, under a watch that compiles away. The sort stays inlined here
-// rather than calling PlainSort: compiled inside that function, minimum
-// selection's loop ran twice as slow.
-TimedWork PlainSortOf(int method, const ElementArray& pattern, int n, ElementArray& scratch) {
-  return {[&pattern, &scratch] { scratch = pattern; },
-          [method, &pattern, n, &scratch] {
-            PlainWatch plain;
-            scratch = pattern;
-            SortWith(method, scratch, n, plain);
-          }};
+// The pattern's values in a new order, each order equally likely.
+void Shuffle(ElementArray& a, int n, RandomGenerator& random) {
+  for (int last = n; last >= 2; --last) std::swap(a[last], a[random.Below(last) + 1]);
+}
+
+// The median of SampleCount empty intervals: what one reading adds to a sample.
+double ReadingNanoseconds(MonotonicClock& clock) {
+  std::vector<double> intervals;
+  while (intervals.size() < SampleCount) {
+    const int64_t start = clock.Now();
+    intervals.push_back(static_cast<double>(clock.Now() - start));
+  }
+  return Median(intervals);
 }
 
 }  // namespace
 
 MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock) {
   MethodFigures figures = CountedFigures(method, pattern, n);
-  ElementArray scratch;
-  const PreciseTime time = TimesBeyondCopy(clock, {PlainSortOf(method, pattern, n, scratch)})[0];
+  SortScratch scratch;
+  const PreciseTime time = FirstRunTimes(clock, {FirstSortsOf(method, pattern, n, scratch)})[0];
   figures.Microseconds = time.Microseconds;
   figures.SpreadPercent = time.SpreadPercent;
   return figures;
@@ -46,18 +50,31 @@ MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, Mono
 
 std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
   std::array<MethodFigures, MethodCount> all;
-  std::array<ElementArray, MethodCount> scratch;
+  std::array<SortScratch, MethodCount> scratch;
   std::vector<TimedWork> work;
   for (int method = 1; method <= MethodCount; ++method) {
     all[method - 1] = CountedFigures(method, pattern, n);
-    work.push_back(PlainSortOf(method, pattern, n, scratch[method - 1]));
+    work.push_back(FirstSortsOf(method, pattern, n, scratch[method - 1]));
   }
-  const std::vector<PreciseTime> times = TimesBeyondCopy(clock, work);
+  const std::vector<PreciseTime> times = FirstRunTimes(clock, work);
   for (int m = 0; m < MethodCount; ++m) {
     all[m].Microseconds = times[m].Microseconds;
     all[m].SpreadPercent = times[m].SpreadPercent;
   }
   return all;
+}
+
+// The sort stays inlined in its lambda rather than calling PlainSort:
+// compiled inside that function, minimum selection's loop ran twice as slow.
+TimedWork FirstSortsOf(int method, const ElementArray& pattern, int n, SortScratch& scratch) {
+  scratch.Sorting = pattern;
+  return {[&scratch, n] { Shuffle(scratch.Sorting, n, scratch.Random); },
+          [&scratch, &pattern] { scratch.Sorting = pattern; },
+          [method, n, &scratch] {
+            PlainWatch plain;
+            SortWith(method, scratch.Sorting, n, plain);
+          },
+          UnlearningSorts(n)};
 }
 
 double Median(std::vector<double> values) {
@@ -78,41 +95,25 @@ double SpreadPercent(const std::vector<double>& samples) {
   return 100 * Median(deviations) / median;
 }
 
-double SampleNanoseconds(MonotonicClock& clock, const std::function<void()>& repetition) {
-  const int64_t start = clock.Now();
-  int64_t elapsed = 0;
-  long repetitions = 0;
-  do {
-    repetition();
-    ++repetitions;
-    elapsed = clock.Now() - start;
-  } while (elapsed < MinimumSampleNanoseconds);
-  return static_cast<double>(elapsed) / static_cast<double>(repetitions);
+int UnlearningSorts(int n) {
+  const long pairs = std::max(1L, static_cast<long>(n) * n);
+  const long smallest = static_cast<long>(MinArraySize) * MinArraySize;
+  const long sorts = (UnlearningElementPairs + pairs - 1) / pairs;
+  return static_cast<int>(std::clamp(sorts, 1L, UnlearningElementPairs / smallest));
 }
 
-double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& repetition) {
-  std::vector<double> samples;
-  while (samples.size() < SampleCount) samples.push_back(SampleNanoseconds(clock, repetition));
-  return Median(samples);
-}
-
-std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vector<TimedWork>& work) {
+std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<TimedWork>& work) {
   struct Sampling {
-    double CopyNanoseconds = 0;
-    std::vector<double> Sorts;  // each the sort alone, so the spread is the sort's own
-    int64_t Spent = 0;          // on this work's samples, its copy's included
+    std::vector<double> Sorts;
+    int64_t Spent = 0;  // on this work's samples, its untimed sorts included
 
     bool WantsMore() const {
       return Sorts.size() < SampleCount ||
              (SpreadPercent(Sorts) > QuietSpreadPercent && Spent < SamplingBudgetNanoseconds);
     }
   };
+  const double reading = ReadingNanoseconds(clock);
   std::vector<Sampling> samplings(work.size());
-  for (size_t w = 0; w < work.size(); ++w) {
-    const int64_t start = clock.Now();
-    samplings[w].CopyNanoseconds = MedianNanoseconds(clock, work[w].Copy);
-    samplings[w].Spent = clock.Now() - start;
-  }
   // A sample of each in turn, so that a stretch of a busy machine slows
   // them all alike instead of the one that happened to be sampled then.
   for (bool more = true; more;) {
@@ -121,8 +122,16 @@ std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vecto
       Sampling& sampling = samplings[w];
       if (!sampling.WantsMore()) continue;
       const int64_t start = clock.Now();
-      sampling.Sorts.push_back(SampleNanoseconds(clock, work[w].CopyAndSort) - sampling.CopyNanoseconds);
-      sampling.Spent += clock.Now() - start;
+      for (int other = 0; other < work[w].UnlearningSorts; ++other) {
+        work[w].LoadOther();
+        work[w].Sort();
+      }
+      work[w].LoadPattern();
+      const int64_t sortStart = clock.Now();
+      work[w].Sort();
+      const int64_t sortEnd = clock.Now();
+      sampling.Sorts.push_back(static_cast<double>(sortEnd - sortStart) - reading);
+      sampling.Spent += sortEnd - start;
       more = true;
     }
   }
@@ -130,16 +139,6 @@ std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vecto
   for (const Sampling& sampling : samplings)
     times.push_back({std::max(0.0, Median(sampling.Sorts) / 1000.0), SpreadPercent(sampling.Sorts)});
   return times;
-}
-
-PreciseTime TimeBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                           const std::function<void()>& copyAndSort) {
-  return TimesBeyondCopy(clock, {{copy, copyAndSort}})[0];
-}
-
-double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                              const std::function<void()>& copyAndSort) {
-  return TimeBeyondCopy(clock, copy, copyAndSort).Microseconds;
 }
 
 std::string SpreadText(double percent) { return PlusMinus + PercentText(percent) + "%"; }

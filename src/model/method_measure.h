@@ -9,13 +9,14 @@
 #include "model/element_array.h"
 #include "model/sort_methods.h"
 #include "runtime/monotonic_clock.h"
+#include "runtime/random.h"
 
 // What one method does with positions 1..n of a pattern, measured without a
 // screen: the sort page, the comparison page and the command-line table all
 // show these figures.
 struct MethodFigures {
   SortCounts Counts;         // from a counted run of its own
-  double Microseconds = 0;   // one sort of the pattern, copy cost taken off, never below 0
+  double Microseconds = 0;   // one sort of the pattern, not learned, never below 0
   double SpreadPercent = 0;  // how far its samples stray from it, see SpreadPercent
   bool Sorted = false;       // the counted run left the pattern's values ascending
 };
@@ -25,17 +26,31 @@ MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, Mono
 // Methods 1..MethodCount in the sorting menu's order, each on the same pattern.
 std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock);
 
-// The sampling rule. A sort of 1000 entries takes microseconds, far less
-// than a clock reading resolves reliably, so each sample repeats the work
-// until MinimumSampleNanoseconds have passed, and the median of at least
-// SampleCount samples keeps a preempted sample from counting. While the
-// samples stray more than QuietSpreadPercent, more are taken, up to
-// SamplingBudgetNanoseconds for a method: a busy machine gets a longer
-// look, and five methods still take a quarter of a second at most.
+// The sampling rule. The class is to see how long a method takes on an
+// array it meets for the first time. A processor that sorts the same few
+// hundred elements over and over learns which way each comparison goes and
+// runs up to three times as fast, so no sample repeats the pattern's sort:
+// each times one sort of it, alone, after the same code has sorted other
+// arrays untimed (the pattern's values in new orders), enough of them that
+// the processor has forgotten the pattern (see UnlearningSorts). The
+// median of at least SampleCount samples keeps a preempted sample from
+// counting. While the samples stray more than QuietSpreadPercent, more are
+// taken, up to SamplingBudgetNanoseconds for a method, the untimed sorts
+// included: a busy machine gets a longer look, and five methods still take
+// a quarter of a second at most.
 constexpr int SampleCount = 11;
-constexpr int64_t MinimumSampleNanoseconds = 1'000'000;
 constexpr double QuietSpreadPercent = 5.0;
 constexpr int64_t SamplingBudgetNanoseconds = 50'000'000;
+
+// A processor remembers the way of some ten thousand comparisons. Sorting
+// 100 elements forgot the last sort of them only after 16 sorts of other
+// arrays, 200 elements after 4: a method sorts other arrays until they
+// have had this many pairs of elements between them.
+constexpr long UnlearningElementPairs = 160'000;
+
+// How many other arrays of n elements a method sorts between two samples:
+// at least one, and no more than an array of MinArraySize needs.
+int UnlearningSorts(int n);
 
 // The middle value; of an even count, the mean of the two middle ones.
 double Median(std::vector<double> values);
@@ -45,34 +60,37 @@ double Median(std::vector<double> values);
 // of 0 or below.
 double SpreadPercent(const std::vector<double>& samples);
 
-// Nanoseconds one repetition takes in one sample.
-double SampleNanoseconds(MonotonicClock& clock, const std::function<void()>& repetition);
-
-// Nanoseconds one repetition takes: the median of SampleCount samples.
-double MedianNanoseconds(MonotonicClock& clock, const std::function<void()>& repetition);
-
 struct PreciseTime {
   double Microseconds = 0;  // never below 0
   double SpreadPercent = 0;
 };
 
+// One method's sort, in three parts: the sort runs the same code on
+// whatever was loaded last, so that the untimed sorts teach the processor
+// the very branches the timed one takes.
 struct TimedWork {
-  std::function<void()> Copy;
-  std::function<void()> CopyAndSort;
+  std::function<void()> LoadOther;    // another array of the pattern's values
+  std::function<void()> LoadPattern;  // the array the page shows
+  std::function<void()> Sort;         // what was loaded, the only part timed
+  int UnlearningSorts = 1;            // LoadOther and Sort before each sample
 };
 
-// What each "copy, then sort" takes beyond its copy alone: the copy by
-// MedianNanoseconds, the sort sampled by the whole rule above, one sample
-// of each work in turn.
-std::vector<PreciseTime> TimesBeyondCopy(MonotonicClock& clock, const std::vector<TimedWork>& work);
+// What a method's timed work sorts, and the generator that orders the
+// other arrays: a fixed seed, so that a measure does the same work each time.
+struct SortScratch {
+  ElementArray Sorting;
+  RandomGenerator Random{20261213};
+};
 
-// TimesBeyondCopy of one work.
-PreciseTime TimeBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                           const std::function<void()>& copyAndSort);
+// The method's sort of positions 1..n of the pattern as FirstRunTimes
+// takes it, counting nothing, under a watch that compiles away; the other
+// arrays are the pattern's values shuffled. The scratch must outlive it.
+TimedWork FirstSortsOf(int method, const ElementArray& pattern, int n, SortScratch& scratch);
 
-// The microseconds of TimeBeyondCopy.
-double MicrosecondsBeyondCopy(MonotonicClock& clock, const std::function<void()>& copy,
-                              const std::function<void()>& copyAndSort);
+// What one sort of each work's pattern takes, sampled by the rule above,
+// one sample of each work in turn; the clock's own reading cost is taken
+// off.
+std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<TimedWork>& work);
 
 constexpr char PlusMinus = '\xF1';  // "±" in code page 437
 

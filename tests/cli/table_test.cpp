@@ -50,7 +50,7 @@ class TableCsv : public ::testing::Test {
 
  private:
   FakeClock time_of_day_;
-  FakeMonotonicClock clock_{MinimumSampleNanoseconds};
+  FakeMonotonicClock clock_{1'000'000};  // a millisecond a reading
 };
 
 const std::vector<std::string> Header = {"fill",      "method",  "size",       "comparisons",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,47 +14,71 @@ namespace {
 
 constexpr int64_t Millisecond = 1'000'000;
 
-// Each repetition moves the clock on by the next of the given costs.
-std::function<void()> Costing(FakeMonotonicClock& clock, std::vector<int64_t> costs, size_t& calls) {
-  return [&clock, costs, &calls] { clock.Advance(costs[calls++ % costs.size()]); };
+// A work whose parts cost what the test says and note their order in
+// `order`: o loads another array, p the pattern, s sorts.
+struct ScriptedWork {
+  FakeMonotonicClock& Clock;
+  std::string& Order;
+  std::vector<int64_t> SortCosts;  // of the timed sorts, in turn
+  int64_t UntimedCost = 0;         // of each part that is not timed
+  size_t TimedSorts = 0;
+
+  TimedWork Work(int unlearningSorts) {
+    auto patternLoaded = std::make_shared<bool>(false);
+    return {[this, patternLoaded] {
+              Order += 'o';
+              *patternLoaded = false;
+              Clock.Advance(UntimedCost);
+            },
+            [this, patternLoaded] {
+              Order += 'p';
+              *patternLoaded = true;
+              Clock.Advance(UntimedCost);
+            },
+            [this, patternLoaded] {
+              Order += 's';
+              Clock.Advance(*patternLoaded ? SortCosts[TimedSorts++ % SortCosts.size()] : UntimedCost);
+            },
+            unlearningSorts};
+  }
+};
+
+TEST(SamplingRule, TimesEachSortOfThePatternAloneAfterSortsOfOtherArrays) {
+  FakeMonotonicClock clock;
+  std::string order;
+  ScriptedWork scripted{clock, order, {2500}, 1'000'000};
+  const PreciseTime time = FirstRunTimes(clock, {scripted.Work(3)})[0];
+  std::string expected;
+  for (int sample = 0; sample < SampleCount; ++sample) expected += "osososps";
+  EXPECT_EQ(order, expected);
+  // Nothing untimed counts, however long it takes.
+  EXPECT_DOUBLE_EQ(time.Microseconds, 2.5);
+  EXPECT_EQ(time.SpreadPercent, 0);
 }
 
-TEST(SamplingRule, RepeatsUntilAMillisecondHasPassedAndDividesByTheRepetitions) {
-  FakeMonotonicClock clock;
-  size_t calls = 0;
-  EXPECT_DOUBLE_EQ(MedianNanoseconds(clock, Costing(clock, {300}, calls)), 1'000'200.0 / 3334);
-  EXPECT_EQ(calls, 11u * 3334);  // 3333 repetitions make 999 900 ns, one short
-  EXPECT_EQ(clock.Readings, 11 + 11 * 3334);
+TEST(SamplingRule, TakesTheClocksReadingCostOffAndNeverGoesBelowZero) {
+  struct Case {
+    int64_t step_per_reading, sort;
+    double microseconds;
+  };
+  // A reading's cost is in every interval, an empty one too.
+  for (const Case& c : {Case{0, 2500, 2.5}, Case{50, 2500, 2.5}, Case{0, 1'907'500, 1907.5}, Case{30, 0, 0.0}}) {
+    SCOPED_TRACE(::testing::Message() << c.sort << " ns a sort, " << c.step_per_reading << " ns a reading");
+    FakeMonotonicClock clock(c.step_per_reading);
+    std::string order;
+    ScriptedWork scripted{clock, order, {c.sort}, 700};
+    EXPECT_NEAR(FirstRunTimes(clock, {scripted.Work(1)})[0].Microseconds, c.microseconds, 1e-9);
+  }
 }
 
 TEST(SamplingRule, TakesTheMedianOfElevenSamplesSoOutliersDoNotCount) {
   FakeMonotonicClock clock;
-  size_t calls = 0;
-  // A sample per repetition, since each takes a millisecond or more; the
-  // median is 5 ms where the mean would be 6.9 and the least 1.
-  const std::vector<int64_t> costs = {5, 1, 9, 2, 30, 7, 3, 1, 8, 4, 6};
-  std::vector<int64_t> nanoseconds;
-  for (int64_t cost : costs) nanoseconds.push_back(cost * Millisecond);
-  EXPECT_DOUBLE_EQ(MedianNanoseconds(clock, Costing(clock, nanoseconds, calls)), 5.0 * Millisecond);
-  EXPECT_EQ(calls, 11u);
-}
-
-TEST(SamplingRule, TakesTheCopyOffAndNeverGoesBelowZero) {
-  struct Case {
-    int64_t step_per_reading, copy, copy_and_sort;
-    double microseconds;
-  };
-  // Reading the clock costs both measurements alike and cancels out.
-  for (const Case& c : {Case{0, 400, 2900, 2.5}, Case{50, 400, 2900, 2.5}, Case{0, 2000, 1'909'500, 1907.5},
-                        Case{0, 500, 450, 0.0}, Case{0, 500, 500, 0.0}}) {
-    SCOPED_TRACE(::testing::Message() << c.copy << " ns copy, " << c.copy_and_sort << " ns with the sort, "
-                                      << c.step_per_reading << " ns a reading");
-    FakeMonotonicClock clock(c.step_per_reading);
-    size_t copies = 0, sorts = 0;
-    EXPECT_NEAR(
-        MicrosecondsBeyondCopy(clock, Costing(clock, {c.copy}, copies), Costing(clock, {c.copy_and_sort}, sorts)),
-        c.microseconds, 1e-9);
-  }
+  std::string order;
+  // The median is 5 ms where the mean would be 6.9 and the least 1.
+  ScriptedWork scripted{clock, order, {}, 0};
+  for (int64_t cost : {5, 1, 9, 2, 30, 7, 3, 1, 8, 4, 6}) scripted.SortCosts.push_back(cost * Millisecond);
+  EXPECT_DOUBLE_EQ(FirstRunTimes(clock, {scripted.Work(1)})[0].Microseconds, 5000);
+  EXPECT_EQ(scripted.TimedSorts, 11u);
 }
 
 TEST(Spread, IsTheMedianAbsoluteDeviationAsAPercentageOfTheMedian) {
@@ -81,24 +106,24 @@ TEST(Spread, IsTheMedianAbsoluteDeviationAsAPercentageOfTheMedian) {
 TEST(SamplingRule, SamplesMoreWhileTheSpreadIsAboveFivePercentUpToFiftyMilliseconds) {
   struct Case {
     const char* what;
-    std::vector<int64_t> sortCosts;  // nanoseconds, a sample each, in turn; the copy's 1000 come off
+    std::vector<int64_t> sortCosts;  // nanoseconds, a sample each, in turn
     size_t samples;
     double spread;
   };
   for (const Case& c : {
-           Case{"quiet: eleven", {2'001'000}, 11, 0},
+           Case{"quiet: eleven", {2'000'000}, 11, 0},
            // 2,0 2,1 1,9 ms: the median 2,0 and half of them 0,1 from it
-           Case{"a spread of exactly 5% is quiet", {2'001'000, 2'101'000, 1'901'000}, 11, 5},
-           // The copy's eleven samples take 11 ms of the 50; the twentieth
-           // sample passes them.
-           Case{"just above 5%: until the budget", {2'001'000, 2'101'001, 1'900'999}, 20, 5.00005},
+           Case{"a spread of exactly 5% is quiet", {2'000'000, 2'100'000, 1'900'000}, 11, 5},
+           // Each sample spends 1,5 ms untimed besides its sort of about
+           // 2 ms: the fifteenth passes the 50 ms.
+           Case{"just above 5%: until the budget", {2'000'000, 2'100'001, 1'899'999}, 15, 5.00005},
        }) {
     SCOPED_TRACE(c.what);
     FakeMonotonicClock clock;
-    size_t copies = 0, sorts = 0;
-    const PreciseTime time = TimeBeyondCopy(clock, Costing(clock, {1000}, copies), Costing(clock, c.sortCosts, sorts));
-    EXPECT_EQ(copies, 11u * 1000);
-    EXPECT_EQ(sorts, c.samples);
+    std::string order;
+    ScriptedWork scripted{clock, order, c.sortCosts, 500'000};
+    const PreciseTime time = FirstRunTimes(clock, {scripted.Work(1)})[0];
+    EXPECT_EQ(scripted.TimedSorts, c.samples);
     EXPECT_NEAR(time.SpreadPercent, c.spread, 1e-9);
     EXPECT_DOUBLE_EQ(time.Microseconds, 2000);
   }
@@ -106,28 +131,72 @@ TEST(SamplingRule, SamplesMoreWhileTheSpreadIsAboveFivePercentUpToFiftyMilliseco
 
 TEST(SamplingRule, SamplesEachWorkInTurnEachWithItsOwnBudget) {
   FakeMonotonicClock clock;
-  std::string order;
-  size_t copies = 0, quiet = 0, noisy = 0;
-  const auto logged = [&order](char name, std::function<void()> work) {
-    return [&order, name, work] {
+  std::string quietOrder, noisyOrder, order;
+  ScriptedWork quiet{clock, quietOrder, {2'000'000}, 500'000};
+  ScriptedWork noisy{clock, noisyOrder, {2'000'000, 2'100'001, 1'899'999}, 500'000};
+  const auto logged = [&order](char name, TimedWork work) {
+    work.Sort = [&order, name, sort = work.Sort] {
       order += name;
-      work();
+      sort();
     };
+    return work;
   };
-  const std::vector<TimedWork> work = {
-      {Costing(clock, {1000}, copies), logged('q', Costing(clock, {2'001'000}, quiet))},
-      {Costing(clock, {1000}, copies), logged('n', Costing(clock, {2'001'000, 2'101'001, 1'900'999}, noisy))},
-  };
-  const std::vector<PreciseTime> times = TimesBeyondCopy(clock, work);
+  const std::vector<PreciseTime> times = FirstRunTimes(clock, {logged('q', quiet.Work(1)), logged('n', noisy.Work(1))});
   // Turn about while both want samples, then the noisy one alone until its
   // own 50 ms are spent, as if it were timed alone.
   std::string expected;
-  for (int i = 0; i < 11; ++i) expected += "qn";
-  EXPECT_EQ(order, expected + std::string(9, 'n'));
-  EXPECT_EQ(quiet, 11u);
-  EXPECT_EQ(noisy, 20u);
+  for (int i = 0; i < 11; ++i) expected += "qqnn";
+  EXPECT_EQ(order, expected + "nnnnnnnn");
+  EXPECT_EQ(quiet.TimedSorts, 11u);
+  EXPECT_EQ(noisy.TimedSorts, 15u);
   EXPECT_DOUBLE_EQ(times[0].SpreadPercent, 0);
   EXPECT_NEAR(times[1].SpreadPercent, 5.00005, 1e-9);
+}
+
+TEST(UnlearningSorts, GiveOtherArraysOneHundredSixtyThousandPairsBetweenTwoSamples) {
+  struct Case {
+    int n, sorts;
+  };
+  for (const Case& c : {Case{100, 16}, Case{101, 16}, Case{200, 4}, Case{201, 4}, Case{282, 3}, Case{283, 2},
+                        Case{399, 2}, Case{400, 1}, Case{1000, 1}, Case{99, 16}, Case{1, 16}, Case{0, 16}})
+    EXPECT_EQ(UnlearningSorts(c.n), c.sorts) << c.n << " elements";
+}
+
+// The untimed sorts must run the timed sort's own code on other orders of
+// the same values, and the timed one the pattern itself.
+TEST(FirstSortsOf, SortsOtherOrdersOfThePatternsValuesAndThenThePatternItself) {
+  ElementArray pattern;
+  RandomGenerator random{7};
+  for (int i = 1; i <= 150; ++i) pattern[i] = static_cast<int16_t>(random.Below(150));
+  pattern[151] = -1;  // past n: no part may touch it
+  const std::vector<int16_t> values(pattern.All().begin(), pattern.All().begin() + 150);
+  std::vector<int16_t> ascending = values;
+  std::sort(ascending.begin(), ascending.end());
+  for (int method = 1; method <= MethodCount; ++method) {
+    SCOPED_TRACE(MethodName(method));
+    SortScratch scratch;
+    const TimedWork work = FirstSortsOf(method, pattern, 150, scratch);
+    EXPECT_EQ(work.UnlearningSorts, UnlearningSorts(150));
+    const auto first150 = [&scratch] {
+      return std::vector<int16_t>(scratch.Sorting.All().begin(), scratch.Sorting.All().begin() + 150);
+    };
+    std::vector<int16_t> previous = values;
+    for (int other = 0; other < 3; ++other) {
+      work.LoadOther();
+      std::vector<int16_t> shuffled = first150();
+      EXPECT_NE(shuffled, previous);
+      previous = shuffled;
+      std::sort(shuffled.begin(), shuffled.end());
+      EXPECT_EQ(shuffled, ascending);
+      work.Sort();
+      EXPECT_EQ(first150(), ascending);
+    }
+    work.LoadPattern();
+    EXPECT_EQ(first150(), values);
+    work.Sort();
+    EXPECT_EQ(first150(), ascending);
+    EXPECT_EQ(scratch.Sorting[151], -1);
+  }
 }
 
 // A comma on the screen, one decimal from a microsecond, two significant
@@ -169,7 +238,7 @@ TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
     SCOPED_TRACE(MethodName(m + 1));
     EXPECT_EQ(measures[m].Counts, expected[m]);
     EXPECT_TRUE(measures[m].Sorted);
-    EXPECT_EQ(measures[m].Microseconds, 0.0);  // every reading a millisecond on: copy and sort cost alike
+    EXPECT_EQ(measures[m].Microseconds, 0.0);  // every reading a millisecond on, and nothing more
   }
   EXPECT_EQ(pattern.All(), Descending(100).All());
 }

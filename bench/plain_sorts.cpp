@@ -1,0 +1,62 @@
+#include "plain_sorts.h"
+
+#include <cstdint>
+
+namespace {
+
+// Left to itself, the code generator turns the exchange of a neighbour
+// pair into one 32-bit load and store; the next comparison's 16-bit load
+// then waits for that store to finish, and bubble and insertion ran 2 to 4
+// times as slow as the program's loops, a fault of the code rather than of
+// the processor meeting the array. Through registers one at a time, every
+// element is written alone.
+void Exchange(int16_t& x, int16_t& y) {
+  int16_t first = x, second = y;
+  asm("" : "+r"(first), "+r"(second));
+  x = second;
+  y = first;
+}
+
+void PlainSimpleExchange(PlainArray& a, int n) {
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (a[i] > a[j]) Exchange(a[i], a[j]);
+}
+
+void PlainMinimumSelection(PlainArray& a, int n) {
+  for (int i = 1; i <= n - 1; ++i) {
+    int m = i;
+    for (int j = i + 1; j <= n; ++j)
+      if (a[m] > a[j]) m = j;
+    Exchange(a[i], a[m]);
+  }
+}
+
+void PlainBubble(PlainArray& a, int n) {
+  for (int i = n; i >= 2; --i)
+    for (int j = 1; j <= i - 1; ++j)
+      if (a[j] > a[j + 1]) Exchange(a[j], a[j + 1]);
+}
+
+void PlainImprovedBubble(PlainArray& a, int n) {
+  int i = n;
+  while (i >= 2) {
+    int last = 0;
+    for (int j = 1; j <= i - 1; ++j)
+      if (a[j] > a[j + 1]) {
+        Exchange(a[j], a[j + 1]);
+        last = j;
+      }
+    i = last;
+  }
+}
+
+void PlainInsertion(PlainArray& a, int n) {
+  for (int i = 2; i <= n; ++i)
+    for (int j = i - 1; j >= 1 && a[j] > a[j + 1]; --j) Exchange(a[j], a[j + 1]);
+}
+
+}  // namespace
+
+const std::array<void (*)(PlainArray&, int), MethodCount> PlainSorts = {
+    PlainSimpleExchange, PlainMinimumSelection, PlainBubble, PlainImprovedBubble, PlainInsertion};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/element_array.h"
+#include "model/method_table.h"
+
+using PlainArray = std::array<int16_t, MaxArraySize + 1>;  // positions 1..MaxArraySize
+
+// The yardstick: each method as a plain loop over a plain array, with no
+// range check and no watch, in the sorting menu's order. Kept apart from
+// the program's own kernels on purpose: sharing their code would measure
+// nothing.
+extern const std::array<void (*)(PlainArray&, int), MethodCount> PlainSorts;
