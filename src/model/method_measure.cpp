@@ -108,7 +108,7 @@ std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<
     int64_t Spent = 0;  // on this work's samples, its untimed sorts included
 
     bool WantsMore() const {
-      return Sorts.size() < SampleCount ||
+      return Sorts.size() < SampleCount || Spent < MinimumSamplingNanoseconds ||
              (SpreadPercent(Sorts) > QuietSpreadPercent && Spent < SamplingBudgetNanoseconds);
     }
   };

@@ -33,12 +33,15 @@ std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pat
 // each times one sort of it, alone, after the same code has sorted other
 // arrays untimed (the pattern's values in new orders), enough of them that
 // the processor has forgotten the pattern (see UnlearningSorts). The
-// median of at least SampleCount samples keeps a preempted sample from
-// counting. While the samples stray more than QuietSpreadPercent, more are
-// taken, up to SamplingBudgetNanoseconds for a method, the untimed sorts
-// included: a busy machine gets a longer look, and five methods still take
-// a quarter of a second at most.
+// median of the samples keeps a preempted one from counting; there are at
+// least SampleCount of them, and they go on for MinimumSamplingNanoseconds
+// at least, untimed sorts included, so that a short sort is not judged by
+// one busy stretch of a few milliseconds. While the samples stray more than
+// QuietSpreadPercent, more are taken, up to SamplingBudgetNanoseconds for a
+// method: a busy machine gets a longer look, and five methods still take
+// about a quarter of a second.
 constexpr int SampleCount = 11;
+constexpr int64_t MinimumSamplingNanoseconds = 10'000'000;
 constexpr double QuietSpreadPercent = 5.0;
 constexpr int64_t SamplingBudgetNanoseconds = 50'000'000;
 

@@ -103,29 +103,32 @@ TEST(Spread, IsTheMedianAbsoluteDeviationAsAPercentageOfTheMedian) {
   }
 }
 
-TEST(SamplingRule, SamplesMoreWhileTheSpreadIsAboveFivePercentUpToFiftyMilliseconds) {
+TEST(SamplingRule, SamplesForTenMillisecondsAndMoreWhileTheSpreadIsAboveFivePercentUpToFifty) {
   struct Case {
     const char* what;
     std::vector<int64_t> sortCosts;  // nanoseconds, a sample each, in turn
+    int64_t untimedCost;             // of each untimed part: a sample has three
     size_t samples;
     double spread;
   };
   for (const Case& c : {
-           Case{"quiet: eleven", {2'000'000}, 11, 0},
+           Case{"quiet: eleven", {2'000'000}, 500'000, 11, 0},
            // 2,0 2,1 1,9 ms: the median 2,0 and half of them 0,1 from it
-           Case{"a spread of exactly 5% is quiet", {2'000'000, 2'100'000, 1'900'000}, 11, 5},
+           Case{"a spread of exactly 5% is quiet", {2'000'000, 2'100'000, 1'900'000}, 500'000, 11, 5},
            // Each sample spends 1,5 ms untimed besides its sort of about
            // 2 ms: the fifteenth passes the 50 ms.
-           Case{"just above 5%: until the budget", {2'000'000, 2'100'001, 1'899'999}, 15, 5.00005},
+           Case{"just above 5%: until the budget", {2'000'000, 2'100'001, 1'899'999}, 500'000, 15, 5.00005},
+           // Just over 0,1 ms a sample: the hundredth passes the ten milliseconds.
+           Case{"quick: ten milliseconds' worth", {2'000}, 32'667, 100, 0},
        }) {
     SCOPED_TRACE(c.what);
     FakeMonotonicClock clock;
     std::string order;
-    ScriptedWork scripted{clock, order, c.sortCosts, 500'000};
+    ScriptedWork scripted{clock, order, c.sortCosts, c.untimedCost};
     const PreciseTime time = FirstRunTimes(clock, {scripted.Work(1)})[0];
     EXPECT_EQ(scripted.TimedSorts, c.samples);
     EXPECT_NEAR(time.SpreadPercent, c.spread, 1e-9);
-    EXPECT_DOUBLE_EQ(time.Microseconds, 2000);
+    EXPECT_DOUBLE_EQ(time.Microseconds, c.sortCosts[0] / 1000.0);
   }
 }
 
