@@ -62,17 +62,9 @@ TextRow Header(const StepRecord& record) {
   return header;
 }
 
-// The comparison as the step view words it, without the exchange that follows.
-std::string ComparedText(const SortStep& step) {
-  if (!step.Compared) return "";
-  SortStep compared = step;
-  compared.Exchanged = false;
-  return StepText(compared);
-}
-
 std::string ExchangedText(const SortStep& step) {
-  if (!step.Exchanged) return "";
-  return std::to_string(step.First) + Exchange + std::to_string(step.Second);
+  if (!step.Exchanged()) return "";
+  return std::to_string(step.Exchange.First) + Exchange + std::to_string(step.Exchange.Second);
 }
 
 std::string Flag(bool yes) { return yes ? "1" : "0"; }
@@ -82,7 +74,7 @@ struct CsvColumn {
   std::string_view Token;
   ShortText Name;
 };
-constexpr std::array<CsvColumn, 15> CsvColumns = {{
+constexpr std::array<CsvColumn, 16> CsvColumns = {{
     {"step", Cp437Text("Lépés")},
     {"lines", Cp437Text("Sorok")},
     {"i", Cp437Text("i")},
@@ -92,9 +84,10 @@ constexpr std::array<CsvColumn, 15> CsvColumns = {{
     {"second", Cp437Text("Második")},
     {"first_value", Cp437Text("Első értéke")},
     {"second_value", Cp437Text("Második értéke")},
-    {"compared", Cp437Text("Összehasonlítás")},
     {"greater", Cp437Text("Nagyobb")},
     {"exchanged", Cp437Text("Csere")},
+    {"exchanged_first", Cp437Text("Cserélt első")},
+    {"exchanged_second", Cp437Text("Cserélt második")},
     {"array", Cp437Text("Tömb utána")},
     {"comparisons", Cp437Text("Összehasonlítások")},
     {"exchanges", Cp437Text("Cserék")},
@@ -112,9 +105,9 @@ std::vector<TextRow> TraceRows(const StepRecord& record) {
   for (size_t s = 0; s < record.Steps.size(); ++s) {
     const RecordedStep& kept = record.Steps[s];
     const SortStep& step = kept.Step;
-    TextRow row = {std::to_string(s + 1), LinesText(step.Lines, true), Number(step.Variables.I), Number(step.Variables.J)};
-    if (third) row.push_back(Number(step.Variables.Third));
-    row.insert(row.end(), {ComparedText(step), ExchangedText(step), ArrayText(kept.Values, record.Size),
+    TextRow row = {std::to_string(s + 1), LinesText(step.Lines, true), Number(step.Asked.I), Number(step.Asked.J)};
+    if (third) row.push_back(Number(step.Asked.Third));
+    row.insert(row.end(), {ComparisonText(step), ExchangedText(step), ArrayText(kept.Values, record.Size),
                            std::to_string(kept.Counts.Comparisons), std::to_string(kept.Counts.Exchanges)});
     rows.push_back(row);
   }
@@ -160,17 +153,19 @@ void WriteTraceCsv(const StepRecord& record, const CsvForm& form, std::ostream& 
   WriteCsvLine(header, form, out);
   std::vector<std::string> start = {"0", "", "", ""};
   if (!third.empty()) start.emplace_back();
-  start.insert(start.end(), {"", "", "", "", "", "", "", ArrayText(record.Start, record.Size), "0", "0"});
+  start.insert(start.end(), {"", "", "", "", "", "", "", "", ArrayText(record.Start, record.Size), "0", "0"});
   WriteCsvLine(start, form, out);
   for (size_t s = 0; s < record.Steps.size(); ++s) {
     const RecordedStep& kept = record.Steps[s];
     const SortStep& step = kept.Step;
-    std::vector<std::string> fields = {std::to_string(s + 1), LinesText(step.Lines, false),
-                                       Number(step.Variables.I), Number(step.Variables.J)};
-    if (!third.empty()) fields.push_back(Number(step.Variables.Third));
+    std::vector<std::string> fields = {std::to_string(s + 1), LinesText(step.Lines, false), Number(step.Asked.I),
+                                       Number(step.Asked.J)};
+    if (!third.empty()) fields.push_back(Number(step.Asked.Third));
     fields.insert(fields.end(), {std::to_string(step.First), std::to_string(step.Second),
                                  std::to_string(step.FirstValue), std::to_string(step.SecondValue),
-                                 Flag(step.Compared), step.Compared ? Flag(step.Greater) : "", Flag(step.Exchanged),
+                                 Flag(step.Greater), Flag(step.Exchanged()),
+                                 step.Exchanged() ? std::to_string(step.Exchange.First) : "",
+                                 step.Exchanged() ? std::to_string(step.Exchange.Second) : "",
                                  ArrayText(kept.Values, record.Size), std::to_string(kept.Counts.Comparisons),
                                  std::to_string(kept.Counts.Exchanges)});
     WriteCsvLine(fields, form, out);

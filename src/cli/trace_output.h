@@ -11,13 +11,14 @@
 #include "model/step_record.h"
 
 // A method's recorded run as the command line prints it: a row for the
-// start (step 0) and one per step, as the step view walks it.
+// start (step 0) and one per step, as the step view walks it, a step being
+// one comparison with the exchange that follows it.
 
 // The rows in code page 437 under a header: the step's number, the lines
-// of the text it ran ("1-3", "4 6"), i, j and the method's m or cs, the
-// pair compared with its values and outcome ("A[1] = 5 > A[2] = 3"), the
-// pair exchanged ("1↔2"), the array after the step and the comparisons
-// and exchanges so far. The array and the counts are the last three
+// of the text it ran ("1-3", "4 6"), i, j and the method's m or cs as the
+// comparison found them, the pair compared with its values and outcome
+// ("A[1] = 5 > A[2] = 3"), the pair exchanged ("1↔2"), the array after the
+// step and the comparisons and exchanges so far. The array and the counts are the last three
 // columns.
 std::vector<TextRow> TraceRows(const StepRecord& record);
 constexpr size_t FilledInColumns = 3;
@@ -36,7 +37,7 @@ std::vector<std::string> NumberedText(int method);
 void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out);
 
 // The same rows for other programs: the header
-// step,lines,i,j[,m|cs],first,second,first_value,second_value,compared,greater,exchanged,array,comparisons,exchanges
+// step,lines,i,j[,m|cs],first,second,first_value,second_value,greater,exchanged,exchanged_first,exchanged_second,array,comparisons,exchanges
 // with 1 and 0 for yes and no, and empty fields where the step has no
 // value; the lines and the array in one field each, separated by blanks.
 // Or the same columns in the form a Hungarian spreadsheet opens.

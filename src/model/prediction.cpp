@@ -2,8 +2,7 @@
 
 #include "model/method_table.h"
 
-Question QuestionOf(int method, const SortStep& step) {
-  if (!step.Compared) return Question::None;
+Question QuestionOf(int method) {
   return ExchangesComparedPairs(method) ? Question::Exchange : Question::NewMinimum;
 }
 

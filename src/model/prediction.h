@@ -9,11 +9,11 @@
 // class guesses it. The line the step highlights decides the question: an
 // exchange wherever the comparison decides one (simple exchange, both
 // bubbles, insertion's loop condition), a new minimum for minimum
-// selection's "Ha A[m]>A[j] akkor m:=j". A step that compares nothing (the
-// exchange at the end of a minimum-selection pass) asks nothing.
-enum class Question { None, Exchange, NewMinimum };
+// selection's "Ha A[m]>A[j] akkor m:=j". Every step asks, since every
+// step is a comparison.
+enum class Question { Exchange, NewMinimum };
 
-Question QuestionOf(int method, const SortStep& step);
+Question QuestionOf(int method);
 
 // The right answer to a step's question: whether A[First] > A[Second].
 inline bool AnswerOf(const SortStep& step) { return step.Greater; }

@@ -16,37 +16,51 @@ struct TextVariables {
   friend bool operator==(const TextVariables&, const TextVariables&) = default;
 };
 
-// What the step view shows at a time: one comparison with the exchange it
-// caused, or an exchange of its own (the end of a minimum-selection pass).
-struct SortStep {
-  int First = 0;  // positions; a comparison asks whether First's value > Second's
+// An exchange of two positions, with their values before it.
+struct StepExchange {
+  int First = 0;  // 0: nothing was exchanged
   int Second = 0;
-  int16_t FirstValue = 0;  // the values before the step
+  int16_t FirstValue = 0;
   int16_t SecondValue = 0;
-  bool Compared = false;  // false: an exchange of its own
-  bool Greater = false;   // the comparison's answer
-  bool Exchanged = false;
+  friend bool operator==(const StepExchange&, const StepExchange&) = default;
+};
+
+// A step of a sort, the unit the step view, the race and the trace count
+// alike: one comparison, with the exchange that follows it before the next
+// comparison. Most methods exchange the pair they have just compared;
+// minimum selection's exchange at the end of a pass (the pass's place and
+// its minimum) rides with the pass's last comparison.
+struct SortStep {
+  int First = 0;  // positions; the comparison asks whether First's value > Second's
+  int Second = 0;
+  int16_t FirstValue = 0;  // the values compared
+  int16_t SecondValue = 0;
+  bool Greater = false;  // the comparison's answer
+  StepExchange Exchange;
   uint16_t Lines = 0;  // the lines of the text that led to the step and ran it, a bit each
   TextVariables Variables;  // as the step's lines leave them
   // As they stand when the comparison is made, before its outcome moves m
-  // or cs: what a prediction may show without giving the answer away.
+  // or cs or j: what a prediction may show without giving the answer away.
   TextVariables Asked;
+
+  bool Exchanged() const { return Exchange.First != 0; }
+  bool ExchangedComparedPair() const { return Exchange.First == First && Exchange.Second == Second; }
   friend bool operator==(const SortStep&, const SortStep&) = default;
 };
 
 // A watch that makes steps of a sort's comparisons and exchanges and hands
 // each whole step, with the array as it left it, to Sink:
 //   void operator()(const SortStep& step, const ElementArray& a)
-// A step is whole only at the method's next comparison or exchange, since
-// until then the comparison may still cause an exchange and a line may
-// still set a variable ("m:=j"); it goes out then, or at Finish. The lines
-// the method runs up to a comparison belong to its step, and so do those
-// between the comparison and the exchange it causes.
+// A step is whole only at the method's next comparison, since until then
+// an exchange may still follow and a line may still set a variable
+// ("m:=j"); it goes out then, or at Finish. The lines the method runs up
+// to a comparison belong to its step, and so do those that lead from it
+// to its exchange. Every method compares before it exchanges, and
+// exchanges at most once between two comparisons.
 template <class Sink>
 class SteppingWatch {
  public:
-  SteppingWatch(Sink& sink, bool exchangesComparedPairs)
-      : sink_(sink), exchanges_compared_pairs_(exchangesComparedPairs) {}
+  explicit SteppingWatch(Sink& sink) : sink_(sink) {}
 
   void Runs(uint16_t lines, int i = NotSet, int j = NotSet, int third = NotSet) {
     lines_ |= lines;
@@ -55,22 +69,16 @@ class SteppingWatch {
 
   bool Greater(ElementArray& a, int i, int j) {
     Finish(a);
-    pending_ = SortStep{i, j, a[i], a[j], true, a[i] > a[j], false, std::exchange(lines_, 0), variables_, variables_};
+    pending_ = SortStep{i, j, a[i], a[j], a[i] > a[j], {}, std::exchange(lines_, 0), variables_, variables_};
     return pending_->Greater;
   }
 
   void Exchange(ElementArray& a, int i, int j) {
-    const bool caused = exchanges_compared_pairs_ && pending_ && pending_->Greater && !pending_->Exchanged &&
-                        pending_->First == i && pending_->Second == j;
-    if (caused) {
-      pending_->Lines |= std::exchange(lines_, 0);
-      pending_->Variables = variables_;
-    } else {
-      Finish(a);
-      pending_ = SortStep{i, j, a[i], a[j], false, false, false, std::exchange(lines_, 0), variables_, variables_};
-    }
+    SortStep& step = pending_.value();
+    step.Exchange = {i, j, a[i], a[j]};
+    step.Lines |= std::exchange(lines_, 0);
+    step.Variables = variables_;
     std::swap(a[i], a[j]);
-    pending_->Exchanged = true;
   }
 
   void Sets(int i = NotSet, int j = NotSet, int third = NotSet) {
@@ -86,7 +94,6 @@ class SteppingWatch {
 
  private:
   Sink& sink_;
-  bool exchanges_compared_pairs_;
   std::optional<SortStep> pending_;
   uint16_t lines_ = 0;  // run since the last step
   TextVariables variables_;

@@ -8,8 +8,8 @@ struct StepKeeper {
   StepRecord& Record;
   SortCounts Counts;
   void operator()(const SortStep& step, const ElementArray& a) {
-    if (step.Compared) ++Counts.Comparisons;
-    if (step.Exchanged) ++Counts.Exchanges;
+    ++Counts.Comparisons;
+    if (step.Exchanged()) ++Counts.Exchanges;
     RecordedStep kept{step, {}, Counts};
     std::copy_n(a.All().begin(), Record.Size, kept.Values.begin());
     Record.Steps.push_back(kept);
@@ -23,7 +23,7 @@ StepRecord RecordSteps(int method, const StepValues& values, int n) {
   ElementArray a;
   std::copy_n(values.begin(), record.Size, a.All().begin());
   StepKeeper keeper{record, {}};
-  SteppingWatch watch(keeper, ExchangesComparedPairs(method));
+  SteppingWatch watch(keeper);
   SortWith(method, a, record.Size, watch);
   watch.Finish(a);
   return record;

@@ -82,10 +82,9 @@ void DrawBar(Console& console, const StripContent& content, const StripLayout& l
 }  // namespace
 
 void LightUp(StripLights& lights, const SortStep& step) {
-  for (const int position : {step.First, step.Second}) {
-    Light& light = lights.at(position - 1);
-    light = step.Exchanged ? Light::Exchanged : std::max(light, Light::Compared);
-  }
+  for (const int position : {step.First, step.Second}) lights.at(position - 1) = Light::Compared;
+  if (step.Exchanged())
+    for (const int position : {step.Exchange.First, step.Exchange.Second}) lights.at(position - 1) = Light::Exchanged;
 }
 
 void DrawStrip(Console& console, const StripRows& rows, const StripContent& content) {

@@ -20,7 +20,8 @@
 enum class Light : uint8_t { None, Compared, Exchanged };
 using StripLights = std::array<Light, MaxStepElements>;
 
-// Lights the step's pair; an exchange outshines a comparison.
+// Lights the pair the step compared and the pair it exchanged; an
+// exchange outshines a comparison.
 void LightUp(StripLights& lights, const SortStep& step);
 
 struct StripContent {

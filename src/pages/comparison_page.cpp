@@ -19,7 +19,9 @@ namespace {
 constexpr ShortText HeadingUnit = Cp437Text(" elem");
 constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idő (µs)    Eredmény");
 constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
-constexpr ShortText Fewest = Cp437Text("Legkevesebb lépés: ");
+// The same sum as the bars: comparisons and exchanges, not steps, which
+// are comparisons alone.
+constexpr ShortText Fewest = Cp437Text("Legkevesebb összehasonlítás és csere együtt: ");
 constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
 constexpr ShortText Right = Cp437Text("rendben");
 constexpr ShortText Wrong = Cp437Text("HIBA");

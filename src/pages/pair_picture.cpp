@@ -1,5 +1,6 @@
 #include "pages/pair_picture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pages/bar_strip.h"
@@ -25,9 +26,8 @@ void PutAt(Console& console, int row, const std::string& text) {
 void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int stripRows) {
   const int method = lane.Record.Method;
   const AlgorithmText& text = AlgorithmTextOf(method);
-  uint16_t lines = 0;
-  for (const RecordedStep& kept : StepsAt(lane, place)) lines |= kept.Step.Lines;
-  DrawAlgorithmText(console, method, lines, top, text.LineCount);
+  const RecordedStep* made = StepAt(lane, place);
+  DrawAlgorithmText(console, method, made != nullptr ? made->Step.Lines : 0, top, text.LineCount);
   const StripContent content = LaneContent(lane, place);
   console.MoveCursor(InfoColumn, top);
   PutLaneName(console, method);
@@ -37,7 +37,10 @@ void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int s
   const SortCounts counts = StateAt(lane, place).Counts;
   PutAt(console, top + 2, std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons));
   PutAt(console, top + 3, std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
-  if (FinishedAt(lane, place)) PutAt(console, top + 4, std::string(Done.View()));
+  const int steps = FinishOf(lane);
+  std::string progress = StepProgress(std::min(place, steps), steps);
+  if (FinishedAt(lane, place)) progress += "  " + std::string(Done.View());
+  PutAt(console, top + 4, progress);
   DrawStrip(console, {top + text.LineCount, stripRows, true, false}, content);
 }
 

@@ -19,7 +19,6 @@ constexpr int CountsColumn = 29;
 constexpr int ClockRow = 22;
 constexpr int LineWidth = 76;
 
-constexpr ShortText ClockLabel = Cp437Text("Lépés: ");
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
 
 void DrawPanel(Console& console, const Race& race, int lane, int place) {
@@ -72,7 +71,7 @@ void DrawFooter(Console& console, const Race& race, int place, int delayMillisec
     return;
   }
   BlankRow(console, ClockRow, PlaceColumn);
-  console.PutText(std::string(ClockLabel.View()) + std::to_string(place));
+  console.PutText(StepProgress(place, RaceEnd(race) - 1));
   PutKeys(console, StepKeysRow, delayMilliseconds);
 }
 
@@ -89,10 +88,9 @@ StripContent LaneContent(const RaceLane& lane, int place) {
     content.InOrder = {1, record.Size};
     return content;
   }
-  const auto made = StepsAt(lane, place);
-  for (const RecordedStep& kept : made) LightUp(content.Lights, kept.Step);
-  if (!made.empty()) {
-    content.Marks = made.back().Step.Variables;
+  if (const RecordedStep* made = StepAt(lane, place)) {
+    LightUp(content.Lights, made->Step);
+    content.Marks = made->Step.Variables;
     content.InOrder = InOrderPart(AlgorithmTextOf(record.Method), content.Marks.I, record.Size);
   }
   return content;

@@ -32,7 +32,8 @@ constexpr std::array<ShortText, 5> StepOwn = {
     Cp437Text("P, majd E, M, B, J, I  két módszer együtt, lépésenként"),
 };
 
-constexpr ShortText EscToMenu = Cp437Text("Esc                    vissza a menübe");
+// With prediction on, Esc leaves the prediction first.
+constexpr ShortText EscToMenu = Cp437Text("Esc                    tipp vége, aztán vissza a menübe");
 constexpr ShortText EscToSteps = Cp437Text("Esc                    vissza a lépésenkénti nézetbe");
 
 constexpr std::array<ShortText, 2> Last = {

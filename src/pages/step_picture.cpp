@@ -15,6 +15,7 @@ namespace {
 constexpr int TextColumn = 3;
 constexpr int FirstTextRow = 2;  // line k of the method's text on row FirstTextRow + k - 1
 constexpr int VariableColumn = 60;
+constexpr int StepNumberRow = FirstTextRow + 5;  // under the variables
 constexpr StripRows BarRows{10, 11, true, true};
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
@@ -25,23 +26,38 @@ constexpr ShortText Keys = Cp437Text("Szóköz: előre  Backspace: vissza  Enter
 constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyűk");
 constexpr ShortText NotGreater = Cp437Text(" ≤ ");
 constexpr ShortText WithItself = Cp437Text(" önmagával");
+constexpr ShortText ThenExchange = Cp437Text(", majd csere: ");
+constexpr ShortText Then = Cp437Text(", majd ");  // a variable's change
+constexpr ShortText StepLabel = Cp437Text("Lépés: ");
 
 std::string Element(int position, int value) {
   return "A[" + std::to_string(position) + "] = " + std::to_string(value);
 }
 
-void PutVariable(Console& console, int row, std::string_view name, int value) {
-  console.MoveCursor(VariableColumn, row);
-  console.PutText(VariableText(name, value));
+// "j = 0", or where the step moved it after its comparison, both values
+// ("j = 1, majd 0"), so that the variable beside the message never
+// contradicts the positions the message names.
+std::string ChangeText(std::string_view name, int asked, int after) {
+  if (after == NotSet) return VariableText(name, asked);
+  if (asked == NotSet || asked == after) return VariableText(name, after);
+  return VariableText(name, asked) + std::string(Then.View()) + std::to_string(after);
 }
 
+void PutVariable(Console& console, int row, const std::string& text) {
+  console.MoveCursor(VariableColumn, row);
+  console.PutText(text);
+}
+
+// The text's rows are blanked before, by DrawAlgorithmText.
 void DrawVariables(Console& console, const StepScene& scene) {
-  const TextVariables variables = scene.Step != nullptr ? scene.Step->Variables : TextVariables{};
-  PutVariable(console, FirstTextRow, "N", scene.Size);
-  PutVariable(console, FirstTextRow + 1, "i", variables.I);
-  PutVariable(console, FirstTextRow + 2, "j", variables.J);
+  const TextVariables after = scene.Step != nullptr ? scene.Step->Variables : TextVariables{};
+  const TextVariables asked = scene.Step != nullptr ? scene.Step->Asked : TextVariables{};
+  PutVariable(console, FirstTextRow, VariableText("N", scene.Size));
+  PutVariable(console, FirstTextRow + 1, ChangeText("i", asked.I, after.I));
+  PutVariable(console, FirstTextRow + 2, ChangeText("j", asked.J, after.J));
   const std::string_view third = AlgorithmTextOf(scene.Method).ThirdVariable;
-  if (!third.empty()) PutVariable(console, FirstTextRow + 3, third, variables.Third);
+  if (!third.empty()) PutVariable(console, FirstTextRow + 3, ChangeText(third, asked.Third, after.Third));
+  PutVariable(console, StepNumberRow, StepProgress(scene.StepNumber, scene.StepCount));
 }
 
 void DrawBars(Console& console, const StepScene& scene) {
@@ -66,7 +82,12 @@ void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds)
     console.PutText(Done.View());
   else if (scene.Step != nullptr)
     console.PutText(StepText(*scene.Step));
-  PutKeys(console, StepKeysRow, delayMilliseconds);
+  if (scene.Keys.empty()) {
+    PutKeys(console, StepKeysRow, delayMilliseconds);
+  } else {
+    BlankRow(console, StepKeysRow, TextColumn);
+    console.PutText(scene.Keys);
+  }
 }
 
 }  // namespace
@@ -76,6 +97,8 @@ StepScene SceneAt(const StepRecord& record, int place) {
   StepScene scene;
   scene.Method = record.Method;
   scene.Size = record.Size;
+  scene.StepCount = static_cast<int>(record.Steps.size());
+  scene.StepNumber = std::min(place, scene.StepCount);
   scene.Values = record.Start;
   const auto values = std::span(record.Start).first(record.Size);
   scene.Smallest = *std::min_element(values.begin(), values.end());
@@ -96,19 +119,25 @@ StepScene SceneAt(const StepRecord& record, int place) {
 
 int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.size()) + 1; }
 
+std::string ComparisonText(const SortStep& step) {
+  return Element(step.First, step.FirstValue) + (step.Greater ? std::string(" > ") : std::string(NotGreater.View())) +
+         Element(step.Second, step.SecondValue);
+}
+
+std::string ExchangeText(const StepExchange& exchange, bool withValues) {
+  const auto element = [withValues](int position, int value) {
+    return withValues ? Element(position, value) : "A[" + std::to_string(position) + "]";
+  };
+  const std::string first = element(exchange.First, exchange.FirstValue);
+  if (exchange.First == exchange.Second) return first + std::string(WithItself.View());
+  return first + std::string(AndBetweenNames.View()) + element(exchange.Second, exchange.SecondValue);
+}
+
 std::string StepText(const SortStep& step) {
-  std::string text = Element(step.First, step.FirstValue);
-  if (step.Compared) {
-    text += step.Greater ? std::string(" > ") : std::string(NotGreater.View());
-    text += Element(step.Second, step.SecondValue);
-  } else if (step.First == step.Second) {
-    text += WithItself.View();
-  } else {
-    text += AndBetweenNames.View();
-    text += Element(step.Second, step.SecondValue);
-  }
-  if (step.Exchanged) text += ": csere";
-  return text;
+  const std::string comparison = ComparisonText(step);
+  if (!step.Exchanged()) return comparison;
+  if (step.ExchangedComparedPair()) return comparison + ": csere";
+  return comparison + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, true);
 }
 
 void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, int rows) {
@@ -125,6 +154,10 @@ void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, in
     console.PutText(words.substr(indent));
     console.NormalText();
   }
+}
+
+std::string StepProgress(int made, int steps) {
+  return std::string(StepLabel.View()) + std::to_string(made) + " / " + std::to_string(steps);
 }
 
 void PutKeys(Console& console, int row, int delayMilliseconds) {

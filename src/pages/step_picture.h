@@ -29,18 +29,29 @@ struct StepScene {
   int Smallest = 0;  // the bars' scale, the same at every place
   int Largest = 0;
   const SortStep* Step = nullptr;  // none at the start and at the end
+  int StepNumber = 0;              // "Lépés: 3 / 15": the steps made so far, of all
+  int StepCount = 0;
   SortCounts Counts;
   PositionSpan InOrder{1, 0};
   bool Done = false;
   std::string Note;   // in place of what the step did, as a prediction's question
   std::string Score;  // at the end of the counts' row
+  std::string Keys;   // in place of the view's keys, where only others work
 };
 
 StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
-// "A[3] = 17 > A[4] = 12: csere" and the like, in code page 437.
+// The step's comparison, "A[3] = 17 > A[4] = 12", in code page 437.
+std::string ComparisonText(const SortStep& step);
+
+// An exchange, "A[1] = 5 és A[4] = 1" or "A[4] = 5 önmagával", or
+// without the values, "A[1] és A[4]".
+std::string ExchangeText(const StepExchange& exchange, bool withValues);
+
+// The comparison and the exchange that followed it: "A[3] = 17 > A[4] =
+// 12: csere", "A[4] = 1 ≤ A[6] = 2, majd csere: A[1] = 5 és A[4] = 1".
 std::string StepText(const SortStep& step);
 
 // The whole view inside the frame, the delay on the keys row.
@@ -49,6 +60,9 @@ void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds);
 // The method's text from row top on, the given lines in reverse video;
 // rows past its last line up to top + rows - 1 are blanked.
 void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, int rows);
+
+// "Lépés: 3 / 15": where every stepped view stands, the steps made of all.
+std::string StepProgress(int made, int steps);
 
 // The keys row of every stepped view, with the delay between steps.
 void PutKeys(Console& console, int row, int delayMilliseconds);

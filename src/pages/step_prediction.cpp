@@ -20,6 +20,8 @@ constexpr ShortText Wrong = Cp437Text(" Nem talált.");
 constexpr ShortText Score = Cp437Text("Tipp: ");
 constexpr ShortText Correct = Cp437Text(" helyes");
 constexpr ShortText Summary = Cp437Text("Kész. A tippek közül ");
+constexpr ShortText ThenExchange = Cp437Text(" Majd csere: ");
+constexpr ShortText AnswerKeys = Cp437Text("I: igen  N: nem  Esc: tippelés vége");
 
 std::string ScoreText(const PredictionScore& score) {
   return std::string(Score.View()) + std::to_string(score.Right()) + " / " + std::to_string(score.Asked()) +
@@ -30,14 +32,19 @@ std::string ScoreText(const PredictionScore& score) {
 // yet, the variables as the comparison found them.
 SortStep AskedStep(const SortStep& step) {
   SortStep asked = step;
-  asked.Exchanged = false;
+  asked.Exchange = {};
   asked.Variables = step.Asked;
   return asked;
 }
 
-std::string VerdictText(const SortStep& step, bool right) {
-  return std::string(AnswerOf(step) ? Yes.View() : No.View()) + StepText(AskedStep(step)) + "." +
-         std::string(right ? Right.View() : Wrong.View());
+// The answer with the values that decided it. Where the question was
+// not whether to exchange, an exchange that came with the step is named
+// after it, by its positions: its values are on the bars.
+std::string VerdictText(int method, const SortStep& step, bool right) {
+  std::string text = std::string(AnswerOf(step) ? Yes.View() : No.View()) + ComparisonText(step) + "." +
+                     std::string(right ? Right.View() : Wrong.View());
+  if (QuestionOf(method) == Question::Exchange || !step.Exchanged()) return text;
+  return text + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, false) + ".";
 }
 
 }  // namespace
@@ -52,25 +59,25 @@ void StepPrediction::Restart(const StepRecord& record) {
   verdict_.reset();
 }
 
-void StepPrediction::AskBefore(Console& console, const StepRecord& record, int place, int delayMilliseconds) {
-  if (!on_ || place < 1 || place > static_cast<int>(record.Steps.size())) return;
+bool StepPrediction::AskBefore(Console& console, const StepRecord& record, int place, int delayMilliseconds) {
+  if (!on_ || place < 1 || place > static_cast<int>(record.Steps.size())) return true;
   const size_t index = static_cast<size_t>(place - 1);
   const SortStep& step = record.Steps[index].Step;
-  const Question question = QuestionOf(record.Method, step);
-  if (question == Question::None || score_.Answered(index)) return;
+  if (score_.Answered(index)) return true;
 
   const SortStep asked = AskedStep(step);
   StepScene scene = SceneAt(record, place - 1);
   scene.Step = &asked;
   scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, record.Size);
-  scene.Note = question == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
+  scene.Note = QuestionOf(record.Method) == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
   scene.Score = ScoreText(score_);
+  scene.Keys = AnswerKeys.View();
   DrawScene(console, scene, delayMilliseconds);
   for (;;) {
     const uint8_t key = console.NextKey();
     if (key == KeyCode::Esc) {
       on_ = false;
-      return;
+      return false;
     }
     // An arrow or function key is one key: its second code is no answer.
     if (key == KeyCode::Extended) {
@@ -80,7 +87,7 @@ void StepPrediction::AskBefore(Console& console, const StepRecord& record, int p
     const uint8_t answer = UpperCaseChar(key);
     if (answer == 'I' || answer == 'N') {
       verdict_ = Verdict{index, score_.Answer(index, answer == 'I', AnswerOf(step))};
-      return;
+      return false;
     }
   }
 }
@@ -92,6 +99,6 @@ void StepPrediction::Annotate(StepScene& scene, const StepRecord& record, int pl
     scene.Note = std::string(Summary.View()) + std::to_string(score_.Right()) + " / " +
                  std::to_string(score_.Asked()) + std::string(Correct.View()) + ".";
   } else if (verdict_ && static_cast<int>(verdict_->Step) + 1 == place) {
-    scene.Note = VerdictText(record.Steps[verdict_->Step].Step, verdict_->Right);
+    scene.Note = VerdictText(record.Method, record.Steps[verdict_->Step].Step, verdict_->Right);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,10 +19,14 @@
 #include "pages/step_prediction.h"
 #include "pages/stepped_view.h"
 #include "runtime/random.h"
+#include "runtime/short_text.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 
 namespace {
+
+constexpr ShortText PairQuestion = Cp437Text("Két módszer együtt. A másik betűje: ");
+constexpr ShortText PairKeys = Cp437Text(": a másik módszer  Esc: mégse");
 
 // The method whose hot letter in the step menu the key is, or none.
 std::optional<int> MethodOfHotLetter(uint8_t key) {
@@ -48,11 +53,18 @@ class StepView : public SteppedView {
   }
 
   // A step forward is where prediction asks before it shows.
-  void BeforeMove(int place) override {
-    if (place == place_ + 1) prediction_.AskBefore(console_, record_, place, delay_);
+  bool BeforeMove(int place) override {
+    return place != place_ + 1 || prediction_.AskBefore(console_, record_, place, delay_);
   }
 
   void StartingOver() override { prediction_.Restart(record_); }
+
+  bool EscapeInside() override {
+    if (!prediction_.On()) return false;
+    prediction_.Toggle(record_);
+    DrawPlace();
+    return true;
+  }
 
   void OtherKey(uint8_t key) override {
     switch (key) {
@@ -78,15 +90,28 @@ class StepView : public SteppedView {
   // The elements the record was made of, which are the lesson's.
   LessonArray Lesson() const { return {record_.Start, record_.Size}; }
 
-  // The next key names the other method; a key that names none, or this
-  // method, is used up and nothing happens.
+  // Asks for the other method by its hot letter; Esc takes the question
+  // back, and any other key does so too and then acts as it would have.
   void StepWithAnother() {
-    const uint8_t key = console_.NextKey();
-    if (key == KeyCode::Extended) console_.DiscardPendingSecondCode();
-    const std::optional<int> other = MethodOfHotLetter(key);
-    if (key == KeyCode::Extended || !other || *other == record_.Method) return;
-    ShowPair(console_, Lesson(), record_.Method, *other, delay_);
-    DrawAll();
+    std::string letters;
+    for (int method = 1; method <= MethodCount; ++method) {
+      if (method == record_.Method) continue;
+      if (!letters.empty()) letters += ", ";
+      letters += static_cast<char>(std::toupper(MethodOf(method).MenuText.At(MethodOf(method).HotPos)));
+    }
+    StepScene scene = SceneAt(record_, place_);
+    scene.Note = std::string(PairQuestion.View()) + letters;
+    scene.Keys = letters + std::string(PairKeys.View());
+    DrawScene(console_, scene, delay_);
+    const ViewKey key = ReadKey();
+    const std::optional<int> other = key.Code == KeyCode::Extended ? std::nullopt : MethodOfHotLetter(key.Code);
+    if (other && *other != record_.Method) {
+      ShowPair(console_, Lesson(), record_.Method, *other, delay_);
+      DrawAll();
+      return;
+    }
+    DrawPlace();
+    if (key.Code != KeyCode::Esc) Act(key);
   }
 
   void AskForOwnElements() {

@@ -13,27 +13,33 @@ void SteppedView::Run() {
       GoTo(place_ + 1);
       continue;
     }
-    const uint8_t key = console_.NextKey();
-    if (key == KeyCode::Esc) return;
-    // Enter and the delay keys leave a run going; every other key pauses.
-    if (key != KeyCode::Enter && key != '+' && key != '-') running_ = false;
-    if (key == KeyCode::Extended) {
-      ActOnExtended(console_.NextKey());
-      continue;
-    }
-    switch (key) {
-      case ' ': GoTo(place_ + 1); break;
-      case KeyCode::Backspace: GoTo(place_ - 1); break;
-      case KeyCode::Enter:
-        if (running_) break;
-        running_ = true;
-        GoTo(place_ + 1);
-        break;
-      case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
-      case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
-      default: OtherKey(key);
-    }
+    if (!Act(ReadKey())) return;
   }
+}
+
+SteppedView::ViewKey SteppedView::ReadKey() {
+  const uint8_t code = console_.NextKey();
+  return {code, code == KeyCode::Extended ? console_.NextKey() : uint8_t{0}};
+}
+
+bool SteppedView::Act(ViewKey key) {
+  // Enter and the delay keys leave a run going; every other key pauses.
+  if (key.Code != KeyCode::Enter && key.Code != '+' && key.Code != '-') running_ = false;
+  switch (key.Code) {
+    case KeyCode::Esc: return EscapeInside();
+    case KeyCode::Extended: ActOnExtended(key.Scan); break;
+    case ' ': GoTo(place_ + 1); break;
+    case KeyCode::Backspace: GoTo(place_ - 1); break;
+    case KeyCode::Enter:
+      if (running_) break;
+      running_ = true;
+      GoTo(place_ + 1);
+      break;
+    case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
+    case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
+    default: OtherKey(key.Code);
+  }
+  return true;
 }
 
 void SteppedView::ActOnExtended(uint8_t scan) {
@@ -54,7 +60,7 @@ void SteppedView::ActOnExtended(uint8_t scan) {
 
 void SteppedView::GoTo(int place) {
   place = std::clamp(place, 0, EndPlace());
-  BeforeMove(place);
+  if (!BeforeMove(place)) running_ = false;
   place_ = place;
   DrawPlace();
 }

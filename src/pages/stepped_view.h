@@ -13,7 +13,7 @@ constexpr int LongestDelay = 1000;
 // end, Enter runs on with one step per delay, "+" and "-" halve and double
 // the delay, any other key pauses; F1 shows the view's keys, Esc leaves.
 // A view says where its end is and how it draws a place; every other key
-// is its own to act on.
+// is its own to act on, and Esc may close something inside it first.
 class SteppedView {
  public:
   explicit SteppedView(Console& console, int delay = StartDelay) : console_(console), delay_(delay) {}
@@ -23,6 +23,16 @@ class SteppedView {
   void Run();
 
  protected:
+  // A key as read: its code, and for an extended key its second code.
+  struct ViewKey {
+    uint8_t Code = 0;
+    uint8_t Scan = 0;
+  };
+  ViewKey ReadKey();
+
+  // Acts on a key as the view does; false for the Esc that leaves it.
+  bool Act(ViewKey key);
+
   virtual int EndPlace() const = 0;
   // The place and the delay, inside the frame.
   virtual void DrawPlace() = 0;
@@ -30,10 +40,14 @@ class SteppedView {
   virtual void DrawAll() = 0;
   virtual void ShowKeys() = 0;
   virtual void OtherKey(uint8_t) {}
-  // Before the view moves from place_ to place, and before Home takes it
-  // back to the start.
-  virtual void BeforeMove(int /*place*/) {}
+  // Before the view moves from place_ to place; false when it stopped
+  // there for the user, which pauses a run.
+  virtual bool BeforeMove(int /*place*/) { return true; }
+  // Before Home takes the view back to the start.
   virtual void StartingOver() {}
+  // Esc leaves what the view has open inside it first (prediction): true
+  // when it did, and the view stays.
+  virtual bool EscapeInside() { return false; }
 
   void GoTo(int place);
 

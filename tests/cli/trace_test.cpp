@@ -44,9 +44,10 @@ TEST(TraceText, OutsideAUtf8LocaleIsPureAsciiAndNamesTheSeedOfAShuffle) {
   EXPECT_NE(text.find("Ciklus amig i>=2"), std::string::npos) << text;
 }
 
-// Every row of the CSV, for every method: the array after a step is the
-// one before with the step's exchange made, the compared values are the
-// ones the array held, and the counts go up by what the step did.
+// Every row of the CSV, for every method: a row a comparison, the
+// compared values the ones the array held, the array after a step the one
+// before with the step's exchange made, and the counts up by what the step
+// did.
 TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
   for (int method = 1; method <= MethodCount; ++method) {
     SCOPED_TRACE(MethodTokens[method - 1]);
@@ -56,35 +57,38 @@ TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
     const bool third = method == 2 || method == 4;
     const std::string variables = method == 2 ? "i,j,m," : method == 4 ? "i,j,cs," : "i,j,";
     ASSERT_EQ(lines[0], "step,lines," + variables +
-                            "first,second,first_value,second_value,compared,greater,exchanged,array,comparisons,"
-                            "exchanges");
+                            "first,second,first_value,second_value,greater,exchanged,exchanged_first,"
+                            "exchanged_second,array,comparisons,exchanges");
     const size_t at = third ? 5 : 4;  // the first field after the variables
-    std::vector<std::string> start(at + 7, "");
+    std::vector<std::string> start(at + 8, "");
     start[0] = "0";
     start.insert(start.end(), {Lesson, "0", "0"});
     ASSERT_EQ(Split(lines[1], ','), start);
     std::vector<int> array = {5, 3, 8, 1, 9, 2};
-    long comparisons = 0, exchanges = 0;
+    long exchanges = 0;
     const StepRecord record = LessonRecord(method);
     ASSERT_EQ(lines.size(), record.Steps.size() + 2);
     for (size_t row = 2; row < lines.size(); ++row) {
       SCOPED_TRACE(lines[row]);
       std::vector<std::string> f = Split(lines[row], ',');
-      ASSERT_EQ(f.size(), at + 10);
+      ASSERT_EQ(f.size(), at + 11);
       EXPECT_EQ(f[0], std::to_string(row - 1));
       const int first = std::stoi(f[at]), second = std::stoi(f[at + 1]);
       EXPECT_EQ(std::stoi(f[at + 2]), array[first - 1]);
       EXPECT_EQ(std::stoi(f[at + 3]), array[second - 1]);
-      const bool compared = f[at + 4] == "1", exchanged = f[at + 6] == "1";
-      EXPECT_EQ(f[at + 5], compared ? (array[first - 1] > array[second - 1] ? "1" : "0") : "");
-      comparisons += compared;
-      exchanges += exchanged;
-      if (exchanged) std::swap(array[first - 1], array[second - 1]);
+      EXPECT_EQ(f[at + 4], array[first - 1] > array[second - 1] ? "1" : "0");
+      if (f[at + 5] == "1") {
+        ++exchanges;
+        std::swap(array[std::stoi(f[at + 6]) - 1], array[std::stoi(f[at + 7]) - 1]);
+      } else {
+        EXPECT_EQ(f[at + 5], "0");
+        EXPECT_EQ(f[at + 6] + f[at + 7], "");
+      }
       std::string shown;
       for (int value : array) shown += (shown.empty() ? "" : " ") + std::to_string(value);
-      EXPECT_EQ(f[at + 7], shown);
-      EXPECT_EQ(f[at + 8], std::to_string(comparisons));
-      EXPECT_EQ(f[at + 9], std::to_string(exchanges));
+      EXPECT_EQ(f[at + 8], shown);
+      EXPECT_EQ(f[at + 9], std::to_string(row - 1));
+      EXPECT_EQ(f[at + 10], std::to_string(exchanges));
     }
     EXPECT_TRUE(std::is_sorted(array.begin(), array.end()));
   }
@@ -96,9 +100,9 @@ TEST(TraceCsv, TheSameSeedGivesTheSameShuffleOfOneToK) {
   EXPECT_EQ(RunSortbench({"--trace", "insertion", "--seed", "7", "--size", "9", "--csv"}).Out, first.Out);
   EXPECT_NE(RunSortbench({"--trace", "insertion", "--seed", "8", "--size", "9", "--csv"}).Out, first.Out);
   const std::vector<std::string> start = Split(Split(first.Out, '\n')[1], ',');
-  ASSERT_EQ(start.size(), 14u);
+  ASSERT_EQ(start.size(), 15u);
   std::vector<int> numbers;
-  for (const std::string& v : Split(start[11], ' ')) numbers.push_back(std::stoi(v));
+  for (const std::string& v : Split(start[12], ' ')) numbers.push_back(std::stoi(v));
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }

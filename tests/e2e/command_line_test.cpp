@@ -257,7 +257,7 @@ TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
   if (HasFatalFailure()) return;
   terminal.Send("e");
   ASSERT_TRUE(terminal.WaitUntil(
-      [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); },
+      [&] { return terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: ") != std::string::npos && SpinnerTurning(); },
       std::chrono::seconds(60)))
       << terminal.ScreenDump();
   for (int m = 0; m < 5; ++m) {

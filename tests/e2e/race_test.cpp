@@ -76,8 +76,10 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
   terminal.Send("PJ      ");
   Expect([&] { return terminal.Text(4, 73, 2) == "6 "; }, "bubble's sixth comparison");
   EXPECT_EQ(terminal.Text(13, 73, 2), "5 ");
-  EXPECT_TRUE(terminal.Text(15, 56, 5) == "Kész." || terminal.Text(15, 56, 5) == "Kesz.") << terminal.ScreenDump();
-  EXPECT_EQ(terminal.Text(6, 56, 5), "     ");
+  EXPECT_TRUE(terminal.Text(15, 56, 19) == "Lépés: 5 / 5  Kész." || terminal.Text(15, 56, 19) == "Lepes: 5 / 5  Kesz.")
+      << terminal.ScreenDump();
+  EXPECT_TRUE(terminal.Text(6, 56, 19) == "Lépés: 6 / 15      " || terminal.Text(6, 56, 19) == "Lepes: 6 / 15      ")
+      << terminal.ScreenDump();
   terminal.Send("\x1b\x1b\x1b");
   Expect([&] { return terminal.Text(11, 11, 4) == "Vége" || terminal.Text(11, 11, 4) == "Vege"; }, "the main menu");
 }

@@ -135,7 +135,7 @@ TEST_P(ScreenWalk, ShowsNoSignItCannotAndEveryLetterAsItself) {
   Expect([&] { return MainMenu(); }, "the main menu after the sorts");
 
   terminal.Send("E");
-  Visit([&] { return RowHas(17, "Legkevesebb lépés: ") && SpinnerTurning(); }, "the comparison page", timed);
+  Visit([&] { return RowHas(17, "Legkevesebb összehasonlítás és csere együtt: ") && SpinnerTurning(); }, "the comparison page", timed);
   for (int row = 4; row <= 8; ++row) {
     EXPECT_TRUE(RowHas(row, " ±")) << terminal.Row(row);
     // The blanks before the result take up a longer stand-in.

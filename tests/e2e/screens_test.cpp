@@ -134,7 +134,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("e");
   ASSERT_TRUE(terminal.WaitUntil(
-      [&] { return terminal.Row(17).find("Legkevesebb lépés: ") != std::string::npos && SpinnerTurning(); }, slow_page))
+      [&] { return terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: ") != std::string::npos && SpinnerTurning(); }, slow_page))
       << "the comparison page:\n" << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
   const char* const names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
@@ -150,7 +150,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
     EXPECT_EQ(terminal.Text(11 + m, 24, 1), "█");
   }
   EXPECT_EQ(terminal.Text(5, 40, 8), "     999");
-  EXPECT_TRUE(terminal.Row(17).find("Legkevesebb lépés: Minimumkiválasztásos,") != std::string::npos)
+  EXPECT_TRUE(terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: Minimumkiválasztásos,") != std::string::npos)
       << terminal.Row(17);
 }
 

@@ -21,17 +21,17 @@ Race RaceOn(const std::vector<int>& values, std::span<const int> methods = AllFi
   return StartRace(methods, kept, static_cast<int>(values.size()));
 }
 
-// The pairs a lane touched at a race step: "4-6" a comparison found not
-// greater, "1>2x" greater and exchanged, "x1-4" an exchange of its own.
+// The pair a lane compared at a race step and what it exchanged: "4-6" a
+// comparison found not greater, "1>2x" greater and exchanged, "4-6+x1-4"
+// another pair exchanged after it.
 std::string PairsAt(const RaceLane& lane, int place) {
-  std::string text;
-  for (const RecordedStep& kept : StepsAt(lane, place)) {
-    const SortStep& step = kept.Step;
-    const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
-    if (!text.empty()) text += " ";
-    text += step.Compared ? first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "")
-                          : "x" + first + "-" + second;
-  }
+  const RecordedStep* kept = StepAt(lane, place);
+  if (kept == nullptr) return "";
+  const SortStep& step = kept->Step;
+  std::string text = std::to_string(step.First) + (step.Greater ? ">" : "-") + std::to_string(step.Second);
+  if (step.ExchangedComparedPair()) return text + "x";
+  if (step.Exchanged())
+    text += "+x" + std::to_string(step.Exchange.First) + "-" + std::to_string(step.Exchange.Second);
   return text;
 }
 
@@ -68,31 +68,28 @@ TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
   }
 }
 
-// Every race step of a lane that has not finished is one comparison, with
-// the exchange it caused and minimum selection's exchange at the end of a
-// pass; together they are the whole record, each step once and in order,
-// and the lane's counts after race step k are those of its last step.
+// A lane's race step k is its record's step k: one comparison with what
+// follows it, each once and in order; the lane's counts after race step k
+// are those of its step k, and it has finished from its last step on.
 TEST(Race, EachRaceStepIsOneComparisonWithWhatFollowsIt) {
   const std::vector<int> values = {7, -3, 0, 7, -3, 12, 5, 5, 1, -8, 2, 9, 0, 4, 3, 11, -1, 6, 10, -5, 8, 13, -2, 14, 7};
   const Race race = RaceOn(values);
   for (const RaceLane& lane : race.Lanes) {
     SCOPED_TRACE(MethodName(lane.Record.Method));
     std::vector<RecordedStep> replay;
-    EXPECT_TRUE(StepsAt(lane, 0).empty());
+    EXPECT_EQ(StepAt(lane, 0), nullptr);
     for (int place = 1; place <= RaceEnd(race); ++place) {
-      const auto made = StepsAt(lane, place);
-      EXPECT_EQ(made.empty(), FinishedAt(lane, place)) << place;
-      if (made.empty()) {
+      EXPECT_EQ(FinishedAt(lane, place), place >= FinishOf(lane)) << place;
+      const RecordedStep* made = StepAt(lane, place);
+      if (made == nullptr) {
+        EXPECT_GT(place, FinishOf(lane));
         EXPECT_EQ(StateAt(lane, place).Values, lane.Record.Steps.back().Values);
         continue;
       }
-      EXPECT_TRUE(made.front().Step.Compared) << place;
-      EXPECT_TRUE(std::none_of(made.begin() + 1, made.end(), [](const RecordedStep& kept) { return kept.Step.Compared; }))
-          << place;
-      replay.insert(replay.end(), made.begin(), made.end());
-      EXPECT_EQ(StateAt(lane, place).Counts, made.back().Counts);
+      replay.push_back(*made);
+      EXPECT_EQ(StateAt(lane, place).Counts, made->Counts);
       EXPECT_EQ(StateAt(lane, place).Counts.Comparisons, place);
-      EXPECT_EQ(StateAt(lane, place).Values, made.back().Values);
+      EXPECT_EQ(StateAt(lane, place).Values, made->Values);
     }
     EXPECT_EQ(replay, lane.Record.Steps);
   }
@@ -100,8 +97,8 @@ TEST(Race, EachRaceStepIsOneComparisonWithWhatFollowsIt) {
 
 // The five pairs at race steps of the textbook's example, traced by hand:
 // minimum selection's last comparison of a pass and the exchange of the
-// minimum into place, also with itself, ride one race step; insertion has
-// finished after step 11, and every method after step 15.
+// minimum into place, also with itself, ride one race step; insertion
+// finishes at step 11, and every method at step 15.
 TEST(Race, EveryMethodComparesAtEveryStep) {
   const Race race = RaceOn({5, 3, 8, 1, 9, 2});
   const auto pairs = [&](int place) {
@@ -111,11 +108,13 @@ TEST(Race, EveryMethodComparesAtEveryStep) {
   };
   EXPECT_EQ(pairs(1), "1>2x | 1>2 | 1>2x | 1>2x | 1>2x");
   EXPECT_EQ(pairs(2), "1-3 | 2-3 | 2-3 | 2-3 | 2-3");
-  EXPECT_EQ(pairs(5), "1-6 | 4-6 x1-4 | 5>6x | 5>6x | 1>2x");
+  EXPECT_EQ(pairs(5), "1-6 | 4-6+x1-4 | 5>6x | 5>6x | 1>2x");
   EXPECT_EQ(pairs(11), "3-5 | 4-5 | 2-3 | 2-3 | 1-2");
-  EXPECT_EQ(pairs(12), "3>6x | 4>6 x3-6 | 3>4x | 3>4x | ");
-  EXPECT_EQ(pairs(14), "4>6x | 4-6 x4-4 | 2>3x | 2>3x | ");
-  EXPECT_EQ(pairs(15), "5>6x | 5>6 x5-6 | 1-2 | 1-2 | ");
+  EXPECT_TRUE(FinishedAt(race.Lanes[4], 11));
+  EXPECT_FALSE(FinishedAt(race.Lanes[4], 10));
+  EXPECT_EQ(pairs(12), "3>6x | 4>6+x3-6 | 3>4x | 3>4x | ");
+  EXPECT_EQ(pairs(14), "4>6x | 4-6+x4-4 | 2>3x | 2>3x | ");
+  EXPECT_EQ(pairs(15), "5>6x | 5>6x | 1-2 | 1-2 | ");
   EXPECT_EQ(pairs(16), " |  |  |  | ");
 }
 
@@ -126,7 +125,8 @@ TEST(Race, TwoMethodsRunTheSameClock) {
   EXPECT_EQ(race.Lanes[0].Record.Method, 3);
   EXPECT_EQ(FinishOf(race.Lanes[0]), 15);
   EXPECT_EQ(FinishOf(race.Lanes[1]), 5);
-  EXPECT_TRUE(FinishedAt(race.Lanes[1], 6));
+  EXPECT_TRUE(FinishedAt(race.Lanes[1], 5));
+  EXPECT_FALSE(FinishedAt(race.Lanes[1], 4));
   EXPECT_FALSE(FinishedAt(race.Lanes[0], 6));
   EXPECT_EQ(RaceEnd(race), 16);
 }

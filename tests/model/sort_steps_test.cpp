@@ -30,23 +30,24 @@ StepRecorder StepsOf(int method, const std::vector<int>& values) {
   StepRecorder recorder;
   recorder.Size = static_cast<int>(values.size());
   ElementArray a = ArrayOf(values);
-  SteppingWatch watch(recorder, ExchangesComparedPairs(method));
+  SteppingWatch watch(recorder);
   SortWith(method, a, recorder.Size, watch);
   watch.Finish(a);
   return recorder;
 }
 
 // "1-2": compared, not greater; "1>2": greater, nothing exchanged; "1>2x":
-// greater and exchanged in the same step; "x1-3": an exchange of its own.
+// greater and the pair exchanged; "3-4+x1-3": another pair exchanged after
+// the comparison.
 std::string Notation(const std::vector<SortStep>& steps) {
   std::string text;
   for (const SortStep& step : steps) {
     if (!text.empty()) text += ' ';
-    const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
-    if (!step.Compared)
-      text += "x" + first + "-" + second;
-    else
-      text += first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "");
+    text += std::to_string(step.First) + (step.Greater ? ">" : "-") + std::to_string(step.Second);
+    if (step.ExchangedComparedPair())
+      text += "x";
+    else if (step.Exchanged())
+      text += "+x" + std::to_string(step.Exchange.First) + "-" + std::to_string(step.Exchange.Second);
   }
   return text;
 }
@@ -63,13 +64,14 @@ TEST(SortSteps, AreTheMethodsComparisonsWithTheExchangesTheyCause) {
       {1, {1, 2, 3}, "1-2 1-3 2-3"},
       {1, {3, 2, 1}, "1>2x 1>3x 2>3x"},
       {1, {2, 3, 1}, "1-2 1>3x 2>3x"},
-      // Minimum selection's exchange ends its pass as a step of its own,
-      // also when it exchanges the pair compared last (2 and 3, 3 and 4).
-      {2, {5, 5, 5}, "1-2 1-3 x1-1 2-3 x2-2"},
-      {2, {1, 2, 3}, "1-2 1-3 x1-1 2-3 x2-2"},
-      {2, {3, 2, 1}, "1>2 2>3 x1-3 2-3 x2-2"},
-      {2, {2, 3, 1}, "1-2 1>3 x1-3 2>3 x2-3"},
-      {2, {2, 4, 1, 3}, "1-2 1>3 3-4 x1-3 2>3 3-4 x2-3 3>4 x3-4"},
+      // Minimum selection's exchange at the end of a pass rides with the
+      // pass's last comparison, also with itself, and is that pair's
+      // exchange when the minimum was found last (2 and 3, 3 and 4).
+      {2, {5, 5, 5}, "1-2 1-3+x1-1 2-3+x2-2"},
+      {2, {1, 2, 3}, "1-2 1-3+x1-1 2-3+x2-2"},
+      {2, {3, 2, 1}, "1>2 2>3+x1-3 2-3+x2-2"},
+      {2, {2, 3, 1}, "1-2 1>3x 2>3x"},
+      {2, {2, 4, 1, 3}, "1-2 1>3 3-4+x1-3 2>3 3-4+x2-3 3>4x"},
       {3, {5, 5, 5}, "1-2 2-3 1-2"},
       {3, {1, 2, 3}, "1-2 2-3 1-2"},
       {3, {3, 2, 1}, "1>2x 2>3x 1>2x"},
@@ -94,7 +96,8 @@ TEST(SortSteps, AreTheMethodsComparisonsWithTheExchangesTheyCause) {
 
 // On any values, the steps replayed on a copy of the array tell exactly
 // what the sort did: each comparison's values and answer, each exchange,
-// the array after each step, and the method's own counts.
+// the array after each step, and the method's own counts; a step is a
+// comparison, so there are as many steps as comparisons.
 TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
   for (const uint32_t seed : TestSeeds({1, 2, 3, 2024})) {
     SCOPED_TRACE(SeedNote(seed));
@@ -116,14 +119,14 @@ TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
           const int first = replay[step.First - 1], second = replay[step.Second - 1];
           ASSERT_EQ(step.FirstValue, first) << "step " << s;
           ASSERT_EQ(step.SecondValue, second) << "step " << s;
-          if (step.Compared) {
-            ++counts.Comparisons;
-            ASSERT_EQ(step.Greater, first > second) << "step " << s;
-          }
-          ASSERT_TRUE(step.Compared || step.Exchanged) << "step " << s;
-          if (step.Exchanged) {
+          ++counts.Comparisons;
+          ASSERT_EQ(step.Greater, first > second) << "step " << s;
+          if (step.Exchanged()) {
+            const StepExchange& exchange = step.Exchange;
+            ASSERT_EQ(exchange.FirstValue, replay[exchange.First - 1]) << "step " << s;
+            ASSERT_EQ(exchange.SecondValue, replay[exchange.Second - 1]) << "step " << s;
             ++counts.Exchanges;
-            std::swap(replay[step.First - 1], replay[step.Second - 1]);
+            std::swap(replay[exchange.First - 1], replay[exchange.Second - 1]);
           }
           ASSERT_EQ(recorded.Arrays[s], replay) << "step " << s;
         }

@@ -18,9 +18,9 @@ StepValues ValuesOf(const std::vector<int>& values) {
 }
 
 // One step as "lines variables pair": "1234 i2 j1 1>2x" ran lines 1 to 4,
-// leaving i = 2 and j = 1, found A[1] > A[2] and exchanged
-// them; "56 i1 m2 x1-2" is an exchange of its own; a variable without a
-// value is left out.
+// leaving i = 2 and j = 1, found A[1] > A[2] and exchanged them;
+// "3456 i1 m2 2-3+x1-2" compared A[2] and A[3] and then exchanged A[1] and
+// A[2]; a variable without a value is left out.
 std::string Trace(const StepRecord& record) {
   std::string text;
   for (const RecordedStep& kept : record.Steps) {
@@ -33,8 +33,11 @@ std::string Trace(const StepRecord& record) {
          {std::pair<std::string, int>{"i", step.Variables.I}, {"j", step.Variables.J}, {third, step.Variables.Third}})
       if (value != NotSet && !name.empty()) text += " " + name + std::to_string(value);
     const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
-    text += " " + (step.Compared ? first + (step.Greater ? ">" : "-") + second + (step.Exchanged ? "x" : "")
-                                 : "x" + first + "-" + second);
+    text += " " + first + (step.Greater ? ">" : "-") + second;
+    if (step.ExchangedComparedPair())
+      text += "x";
+    else if (step.Exchanged())
+      text += "+x" + std::to_string(step.Exchange.First) + "-" + std::to_string(step.Exchange.Second);
   }
   return text;
 }
@@ -52,7 +55,7 @@ TEST(StepRecord, EachStepHasTheLinesItRanAndTheVariablesAsTheyLeaveThem) {
   const std::vector<int> small = {3, 1, 2}, textbook = {5, 3, 8, 1, 9, 2};
   const Case cases[] = {
       {1, small, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
-      {2, small, "1234 i1 j2 m2 1>2 | 34 i1 j3 m2 2-3 | 56 i1 m2 x1-2 | 1234 i2 j3 m3 2>3 | 56 i2 m3 x2-3"},
+      {2, small, "1234 i1 j2 m2 1>2 | 3456 i1 m2 2-3+x1-2 | 123456 i2 m3 2>3x"},
       {3, small, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
       {4, small, "12345 i3 j1 cs1 1>2x | 45 i3 j2 cs2 2>3x | 234567 i2 j1 cs0 1-2"},
       {5, small, "1234 i2 j0 1>2x | 12345 i3 j1 2>3x | 3 i3 j1 1-2"},
@@ -84,9 +87,10 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
       std::vector<int> replay = values;
       SortCounts counts;
       for (const RecordedStep& kept : record.Steps) {
-        counts.Comparisons += kept.Step.Compared;
-        counts.Exchanges += kept.Step.Exchanged;
-        if (kept.Step.Exchanged) std::swap(replay[kept.Step.First - 1], replay[kept.Step.Second - 1]);
+        const StepExchange& exchange = kept.Step.Exchange;
+        ++counts.Comparisons;
+        counts.Exchanges += kept.Step.Exchanged();
+        if (kept.Step.Exchanged()) std::swap(replay[exchange.First - 1], replay[exchange.Second - 1]);
         ASSERT_EQ(kept.Counts, counts);
         ASSERT_TRUE(std::equal(replay.begin(), replay.end(), kept.Values.begin()));
       }
@@ -94,8 +98,9 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
       std::copy(values.begin(), values.end(), counted.All().begin());
       EXPECT_EQ(record.Steps.back().Counts, CountedSort(method, counted, n));
       EXPECT_TRUE(std::is_sorted(replay.begin(), replay.end()));
-      // 300 comparisons at most, and minimum selection's 24 exchanges.
-      EXPECT_LE(record.Steps.size(), 324u);
+      // A step a comparison: 300 at most.
+      EXPECT_EQ(record.Steps.size(), static_cast<size_t>(counts.Comparisons));
+      EXPECT_LE(record.Steps.size(), 300u);
     }
   }
 }

@@ -31,28 +31,53 @@ TEST(PairView, ShowsBothTextsWithTheirRunningLines) {
 }
 
 // On the same array the improved bubble stops after its first pass, five
-// comparisons, while bubble goes on to its fifteen; the end is bubble's.
+// comparisons, while bubble goes on to its fifteen; each is done from the
+// step of its last comparison on, and the end is bubble's.
 TEST(PairView, TheImprovedBubbleStopsAfterItsFirstPassWhileBubbleGoesOn) {
   struct Case {
     const char* keys;
     const char* bubble;
+    const char* bubbleSteps;
     const char* improved;
+    const char* improvedSteps;
   };
-  for (const Case& c : {Case{"PJ     ", "Összehasonlítás: 5 ", "Összehasonlítás: 5 "},
-                        Case{"PJ      ", "Összehasonlítás: 6 ", "Összehasonlítás: 5 "},
-                        Case{"PJ\r", "Összehasonlítás: 15", "Összehasonlítás: 5 "}}) {
+  for (const Case& c : {Case{"PJ    ", "Összehasonlítás: 4 ", "Lépés: 4 / 15      ", "Összehasonlítás: 4 ",
+                             "Lépés: 4 / 5       "},
+                        Case{"PJ     ", "Összehasonlítás: 5 ", "Lépés: 5 / 15      ", "Összehasonlítás: 5 ",
+                             "Lépés: 5 / 5  Kész."},
+                        Case{"PJ      ", "Összehasonlítás: 6 ", "Lépés: 6 / 15      ", "Összehasonlítás: 5 ",
+                             "Lépés: 5 / 5  Kész."},
+                        Case{"PJ\r", "Összehasonlítás: 15", "Lépés: 15 / 15  Kés", "Összehasonlítás: 5 ",
+                             "Lépés: 5 / 5  Kész."}}) {
     SCOPED_TRACE(c.keys);
     const Screen screen = PairAfter("2 1 3 4 5 6", c.keys);
-    const bool atTheEnd = std::string(c.bubble).ends_with("15");
-    const bool pastFive = std::string(c.bubble) != c.improved;
     EXPECT_EQ(CellsText(screen, 4, 56, 74), c.bubble);
-    EXPECT_EQ(CellsText(screen, 6, 56, 60), atTheEnd ? "Kész." : "     ");
+    EXPECT_EQ(CellsText(screen, 6, 56, 74), c.bubbleSteps);
     EXPECT_EQ(CellsText(screen, 13, 56, 74), c.improved);
-    EXPECT_EQ(CellsText(screen, 15, 56, 60), pastFive ? "Kész." : "     ");
+    EXPECT_EQ(CellsText(screen, 15, 56, 74), c.improvedSteps);
   }
-  // P with bubble's own letter, or with a key that is no method's, does nothing.
-  EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "PB"), 1, 37, 45), "▒Buborék▒");
-  EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "Px "), 21, 3, 28), "Összehasonlítások száma: 1");
+}
+
+// "P" asks for the other method, naming the letters it takes; Esc takes
+// the question back, and so does any other key, which then acts as it
+// would have: bubble's own letter does nothing, Space steps.
+TEST(PairView, PAsksForTheOtherMethodAndSwallowsNoOtherKey) {
+  const auto trimmed = [](const Screen& screen, int row) {
+    std::string text = CellsText(screen, row, 3, 78);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  const Screen asking = PairAfter("2 1 3 4 5 6", "P");
+  EXPECT_EQ(trimmed(asking, 22), "Két módszer együtt. A másik betűje: E, M, J, I");
+  EXPECT_EQ(trimmed(asking, 23), "E, M, J, I: a másik módszer  Esc: mégse");
+  for (const char* keys : {"P\x1b", "PB", "Px"}) {
+    SCOPED_TRACE(keys);
+    const Screen back = PairAfter("2 1 3 4 5 6", keys);
+    EXPECT_EQ(CellsText(back, 1, 37, 45), "▒Buborék▒");
+    EXPECT_EQ(trimmed(back, 22), "");
+    EXPECT_TRUE(trimmed(back, 23).starts_with("Szóköz: előre"));
+  }
+  EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "P "), 21, 3, 28), "Összehasonlítások száma: 1");
+  EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "P\x1b "), 21, 3, 28), "Összehasonlítások száma: 1");
 }
 
 // The two longest texts, the improved bubble's and minimum selection's,

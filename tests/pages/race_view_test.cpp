@@ -101,11 +101,17 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
     };
     EXPECT_EQ(trimmed(22) + " " + trimmed(23), c.ranking) << "the ranking on two rows, broken between names";
   }
-  // While insertion alone has finished, it alone shows its place.
-  RaceRun twelve(1, "5 3 8 1 9 2", KeysOf("V            "));
-  for (int lane = 0; lane < MethodCount; ++lane)
-    EXPECT_EQ(CellsText(twelve.s.Shown(), PanelRow[lane], 3, 4), lane == 4 ? "1." : "  ") << MethodName(lane + 1);
-  EXPECT_EQ(CellsText(twelve.s.Shown(), 22, 3, 11), "Lépés: 12");
+  // Insertion gets its place at the step of its last comparison, the 11th,
+  // and while it alone has finished it alone shows one.
+  for (const int place : {10, 11, 12}) {
+    SCOPED_TRACE(::testing::Message() << "step " << place);
+    RaceRun run(1, "5 3 8 1 9 2", KeysOf("V" + std::string(place, ' ')));
+    for (int lane = 0; lane < MethodCount; ++lane)
+      EXPECT_EQ(CellsText(run.s.Shown(), PanelRow[lane], 3, 4), lane == 4 && place >= 11 ? "1." : "  ")
+          << MethodName(lane + 1);
+    const std::string clock = "Lépés: " + std::to_string(place) + " / 15";
+    EXPECT_EQ(CellsText(run.s.Shown(), 22, 3, 2 + Utf8Length(clock)), clock);
+  }
 }
 
 // Minimum selection's fifth race step on the textbook's example is its last

@@ -47,9 +47,9 @@ std::string Repeat(const std::string& keys, int times) {
 
 std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
 
-// A step forward and a guess at every step, then one more to the end:
-// where a step asks nothing (minimum selection's exchange) the guess is a
-// key the view ignores. The answers by hand: "I" where A[First] > A[Second].
+// A step forward and a guess at every step, then one more to the end; keys
+// past the end are ignored. The answers by hand: "I" where A[First] >
+// A[Second].
 TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
   const struct {
     int Method;
@@ -59,8 +59,8 @@ TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
       {3, " I N I N I N I N I I N I N I N ", "Tipp: 15 / 15 helyes"},   // bubble, every guess right
       {3, " N I N I N I N I N N I N I N I ", "Tipp: 0 / 15 helyes"},    // and every guess wrong
       {1, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // 8 exchanges
-      {2, Repeat(" I", 20) + " ", "Tipp: 6 / 15 helyes"},                // 6 new minimums, 5 exchanges ask nothing
-      {2, Repeat(" N", 20) + " ", "Tipp: 9 / 15 helyes"},
+      {2, Repeat(" I", 15) + " ", "Tipp: 6 / 15 helyes"},                // 6 new minimums
+      {2, Repeat(" N", 15) + " ", "Tipp: 9 / 15 helyes"},
       {4, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // improved bubble: the same passes here
       {5, Repeat(" I", 11) + " ", "Tipp: 8 / 11 helyes"},                // insertion: the loop condition
       {5, " I N I I I N I I I I N ", "Tipp: 11 / 11 helyes"},
@@ -78,7 +78,8 @@ TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
 
 // Before its outcome a step shows the array and counts as they were, the
 // question its line decides and, for minimum selection, m as the
-// comparison found it; the answer then comes with the values that decided it.
+// comparison found it; the answer then comes with the values that decided
+// it, and for minimum selection with the exchange that came with the step.
 TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
   const struct {
     int Method;
@@ -94,8 +95,11 @@ TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
       {3, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
       {3, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
       {2, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
-      {2, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 2"},
-      {2, " I N I N N ", "A[1] = 5 és A[4] = 1: csere", "1 3 8 5 9 2", "m = 4"},  // the exchange asks nothing
+      {2, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 1, majd 2"},
+      {2, " I N I N N", "Nem: A[4] = 1 ≤ A[6] = 2. Jó tipp! Majd csere: A[1] és A[4].", "1 3 8 5 9 2", "m = 4"},
+      {2, " I N I N N ", "Lesz új minimum? (I/N)", "1 3 8 5 9 2", "m = 2"},
+      {2, " I N I N N N N N I I N I N N", "Nem: A[4] = 5 ≤ A[6] = 8. Jó tipp! Majd csere: A[4] önmagával.",
+       "1 2 3 5 9 8", "m = 4"},
       {4, " I N I N I ", "Csere lesz? (I/N)", "3 5 1 8 2 9", "cs = 0"},  // cs:=0 ran in the step
   };
   for (const auto& c : cases) {
@@ -126,6 +130,12 @@ TEST(StepPrediction, StepsBackWithoutScoringTwiceHomeStartsAfreshEscAndTLeave) {
       // Esc leaves prediction and shows the step; the next one asks nothing
       {" \x1b", "", "A[1] = 5 > A[2] = 3: csere"},
       {" \x1b ", "", "A[2] = 5 ≤ A[3] = 8"},
+      // after an answer too: Esc leaves prediction, not the view
+      {" I\x1b", "", "A[1] = 5 > A[2] = 3: csere"},
+      {" I\x1b ", "", "A[2] = 5 ≤ A[3] = 8"},
+      // a run stops at each question and keeps the answer until the next key
+      {"\rI", "Tipp: 1 / 1 helyes", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!"},
+      {"\rI\r", "Tipp: 1 / 1 helyes", "Csere lesz? (I/N)"},
       // T leaves it too, and on again starts a new score
       {" IT ", "", "A[2] = 5 ≤ A[3] = 8"},
       {" ITT N", "Tipp: 1 / 1 helyes", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!"},
@@ -137,6 +147,19 @@ TEST(StepPrediction, StepsBackWithoutScoringTwiceHomeStartsAfreshEscAndTLeave) {
     EXPECT_EQ(Trimmed(run.Score()), c.Score);
     EXPECT_EQ(Trimmed(run.Status()), c.Status);
   }
+}
+
+// While a question waits only the answers and Esc work, and the keys row
+// says so; a second Esc, once prediction is off, leaves the view.
+TEST(StepPrediction, TheKeysRowOffersTheAnswersAndASecondEscLeaves) {
+  PredictionRun asking(3, " ");
+  EXPECT_EQ(Trimmed(CellsText(asking.s.Shown(), KeysRow, 3, 78)), "I: igen  N: nem  Esc: tippelés vége");
+  PredictionRun answered(3, " I");
+  EXPECT_TRUE(CellsText(answered.s.Shown(), KeysRow, 3, 78).starts_with("Szóköz: előre"));
+  PredictionRun once(3, " I\x1b");
+  EXPECT_TRUE(once.s.ScriptRanOut) << "still in the view";
+  PredictionRun twice(3, " I\x1b\x1b");
+  EXPECT_FALSE(twice.s.ScriptRanOut) << "the view has ended";
 }
 
 TEST(StepPrediction, TheKeysBoxNamesIt) {

@@ -128,9 +128,11 @@ TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
       }
     }
     // The first step comes with the Enter; every later one and the end
-    // wait out the delay.
-    const long steps = counts.Comparisons + (ExchangesComparedPairs(method.number) ? 0 : counts.Exchanges);
-    EXPECT_EQ(run.s.Keys.KeyWaitMilliseconds, static_cast<uint64_t>(steps * StartDelay));
+    // wait out the delay. A step is a comparison.
+    EXPECT_EQ(run.s.Keys.KeyWaitMilliseconds, static_cast<uint64_t>(counts.Comparisons * StartDelay));
+    const std::string steps = std::to_string(counts.Comparisons);
+    EXPECT_TRUE(CellsText(screen, 7, 60, 78).starts_with("Lépés: " + steps + " / " + steps + " "))
+        << CellsText(screen, 7, 60, 78);
     EXPECT_EQ(run.s.Bench.Working.All(), run.s.Bench.Pattern.All());
   }
 }
@@ -185,8 +187,8 @@ TEST(StepView, DrawnBarsRoundAHalfRowUp) {
 // the whole row to the frame is compared, so a text shorter than the one
 // before must leave nothing of it behind.
 TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
-  // Minimum selection's first pass on these: 24 comparisons, then its
-  // exchange of the first with the last.
+  // Minimum selection's first pass on these: 24 comparisons, the last of
+  // them with its exchange of the first with the last.
   std::string lastSmallest = "12";
   for (int position = 2; position <= 24; ++position) lastSmallest += " 20";
   lastSmallest += " -999";
@@ -202,17 +204,18 @@ TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
            Case{"not greater, the first smaller", 3, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
            Case{"greater, with an exchange", 3, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
            Case{"insertion's exchange", 5, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
-           Case{"greater, no exchange", 2, "999 -999", " ", "A[1] = 999 > A[2] = -999"},
-           Case{"minimum selection's exchange", 2, "999 -999", "  ", "A[1] = 999 és A[2] = -999: csere"},
-           Case{"minimum selection's exchange with itself", 2, "-999 999", "  ",
-                "A[1] = -999 önmagával: csere"},
-           Case{"the end after an exchange", 2, "999 -999", "   ", "Kész."},
-           Case{"a short text after a long one", 2, "999 -999 0", "    ", "A[2] = 999 > A[3] = 0"},
-           Case{"back from a long text to a short one", 2, "999 -999", "  \b",
-                "A[1] = 999 > A[2] = -999"},
-           Case{"two-digit positions", 2, lastSmallest, std::string(25, ' '),
-                "A[1] = 12 és A[25] = -999: csere"},
-           Case{"a short text after two-digit positions", 2, lastSmallest, std::string(26, ' '),
+           Case{"greater, no exchange", 2, "999 -999 0", " ", "A[1] = 999 > A[2] = -999"},
+           Case{"minimum selection's exchange after the pass's last comparison", 2, "999 -999 0", "  ",
+                "A[2] = -999 ≤ A[3] = 0, majd csere: A[1] = 999 és A[2] = -999"},
+           Case{"minimum selection's exchange of the pair compared last", 2, "0 999 -999", "  ",
+                "A[1] = 0 > A[3] = -999: csere"},
+           Case{"minimum selection's exchange with itself", 2, "-999 999 0", "  ",
+                "A[1] = -999 ≤ A[3] = 0, majd csere: A[1] = -999 önmagával"},
+           Case{"the end after an exchange", 2, "999 -999", "  ", "Kész."},
+           Case{"a short text after a long one", 2, "999 -999 0", "   ", "A[2] = 999 > A[3] = 0: csere"},
+           Case{"back from a long text to a short one", 2, "999 -999 0", "  \b", "A[1] = 999 > A[2] = -999"},
+           Case{"two-digit positions", 2, lastSmallest, std::string(24, ' '), "A[1] = 12 > A[25] = -999: csere"},
+           Case{"a short text after two-digit positions", 2, lastSmallest, std::string(25, ' '),
                 "A[2] = 20 ≤ A[3] = 20"},
        }) {
     SCOPED_TRACE(c.name);
