@@ -7,6 +7,7 @@ BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
+CLANG_DIR := build-clang
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 # Only what the fuzz targets link is built with clang: the console and the backend.
@@ -23,7 +24,7 @@ PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
 STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
 
-.PHONY: all run test fuzz bench clean install package
+.PHONY: all run test test-clang fuzz bench clean install package
 
 all: $(BUILD_DIR)/sortbench
 
@@ -55,6 +56,15 @@ test:
 	  -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS)
+
+# The same tests built with clang and without sanitizers, so that the code
+# builds and holds off the one compiler and the sanitized path as well.
+test-clang:
+	@bash scripts/install-deps test
+	CXX=$(FUZZ_CXX) cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Debug -DSORTBENCH_TESTS=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+	ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # Every fuzz target over its checked-in corpus, then the monkey test fed a
 # million keys and the one through the terminal backend fed MONKEY_BURSTS
@@ -91,7 +101,7 @@ endif
 	BENCH_BASELINE=$(if $(BENCH_BASELINE_REF),$(abspath $(BASELINE_DIR))/build/sortbench) ./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(CLANG_DIR)
 
 .PHONY: FORCE
 FORCE:

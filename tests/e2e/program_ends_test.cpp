@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEnds,
                                            Ends(SIGUSR1), Ends(SIGUSR2), Ends(SIGALRM), Ends(SIGPIPE), Ends(SIGXCPU),
                                            Ends(SIGXFSZ), Ends(SIGVTALRM), Ends(SIGPROF), Ends(SIGPWR),
                                            Ends(SIGSTKFLT), Ends(SIGIO), Ends(SIGRTMIN), Ends(SIGRTMAX),
-                                           DiesOf(SIGSYS), DiesOf(SIGTRAP)),
+                                           DiesOf(SIGSYS), DiesOf(SIGTRAP), DiesOf(SIGABRT)),
                          [](const auto& info) {
                            const char* name = sigabbrev_np(info.param.signal_number);  // none for real-time ones
                            return std::string(name != nullptr ? name : "RT") + std::to_string(info.param.signal_number);

@@ -105,4 +105,17 @@ TEST(PairView, TheLongestTextsAndTheWidestValuesFitTheScreen) {
   EXPECT_TRUE(BottomRowBlank(screen));
 }
 
+// Every line a step ran stands in reverse video, not only the last:
+// minimum selection's fifth step on the textbook's example compares A[4]
+// with A[6] (lines 3 and 4) and ends the pass with its exchange (5 and 6).
+TEST(PairView, LightsEveryLineTheStepRan) {
+  const Screen screen = PairAfter("5 3 8 1 9 2", "PB     ", 2);
+  for (int line = 1; line <= 7; ++line) {
+    const int row = 1 + line;
+    const std::string text = CellsText(screen, row, 3, 52);
+    const int first = 3 + static_cast<int>(text.find_first_not_of(' '));
+    EXPECT_EQ(screen.At(first, row).Attr == 0x70, line >= 3 && line <= 6) << "line " << line << ": " << text;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "support/scenario.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -188,6 +190,22 @@ std::string FixtureBytes(const std::string& file) {
            << Framed(actual_colours) << "on the screen:\n"
            << Framed(actual_text);
   if (report.str().empty()) return ::testing::AssertionSuccess();
+  // A change meant to alter a screen rewrites its fixture, with the same
+  // sections, for the change's author to read in the diff.
+  if (const char* update = std::getenv("SORTBENCH_UPDATE_FIXTURES"); update != nullptr && std::string(update) == "1") {
+    std::ofstream rewritten(path);
+    for (const std::string& row : actual_text) rewritten << row << '\n';
+    if (in_intensity) {
+      rewritten << "~~~ bright ~~~\n";
+      for (const std::string& row : actual_bright) rewritten << row << '\n';
+    }
+    if (in_colours) {
+      rewritten << "~~~ colours ~~~\n";
+      for (const std::string& row : actual_colours) rewritten << row << '\n';
+    }
+    std::cerr << "rewrote " << path << '\n';
+    return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure() << report.str();
 }
 
