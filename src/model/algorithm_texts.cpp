@@ -5,6 +5,7 @@ constinit const AlgorithmText SimpleExchangeText = {
      Cp437Text("    Ha A[i]>A[j] akkor Csere(A[i],A[j])"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     5,
     "",
+    false,
     InOrderSide::BelowI};
 
 constinit const AlgorithmText MinimumSelectionText = {
@@ -13,6 +14,7 @@ constinit const AlgorithmText MinimumSelectionText = {
      Cp437Text("Ciklus vége")},
     7,
     "m",
+    true,
     InOrderSide::BelowI};
 
 constinit const AlgorithmText BubbleText = {
@@ -20,6 +22,7 @@ constinit const AlgorithmText BubbleText = {
      Cp437Text("    Ha A[j]>A[j+1] akkor Csere(A[j],A[j+1])"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     5,
     "",
+    false,
     InOrderSide::AboveI};
 
 constinit const AlgorithmText ImprovedBubbleText = {
@@ -28,6 +31,7 @@ constinit const AlgorithmText ImprovedBubbleText = {
      Cp437Text("  i:=cs"), Cp437Text("Ciklus vége")},
     8,
     "cs",
+    false,
     InOrderSide::AboveI};
 
 constinit const AlgorithmText InsertionText = {
@@ -35,6 +39,7 @@ constinit const AlgorithmText InsertionText = {
      Cp437Text("    Csere(A[j],A[j+1]); j:=j-1"), Cp437Text("  Ciklus vége"), Cp437Text("Ciklus vége")},
     6,
     "",
+    false,
     InOrderSide::BelowI};
 
 PositionSpan InOrderPart(const AlgorithmText& text, int i, int n) {

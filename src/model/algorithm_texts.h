@@ -20,6 +20,9 @@ struct AlgorithmText {
   std::array<ShortText, MaxAlgorithmLines> Lines;  // two blanks a level
   int LineCount;
   std::string_view ThirdVariable;  // "m", "cs" or none
+  // Whether the bars mark the third variable's place: m is the minimum's
+  // position, while cs, where the last exchange was, stays unmarked.
+  bool MarksThird;
   InOrderSide InOrder;
 };
 

@@ -103,7 +103,7 @@ void DrawStrip(Console& console, const StripRows& rows, const StripContent& cont
       std::string marks;
       if (position == content.Marks.I) marks += 'i';
       if (position == content.Marks.J) marks += 'j';
-      if (content.MarksThird && position == content.Marks.Third) marks += 'm';
+      if (!content.ThirdMark.empty() && position == content.Marks.Third) marks += content.ThirdMark;
       PutUnder(console, span, layout.MarksRow, marks, console.NormalAttribute);
     }
     if (rows.Positions) PutUnder(console, span, layout.PositionsRow, std::to_string(position), label);

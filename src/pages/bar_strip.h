@@ -24,6 +24,9 @@ using StripLights = std::array<Light, MaxStepElements>;
 // exchange outshines a comparison.
 void LightUp(StripLights& lights, const SortStep& step);
 
+// The mark the bars give a text's third variable, none where they give none.
+inline std::string_view ThirdMarkOf(const AlgorithmText& text) { return text.MarksThird ? text.ThirdVariable : ""; }
+
 struct StripContent {
   int Size = 0;
   StepValues Values{};
@@ -32,7 +35,7 @@ struct StripContent {
   StripLights Lights{};
   PositionSpan InOrder{1, 0};
   TextVariables Marks;       // i, j and the third variable, marked under the bars
-  bool MarksThird = false;  // m is a position; cs is not
+  std::string_view ThirdMark;  // the third variable's mark, where the bars show it
 };
 
 // The strip's rows from Top: the bars, then the marks and the positions

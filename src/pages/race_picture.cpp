@@ -1,5 +1,6 @@
 #include "pages/race_picture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 
 namespace {
 
-constexpr int PanelRows = 4;
+// The panels share the rows above the clock, four each at most: a name
+// row and three for the strip.
+constexpr int MostPanelRows = 4;
 constexpr int FirstPanelRow = 2;
 constexpr int PlaceColumn = 3;
 constexpr int NameColumn = 7;
@@ -21,9 +24,14 @@ constexpr int LineWidth = 76;
 
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
 
+int PanelRows(const Race& race) {
+  return std::min(MostPanelRows, (ClockRow - FirstPanelRow) / static_cast<int>(race.Lanes.size()));
+}
+
 void DrawPanel(Console& console, const Race& race, int lane, int place) {
   const RaceLane& run = race.Lanes[lane];
-  const int top = FirstPanelRow + PanelRows * lane;
+  const int rows = PanelRows(race);
+  const int top = FirstPanelRow + rows * lane;
   BlankRow(console, top, PlaceColumn);
   if (FinishedAt(run, place)) console.PutText(std::to_string(RankOf(race, lane)) + ".");
   console.MoveCursor(NameColumn, top);
@@ -32,7 +40,7 @@ void DrawPanel(Console& console, const Race& race, int lane, int place) {
   console.MoveCursor(CountsColumn, top);
   console.PutText(std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
                   std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
-  DrawStrip(console, {top + 1, PanelRows - 1, false, false}, LaneContent(run, place));
+  DrawStrip(console, {top + 1, rows - 1, false, false}, LaneContent(run, place));
 }
 
 // "Helyezések: 1. Beillesztéses; 2. Egyszerű cserés, ..." on as many rows
@@ -83,7 +91,7 @@ StripContent LaneContent(const RaceLane& lane, int place) {
   content.Size = record.Size;
   content.Values = StateAt(lane, place).Values;
   ScaleTo(content, record.Start, record.Size);
-  content.MarksThird = AlgorithmTextOf(record.Method).ThirdVariable == "m";
+  content.ThirdMark = ThirdMarkOf(AlgorithmTextOf(record.Method));
   if (FinishedAt(lane, place)) {
     content.InOrder = {1, record.Size};
     return content;

@@ -61,12 +61,12 @@ void DrawVariables(Console& console, const StepScene& scene) {
 }
 
 void DrawBars(Console& console, const StepScene& scene) {
-  StripContent content{scene.Size, scene.Values, scene.Smallest, scene.Largest, {}, scene.InOrder, {}, false};
+  StripContent content{scene.Size, scene.Values, scene.Smallest, scene.Largest, {}, scene.InOrder, {}, {}};
   if (scene.Step != nullptr) {
     LightUp(content.Lights, *scene.Step);
     content.Marks = scene.Step->Variables;
   }
-  content.MarksThird = AlgorithmTextOf(scene.Method).ThirdVariable == "m";
+  content.ThirdMark = ThirdMarkOf(AlgorithmTextOf(scene.Method));
   DrawStrip(console, BarRows, content);
 }
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/method_table.h"
+#include "model/race.h"
 #include "pages/bar_strip.h"
+#include "pages/race_picture.h"
+#include "pages/stepped_view.h"
+#include "runtime/shown_text.h"
 #include "pages/step_view.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -168,6 +174,28 @@ TEST(RaceView, GoingBackAndForwardShowsTheSameScreensAndEscGoesBack) {
   EXPECT_EQ(CellsText(box, 14, 11, 62), "Esc                    vissza a lépésenkénti nézetbe");
   EXPECT_TRUE(at(4 * pass + 4) == at(0)) << "any key closes the box";
   EXPECT_TRUE(run.Screens.back() == run.Screens[2]) << "Esc: the step view after two steps";
+}
+
+// More lanes than five share the rows above the clock, three rows each
+// for six: every name, count and value row inside its own panel.
+TEST(RaceView, SixLanesShareTheRowsAboveTheClock) {
+  Scenario s;
+  s.StartConsoleOnly();
+  const std::vector<int> lesson = {5, 3, 8, 1, 9, 2};
+  StepValues values{};
+  std::copy(lesson.begin(), lesson.end(), values.begin());
+  const std::array<int, 6> six = {1, 2, 3, 4, 5, 5};
+  DrawRace(s.console(), StartRace(six, values, 6), 0, StartDelay);
+  const Screen& screen = s.console().Shown();
+  for (int lane = 0; lane < 6; ++lane) {
+    const int top = 2 + 3 * lane;
+    const std::string name = ShownText(MethodName(six[lane]), true);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(CellsText(screen, top, 7, 6 + Utf8Length(name)), name);
+    EXPECT_EQ(CellsText(screen, top, 29, 46), "Összehasonlítás: 0");
+    EXPECT_EQ(WordsOf(screen, top + 2), (std::vector<std::string>{"5", "3", "8", "1", "9", "2"}));
+  }
+  EXPECT_EQ(CellsText(screen, 22, 3, 15), "Lépés: 0 / 15");
 }
 
 }  // namespace
