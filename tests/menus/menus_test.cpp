@@ -161,7 +161,7 @@ TEST(HelpNumbers, ClosingTheBoxBringsTheMenuBackAsItWas) {
     const Screen& screen = s.Shown();
     EXPECT_EQ(Describe(screen), "menu Főmenü");
     EXPECT_EQ(CellsText(screen, 14, 10, 47), "A tömb: 100 elem, még nincs föltöltve.");
-    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(screen, 12, row), row == 7) << "row " << row;
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsHighlighted(screen, 12, row), row == 7) << "row " << row;
 
     Scenario chosen;
     chosen.Down().F1();
@@ -223,7 +223,7 @@ TEST(Navigation, HomeAndEndGoToTheFirstAndTheLastItem) {
     Scenario s;
     for (Key key : c.keys) PressKey(s, key);
     s.Run();
-    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(s.Shown(), 12, row), row == c.highlighted_row) << row;
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsHighlighted(s.Shown(), 12, row), row == c.highlighted_row) << row;
 
     Scenario chosen;
     for (Key key : c.keys) PressKey(chosen, key);
@@ -247,8 +247,11 @@ TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
     const Screen& screen = s.Shown();
     for (int row = 6; row <= 11; ++row) {
       SCOPED_TRACE(row);
-      EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);  // second letter: bright only when highlighted
-      EXPECT_TRUE(IsBright(screen, 11, row));                          // hot letters always bright
+      // The second letter is bright and reversed only when highlighted; a hot letter is always bright.
+      EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);
+      EXPECT_EQ(IsReversed(screen, 12, row), row == c.highlighted_row);
+      EXPECT_TRUE(IsBright(screen, 11, row));
+      EXPECT_EQ(IsReversed(screen, 11, row), row == c.highlighted_row);
     }
   }
 }
@@ -279,6 +282,11 @@ TEST(FrameAttribute, CarriesOverFromTheLastOutput) {
     EXPECT_EQ(IsBright(screen, 10, 5), c.bright_frame);
     EXPECT_EQ(IsBright(screen, 10, 8), c.bright_frame);
     EXPECT_FALSE(IsBright(screen, 12, 7));  // an item that is not highlighted
+    EXPECT_FALSE(IsReversed(screen, 12, 7));
+    EXPECT_TRUE(IsHighlighted(screen, 12, 6));
+    // The highlight leaves the attribute as it found it: what the chosen
+    // item drew, and the frame drawn in its wake, are not reversed.
+    EXPECT_FALSE(IsReversed(screen, 10, 5));
   }
 }
 

@@ -137,6 +137,12 @@ const Screen& Scenario::Shown() const { return console_->Shown(); }
 
 bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }
 
+bool IsReversed(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x77) == 0x70; }
+
+bool IsHighlighted(const Screen& screen, int column, int row) {
+  return IsBright(screen, column, row) && IsReversed(screen, column, row);
+}
+
 std::string FixtureBytes(const std::string& file) {
   std::ifstream in(std::string(FIXTURE_DIR) + "/" + file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -120,3 +120,9 @@ std::string FixtureBytes(const std::string& file);
 
 // The cell's intensity bit.
 bool IsBright(const Screen& screen, int column, int row);
+
+// The cell in reverse video, black (or dark grey) on grey.
+bool IsReversed(const Screen& screen, int column, int row);
+
+// A menu item's highlight: bright and in reverse video.
+bool IsHighlighted(const Screen& screen, int column, int row);
