@@ -18,10 +18,24 @@ struct LastFillRecord {
 
 // The few elements a lesson is shown on, typed or shuffled in the step
 // view: they stay for every method until the teacher changes them. With
-// none chosen (Size 0) the step view takes the first elements of Pattern.
+// none chosen (Size 0) the step view takes the first elements of Pattern,
+// or the example while the array has never been filled.
 struct LessonArray {
   StepValues Values{};
   int Size = 0;
+  bool operator==(const LessonArray&) const = default;
+};
+
+// The textbook's example, shown rather than 25 zeros of an array never filled.
+constexpr LessonArray ExampleLesson{{5, 3, 8, 1, 9, 2}, 6};
+
+// Where the lesson's elements came from, which the main menu names.
+enum class LessonOrigin {
+  None,        // none chosen: the array's first elements or the example
+  Chosen,      // typed or shuffled in the step view during this run
+  CommandLine, // given when the program was started
+  Kept,        // kept from an earlier run
+  KeptUnreadable,  // none: what an earlier run kept could not be read
 };
 
 // Everything the workbench's pages work on, for one run of the program:
@@ -47,6 +61,7 @@ struct Workbench {
 
   LastFillRecord LastFill;
   LessonArray Lesson;
+  LessonOrigin LessonFrom = LessonOrigin::None;
 
   // The command line's --seed: every fill then starts the generator from
   // it, so a fill gives the array of the table's rows of that seed. None:
@@ -57,7 +72,11 @@ struct Workbench {
   // All of Pattern into Working, all 1000 positions whatever ArraySize is.
   void CopyPatternToWorking() { Working.All() = Pattern.All(); }
 
-  // The lesson's elements, or the first MaxStepElements of Pattern while
-  // the teacher has chosen none.
+  // The lesson's elements, or while the teacher has chosen none the first
+  // MaxStepElements of Pattern, or the example before any fill.
   LessonArray LessonInUse() const;
+  bool LessonIsExample() const { return Lesson.Size == 0 && NeverFilled(); }
+
+  // Pattern is all zeros: no fill has written it.
+  bool NeverFilled() const { return LastFill.Fill == nullptr; }
 };

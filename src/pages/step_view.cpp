@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,10 +19,14 @@
 #include "pages/step_prediction.h"
 #include "pages/stepped_view.h"
 #include "runtime/random.h"
+#include "runtime/short_text.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 
 namespace {
+
+// The elements of an array never filled would be zeros, which show nothing.
+constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
 
 // The method whose hot letter in the step menu the key is, or none.
 std::optional<int> MethodOfHotLetter(uint8_t key) {
@@ -103,6 +108,7 @@ class StepView : public SteppedView {
   // The new elements become the lesson's, for every method.
   void StartAgain(const StepValues& values, int n) {
     bench_.Lesson = {values, n};
+    bench_.LessonFrom = LessonOrigin::Chosen;
     record_ = RecordSteps(record_.Method, values, n);
     prediction_.Restart(record_);
     place_ = 0;
@@ -112,7 +118,9 @@ class StepView : public SteppedView {
   // The frame too: after the keys box, the prompt, the race or the pair.
   void DrawAll() override {
     DrawFrame(console_, 1, 1, 24, 79);
-    WriteHeading(console_, MethodName(record_.Method));
+    std::string heading(MethodName(record_.Method));
+    if (bench_.LessonIsExample()) heading += ExampleMark.View();
+    WriteHeading(console_, heading);
     DrawPlace();
   }
 
