@@ -5,7 +5,7 @@
 
 #include "model/element_array.h"
 #include "model/fill_table.h"
-#include "model/step_record.h"
+#include "model/lesson_array.h"
 #include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
@@ -14,28 +14,6 @@
 struct LastFillRecord {
   const FillEntry* Fill = nullptr;
   int16_t Size = 0;
-};
-
-// The few elements a lesson is shown on, typed or shuffled in the step
-// view: they stay for every method until the teacher changes them. With
-// none chosen (Size 0) the step view takes the first elements of Pattern,
-// or the example while the array has never been filled.
-struct LessonArray {
-  StepValues Values{};
-  int Size = 0;
-  bool operator==(const LessonArray&) const = default;
-};
-
-// The textbook's example, shown rather than 25 zeros of an array never filled.
-constexpr LessonArray ExampleLesson{{5, 3, 8, 1, 9, 2}, 6};
-
-// Where the lesson's elements came from, which the main menu names.
-enum class LessonOrigin {
-  None,        // none chosen: the array's first elements or the example
-  Chosen,      // typed or shuffled in the step view during this run
-  CommandLine, // given when the program was started
-  Kept,        // kept from an earlier run
-  KeptUnreadable,  // none: what an earlier run kept could not be read
 };
 
 // Everything the workbench's pages work on, for one run of the program:

@@ -1,5 +1,6 @@
 #include "pages/menu_notes.h"
 
+#include "model/lesson_array.h"
 #include "model/workbench.h"
 #include "runtime/short_text.h"
 
@@ -22,14 +23,6 @@ constexpr ShortText KeptUnreadable = Cp437Text("a múltkor megadott elemek nem o
 // the view, where a teacher would not look for them in the manual.
 constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny mind az öttel, P és egy módszer betűje: a kettő együtt.");
 
-// "5 3 8 1 9 2"
-std::string ValuesText(const LessonArray& lesson) {
-  std::string text;
-  for (int position = 1; position <= lesson.Size; ++position)
-    text += (position == 1 ? "" : " ") + std::to_string(lesson.Values[position - 1]);
-  return text;
-}
-
 std::string FillNote(const Workbench& bench) {
   std::string note(ArrayStart.View());
   note += std::to_string(bench.ArraySize);
@@ -47,7 +40,7 @@ std::string FillNote(const Workbench& bench) {
 // or were to be: a lesson kept from the last run shows at the start.
 std::string LessonOriginNote(const Workbench& bench) {
   const auto named = [&](ShortText origin) {
-    return std::string(InTheStepView.View()) + std::string(origin.View()) + ValuesText(bench.Lesson) + ".";
+    return std::string(InTheStepView.View()) + std::string(origin.View()) + LessonText(bench.Lesson) + ".";
   };
   switch (bench.LessonFrom) {
     case LessonOrigin::None: return "";
@@ -68,5 +61,5 @@ std::string ArrayNote(const Workbench& bench) {
 
 std::string LessonNote(const Workbench& bench) {
   const ShortText label = bench.Lesson.Size != 0 ? OwnElements : bench.LessonIsExample() ? Example : FirstOfArray;
-  return std::string(label.View()) + ValuesText(bench.LessonInUse()) + std::string(InTheView.View());
+  return std::string(label.View()) + LessonText(bench.LessonInUse()) + std::string(InTheView.View());
 }

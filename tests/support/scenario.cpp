@@ -101,7 +101,7 @@ Scenario& Scenario::Up(int times) {
 void Scenario::Run(std::optional<uint32_t> fillSeed) {
   FreshConsole();
   Bench.FillSeed = fillSeed;
-  Call([this] { Stop = RunProgram(console(), Bench); });
+  Call([this] { Stop = RunProgram(console(), Bench, Lessons); });
 }
 
 void Scenario::FreshConsole() {
