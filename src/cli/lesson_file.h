@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "model/workbench.h"
+#include "model/lesson_array.h"
 #include "program/lesson_store.h"
 
 // The lesson's elements kept in the file "lesson" of a directory: one line

@@ -38,7 +38,8 @@ int RunWorkbench(const CommandLine& line, Clock& timeOfDay, MonotonicClock& mono
     return RunProgram(console, bench, lessons);
   });
   if (!lessons.KeepProblem().empty())
-    WriteWithoutWaiting(STDERR_FILENO, "sortbench: the lesson's elements were not kept: " + lessons.KeepProblem() + "\n");
+    WriteWithoutWaiting(STDERR_FILENO,
+                        "sortbench: the lesson's elements were not kept: " + lessons.KeepProblem() + "\n");
   return status;
 }
 

@@ -53,6 +53,7 @@ struct Workbench {
   // The lesson's elements, or while the teacher has chosen none the first
   // MaxStepElements of Pattern, or the example before any fill.
   LessonArray LessonInUse() const;
+  // Whether that is the example, which the view then says.
   bool LessonIsExample() const { return Lesson.Size == 0 && NeverFilled(); }
 
   // Pattern is all zeros: no fill has written it.

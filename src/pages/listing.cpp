@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr ShortText NeverFilled = Cp437Text(", a tömb még nincs föltöltve (csupa 0)");
+constexpr ShortText NotFilledMark = Cp437Text(", a tömb még nincs föltöltve (csupa 0)");
 
 }  // namespace
 
@@ -29,6 +29,6 @@ void ListArray(Console& console, const Workbench& bench, std::string_view headin
 
 std::string SortingHeading(std::string_view heading, const Workbench& bench) {
   std::string text(heading);
-  if (bench.NeverFilled()) text += NeverFilled.View();
+  if (bench.NeverFilled()) text += NotFilledMark.View();
   return text;
 }

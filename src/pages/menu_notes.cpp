@@ -18,7 +18,7 @@ constexpr ShortText InTheStepView = Cp437Text("Lépésenként: ");
 constexpr ShortText ChosenElements = Cp437Text("a megadott elemek, ");
 constexpr ShortText CommandLineElements = Cp437Text("a parancssorban megadott elemek, ");
 constexpr ShortText KeptElements = Cp437Text("a múltkor megadott elemek, ");
-constexpr ShortText KeptUnreadable = Cp437Text("a múltkor megadott elemek nem olvashatók, kimaradtak.");
+constexpr ShortText KeptNotRead = Cp437Text("a múltkor megadott elemek nem olvashatók, kimaradtak.");
 // The step menu's own "V" is "Vége": the note says what the letters do in
 // the view, where a teacher would not look for them in the manual.
 constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny mind az öttel, P és egy módszer betűje: a kettő együtt.");
@@ -36,8 +36,8 @@ std::string FillNote(const Workbench& bench) {
   return note;
 }
 
-// Where the step view's elements came from, once they are the teacher's
-// or were to be: a lesson kept from the last run shows at the start.
+// Where the step view's elements came from, once the teacher has some, or
+// that those kept from the last run could not be read; none otherwise.
 std::string LessonOriginNote(const Workbench& bench) {
   const auto named = [&](ShortText origin) {
     return std::string(InTheStepView.View()) + std::string(origin.View()) + LessonText(bench.Lesson) + ".";
@@ -47,7 +47,7 @@ std::string LessonOriginNote(const Workbench& bench) {
     case LessonOrigin::Chosen: return named(ChosenElements);
     case LessonOrigin::CommandLine: return named(CommandLineElements);
     case LessonOrigin::Kept: return named(KeptElements);
-    case LessonOrigin::KeptUnreadable: return std::string(InTheStepView.View()) + std::string(KeptUnreadable.View());
+    case LessonOrigin::KeptUnreadable: return std::string(InTheStepView.View()) + std::string(KeptNotRead.View());
   }
   return "";
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-// The elements of an array never filled would be zeros, which show nothing.
+// Said over the example, which stands in for an unfilled array's zeros.
 constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
 
 // The method whose hot letter in the step menu the key is, or none.

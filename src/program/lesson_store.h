@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/workbench.h"
+#include "model/lesson_array.h"
 
 // What a store holds from an earlier run: the lesson's elements with
 // Origin Kept; none with None (nothing kept) or KeptUnreadable.
