@@ -42,13 +42,13 @@ constexpr option LongOptions[] = {
 };
 
 // The commands an option belongs to; given without one of them, it is a mistake.
-enum class Serves { Any, Table, Trace, TableOrTrace };
+enum class Serves { Any, Table, Trace, TableOrTrace, TraceOrWorkbench };
 
 Serves ServedBy(int code) {
   switch (code) {
     case FillCode:
     case SvgCode: return Serves::Table;
-    case ElementsCode:
+    case ElementsCode: return Serves::TraceOrWorkbench;
     case WorksheetCode: return Serves::Trace;
     case SizeCode:
     case CsvCode:
@@ -63,12 +63,20 @@ bool Fits(Serves serves, bool table, bool trace) {
     case Serves::Table: return table;
     case Serves::Trace: return trace;
     case Serves::TableOrTrace: return table || trace;
+    case Serves::TraceOrWorkbench: return !table;
   }
   return false;
 }
 
 std::string_view CommandsOf(Serves serves) {
-  return serves == Serves::Table ? "--table" : serves == Serves::Trace ? "--trace" : "--table or --trace";
+  switch (serves) {
+    case Serves::Table: return "--table";
+    case Serves::Trace: return "--trace";
+    case Serves::TraceOrWorkbench: return "--trace or the workbench";
+    case Serves::Any:
+    case Serves::TableOrTrace: break;
+  }
+  return "--table or --trace";
 }
 
 // '+' stops at the first operand instead of moving it to the end, so the
@@ -286,6 +294,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     line.Trace = traceRequest;
   } else {
     line.Seed = request.Seed;
+    line.Elements = traceRequest.Elements;
   }
   return line;
 }

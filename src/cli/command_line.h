@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/table_request.h"
 #include "cli/trace_request.h"
@@ -15,6 +16,7 @@ struct CommandLine {
   TableRequest Table;             // for Command::Table
   TraceRequest Trace;             // for Command::Trace
   std::optional<uint32_t> Seed;  // for Command::Workbench: every fill starts from it
+  std::vector<int> Elements;     // for Command::Workbench: the lesson's, empty when none given
   std::string Mistake;  // for Command::Mistake: the problem, without the program's name
 
   bool operator==(const CommandLine&) const = default;
@@ -23,8 +25,8 @@ struct CommandLine {
 // Reads the arguments without acting on them or writing anything. Every
 // argument must be valid; --help then wins over --version, and both over
 // --table and --trace, which exclude each other. --fill and --svg are
-// valid only with --table; --elements and --worksheet only with --trace;
-// --size, --csv and --spreadsheet with either, one form at a time; --seed
-// also with the workbench.
+// valid only with --table; --worksheet only with --trace; --elements with
+// --trace or the workbench; --size, --csv and --spreadsheet with --table or
+// --trace, one form at a time; --seed with any of the three.
 // The last of a repeated option counts.
 CommandLine ParseCommandLine(int argc, char* argv[]);

@@ -1,25 +1,56 @@
 #include "cli/run_command_line.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/lesson_file.h"
 #include "cli/output_status.h"
+#include "cli/state_directory.h"
 #include "cli/table_command.h"
 #include "cli/trace_command.h"
 #include "cli/usage_text.h"
+#include "model/lesson_array.h"
+#include "model/workbench.h"
 #include "program/run_program.h"
+#include "terminal_backend/frame_output.h"
 #include "terminal_backend/terminal_session.h"
+
+namespace {
+
+// The workbench in the terminal, on the lesson's elements of the command
+// line or as the last run kept them in the user's state directory. Why they
+// could not be kept again is said once the terminal is given back, and only
+// if it takes the line at once: a reader that has stopped taking output
+// must not hold the end up.
+int RunWorkbench(const CommandLine& line, Clock& timeOfDay, MonotonicClock& monotonic) {
+  LessonFile lessons(StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  const int status = RunInTerminal([&](ConsoleDevice& device) {
+    Console console(device);
+    Workbench bench(timeOfDay, monotonic);
+    bench.FillSeed = line.Seed;
+    if (!line.Elements.empty()) {
+      bench.Lesson = LessonOf(line.Elements);
+      bench.LessonFrom = LessonOrigin::CommandLine;
+    }
+    return RunProgram(console, bench, lessons);
+  });
+  if (!lessons.KeepProblem().empty())
+    WriteWithoutWaiting(STDERR_FILENO,
+                        "sortbench: the lesson's elements were not kept: " + lessons.KeepProblem() + "\n");
+  return status;
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err, Clock& timeOfDay,
                    MonotonicClock& monotonic) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
-      return RunInTerminal([&](ConsoleDevice& device) {
-        Console console(device);
-        Workbench bench(timeOfDay, monotonic);
-        bench.FillSeed = line.Seed;
-        return RunProgram(console, bench);
-      });
+      return RunWorkbench(line, timeOfDay, monotonic);
     case Command::Help:
       out << UsageText;
       return OutputStatus(out, err, "help");

@@ -41,10 +41,22 @@ void ShowItemPlain(Console& console, const MenuRecord& menu, int number) {
   console.DimText();
 }
 
+// The attribute with its foreground and background exchanged, the PC's
+// reverse video: grey on black becomes black on grey.
+uint8_t Reversed(uint8_t attribute) {
+  return static_cast<uint8_t>((attribute & 0x88) | (attribute & 0x07) << 4 | (attribute & 0x70) >> 4);
+}
+
+// Bright, and in reverse video as well: where a terminal draws intensity as
+// bold in the same colour (xterm on a light background), intensity alone,
+// the old PC's only mark, left a class unable to tell the chosen item.
 void ShowItemHighlighted(Console& console, const MenuRecord& menu, int number) {
+  const uint8_t attribute = console.TextAttribute;
+  console.TextAttribute = Reversed(attribute);
   console.BrightText();
   console.MoveCursor(2, CheckedByte(number + 1));
   console.PutText(Item(menu, number).Text.View());
+  console.TextAttribute = attribute;
   console.DimText();
 }
 

@@ -4,6 +4,7 @@
 
 LessonArray Workbench::LessonInUse() const {
   if (Lesson.Size != 0) return Lesson;
+  if (NeverFilled()) return ExampleLesson;
   LessonArray first{{}, MaxStepElements};
   std::copy_n(Pattern.All().begin(), MaxStepElements, first.Values.begin());
   return first;

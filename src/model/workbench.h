@@ -5,7 +5,7 @@
 
 #include "model/element_array.h"
 #include "model/fill_table.h"
-#include "model/step_record.h"
+#include "model/lesson_array.h"
 #include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
@@ -14,14 +14,6 @@
 struct LastFillRecord {
   const FillEntry* Fill = nullptr;
   int16_t Size = 0;
-};
-
-// The few elements a lesson is shown on, typed or shuffled in the step
-// view: they stay for every method until the teacher changes them. With
-// none chosen (Size 0) the step view takes the first elements of Pattern.
-struct LessonArray {
-  StepValues Values{};
-  int Size = 0;
 };
 
 // Everything the workbench's pages work on, for one run of the program:
@@ -47,6 +39,7 @@ struct Workbench {
 
   LastFillRecord LastFill;
   LessonArray Lesson;
+  LessonOrigin LessonFrom = LessonOrigin::None;
 
   // The command line's --seed: every fill then starts the generator from
   // it, so a fill gives the array of the table's rows of that seed. None:
@@ -57,7 +50,12 @@ struct Workbench {
   // All of Pattern into Working, all 1000 positions whatever ArraySize is.
   void CopyPatternToWorking() { Working.All() = Pattern.All(); }
 
-  // The lesson's elements, or the first MaxStepElements of Pattern while
-  // the teacher has chosen none.
+  // The lesson's elements, or while the teacher has chosen none the first
+  // MaxStepElements of Pattern, or the example before any fill.
   LessonArray LessonInUse() const;
+  // Whether that is the example, which the view then says.
+  bool LessonIsExample() const { return Lesson.Size == 0 && NeverFilled(); }
+
+  // Pattern is all zeros: no fill has written it.
+  bool NeverFilled() const { return LastFill.Fill == nullptr; }
 };

@@ -46,16 +46,16 @@ constexpr uint8_t LeftHalfBlock = 221;
 long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
 
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
-// still the array that fill made.
+// still the array that fill made, or that none has.
 std::string Heading(const Workbench& bench) {
   std::string heading(ComparisonTitle.View());
   heading += std::to_string(bench.ArraySize);
   heading += HeadingUnit.View();
-  if (bench.LastFill.Fill != nullptr && bench.LastFill.Size == bench.ArraySize) {
+  if (!bench.NeverFilled() && bench.LastFill.Size == bench.ArraySize) {
     heading += ", ";
     heading += bench.LastFill.Fill->Heading.View();
   }
-  return heading;
+  return SortingHeading(heading, bench);
 }
 
 void PutRightAligned(Console& console, const std::string& text, int endColumn, int row) {

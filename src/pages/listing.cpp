@@ -2,8 +2,15 @@
 
 #include "model/workbench.h"
 #include "pages/page_frame.h"
+#include "runtime/short_text.h"
 #include "text_screen/console.h"
 #include "text_screen/number_io.h"
+
+namespace {
+
+constexpr ShortText NotFilledMark = Cp437Text(", a tömb még nincs föltöltve (csupa 0)");
+
+}  // namespace
 
 void ListArray(Console& console, const Workbench& bench, std::string_view heading) {
   WriteHeading(console, heading);
@@ -18,4 +25,10 @@ void ListArray(Console& console, const Workbench& bench, std::string_view headin
     console.BrightText();
     PutNumber(console, bench.Working[i], 5);
   }
+}
+
+std::string SortingHeading(std::string_view heading, const Workbench& bench) {
+  std::string text(heading);
+  if (bench.NeverFilled()) text += NotFilledMark.View();
+  return text;
 }

@@ -27,6 +27,8 @@ namespace {
 
 constexpr ShortText PairQuestion = Cp437Text("Két módszer együtt. A másik betűje: ");
 constexpr ShortText PairKeys = Cp437Text(": a másik módszer  Esc: mégse");
+// Said over the example, which stands in for an unfilled array's zeros.
+constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
 
 // The method whose hot letter in the step menu the key is, or none.
 std::optional<int> MethodOfHotLetter(uint8_t key) {
@@ -128,6 +130,7 @@ class StepView : public SteppedView {
   // The new elements become the lesson's, for every method.
   void StartAgain(const StepValues& values, int n) {
     bench_.Lesson = {values, n};
+    bench_.LessonFrom = LessonOrigin::Chosen;
     record_ = RecordSteps(record_.Method, values, n);
     prediction_.Restart(record_);
     place_ = 0;
@@ -137,7 +140,9 @@ class StepView : public SteppedView {
   // The frame too: after the keys box, the prompt, the race or the pair.
   void DrawAll() override {
     DrawFrame(console_, 1, 1, 24, 79);
-    WriteHeading(console_, MethodName(record_.Method));
+    std::string heading(MethodName(record_.Method));
+    if (bench_.LessonIsExample()) heading += ExampleMark.View();
+    WriteHeading(console_, heading);
     DrawPlace();
   }
 

@@ -46,7 +46,7 @@ void SortAndReport(Console& console, Workbench& bench, int method) {
   PlainSort(method, bench.Working, bench.ArraySize);
   MarkStop(bench);
   const MethodFigures measure = MeasureMethod(method, bench.Pattern, bench.ArraySize, *bench.Monotonic);
-  ReportRun(console, bench, MethodName(method));
+  ReportRun(console, bench, SortingHeading(MethodName(method), bench));
   ReportFigures(console, measure);
   // Working goes back to the unsorted array, for the next method to sort.
   bench.CopyPatternToWorking();

@@ -2,9 +2,30 @@
 
 #include "menus/menu_engine.h"
 #include "menus/menu_tables.h"
+#include "program/lesson_store.h"
 #include "text_screen/console.h"
 
-ProgramStop RunProgram(Console& console, Workbench& bench) {
+namespace {
+
+// Elements given at the start win over the kept ones: they were asked for
+// this time.
+void StartLesson(Workbench& bench, LessonStore& lessons) {
+  if (bench.LessonFrom != LessonOrigin::None) return;
+  const StoredLesson kept = lessons.Load();
+  bench.Lesson = kept.Lesson;
+  bench.LessonFrom = kept.Origin;
+}
+
+// Only elements new to the store are written: what it gave back is there.
+void KeepLesson(const Workbench& bench, LessonStore& lessons) {
+  if (bench.LessonFrom == LessonOrigin::Chosen || bench.LessonFrom == LessonOrigin::CommandLine)
+    lessons.Keep(bench.Lesson);
+}
+
+}  // namespace
+
+ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons) {
+  StartLesson(bench, lessons);
   try {
     console.ClearWindow();
     bench.Random.SeedFrom(bench.TimeOfDay->Now());
@@ -16,8 +37,10 @@ ProgramStop RunProgram(Console& console, Workbench& bench) {
     StopProgram(0);
   } catch (const ProgramStop& stop) {
     // Whatever the stop, the last screen (the break key's "^C" included)
-    // reaches the display before the terminal is given back.
+    // reaches the display before the terminal is given back; the elements
+    // typed are kept whichever way the program ends.
     console.Flush();
+    KeepLesson(bench, lessons);
     return stop;
   }
 }

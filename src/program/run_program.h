@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/workbench.h"
+#include "program/lesson_store.h"
 #include "runtime/program_stop.h"
 #include "text_screen/console.h"
 
@@ -8,5 +9,7 @@
 // fresh workbench (its FillSeed set, if any, for every fill to start from
 // it, as the command-line table does), and returns how it stopped: status
 // 0 after the main menu's "Vége", 255 after the break key, 201 after a
-// failed range check.
-ProgramStop RunProgram(Console& console, Workbench& bench);
+// failed range check. The lesson's elements start as the store kept them,
+// unless the workbench already has some, and the store keeps them again
+// at every stop when they changed.
+ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons);

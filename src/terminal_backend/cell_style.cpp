@@ -13,6 +13,9 @@ constexpr int PcBackground(uint8_t attribute) { return (attribute >> 4) & 0x07; 
 CellStyle StyleOf(uint8_t attribute) {
   const int foreground = PcForeground(attribute);
   const int background = PcBackground(attribute);
+  const bool bold = (attribute & 0x08) != 0;
+  const bool blink = (attribute & 0x80) != 0;
+  if (foreground == 0 && background == 7) return {-1, -1, bold, blink, true};
   return {foreground == 7 ? short(-1) : TerminalColour[foreground],
-          background == 0 ? short(-1) : TerminalColour[background], (attribute & 0x08) != 0, (attribute & 0x80) != 0};
+          background == 0 ? short(-1) : TerminalColour[background], bold, blink};
 }

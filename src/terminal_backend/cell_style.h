@@ -10,10 +10,13 @@ struct CellStyle {
   short Background = -1;
   bool Bold = false;
   bool Blink = false;
+  bool Reverse = false;  // the terminal's reverse video, of its own colours
   bool operator==(const CellStyle&) const = default;
 };
 
 // Grey text and a black background are the PC's normal colours, so each
 // becomes the terminal's default: attribute 0x07 looks like any other
-// program's text, on dark and light terminals alike.
+// program's text, on dark and light terminals alike. Black on grey, the
+// PC's reverse video, becomes the terminal's own reverse video for the same
+// reason: on a light terminal grey behind black is barely a shade off white.
 CellStyle StyleOf(uint8_t attribute);

@@ -33,10 +33,9 @@ FramePainter::Look FramePainter::LookOf(uint8_t attribute) const {
     // Without the terminal's own colours the PC's grey on black is said outright.
     look.Foreground = style.Foreground < 0 && !default_colours_ ? 7 : style.Foreground;
     look.Background = style.Background < 0 && !default_colours_ ? 0 : style.Background;
-  } else {
-    // Without colours, a coloured background can at least stand out.
-    look.Reverse = style.Background >= 0 && !controls_.Reverse.empty();
   }
+  // Without colours, a coloured background can at least stand out as well.
+  look.Reverse = (style.Reverse || (!controls_.Colours && style.Background >= 0)) && !controls_.Reverse.empty();
   return look;
 }
 

@@ -88,6 +88,13 @@ CommandLine WorkbenchSeeded(uint32_t seed) {
   return line;
 }
 
+CommandLine WorkbenchOn(std::vector<int> elements, std::optional<uint32_t> seed = {}) {
+  CommandLine line = Only(Command::Workbench);
+  line.Elements = std::move(elements);
+  line.Seed = seed;
+  return line;
+}
+
 // "1 1 ... 1": count elements.
 std::string Ones(int count) {
   std::string text = "1";
@@ -140,6 +147,10 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--seed=0"}, WorkbenchSeeded(0)},
       {{"--seed", "4294967295"}, WorkbenchSeeded(4294967295u)},
       {{"--seed", "7", "--help"}, Only(Command::Help)},
+      // the workbench on the lesson's elements, with or without a seed
+      {{"--elements", "5 3 8 1 9 2"}, WorkbenchOn({5, 3, 8, 1, 9, 2})},
+      {{"--elements=-999 999", "--seed", "7"}, WorkbenchOn({-999, 999}, 7u)},
+      {{"--elements", "1 2", "--elements", Ones(25)}, WorkbenchOn(std::vector<int>(25, 1))},
       // a trace: one method on a few elements
       {{"--trace", "bubble", "--elements", "5 3 8 1 9 2"}, Trace(3, {5, 3, 8, 1, 9, 2})},
       {{"--trace=simple-exchange", "--elements=  -999 999 "}, Trace(1, {-999, 999})},
@@ -252,8 +263,10 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--table", "--svg"}, "option '--svg' needs a value"},
       {{"--trace", "bubble", "--size", "5", "--fill", "equal"}, "--fill is only valid with --table"},
       {{"--table", "--worksheet"}, "--worksheet is only valid with --trace"},
-      {{"--table", "--elements", "1 2"}, "--elements is only valid with --trace"},
-      {{"--elements", "1 2"}, "--elements is only valid with --trace"},
+      {{"--table", "--elements", "1 2"}, "--elements is only valid with --trace or the workbench"},
+      {{"--elements", "1"}, Elements + "'1'"},
+      {{"--elements", Ones(26)}, Elements + "'" + Ones(26) + "'"},
+      {{"--elements", "1 2", "--csv"}, "--csv is only valid with --table or --trace"},
       {{"--table", "--trace", "bubble"}, "--table and --trace cannot be given together"},
       {{"--help", "--size", "50"}, SizeRange + "'50'"},
       {{"extra"}, "unexpected argument 'extra'"},
@@ -282,7 +295,7 @@ TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   const Outcome help = RunSortbench({"--help"});
   EXPECT_EQ(help.Status, 0);
-  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S] [--elements \"E...\"]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";

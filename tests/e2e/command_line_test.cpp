@@ -72,7 +72,7 @@ TEST(CommandLine, VersionAndHelpWorkWithStandardOutputAPipe) {
 
   const Outcome help = RunPiped({"-h"});
   EXPECT_EQ(help.Status, 0) << help.Err;
-  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S]\n")) << help.Out;
+  EXPECT_TRUE(help.Out.starts_with("Usage: sortbench [--seed S] [--elements \"E...\"]\n")) << help.Out;
   EXPECT_EQ(help.Err, "");
 }
 

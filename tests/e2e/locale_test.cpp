@@ -42,9 +42,11 @@ TEST_F(AsciiLocale, TheStepViewsNotGreaterKeepsItsMeaning) {
   Expect([&] { return terminal.Text(5, 17, 6) == "Fomenu" && terminal.Cursor() == std::pair{10, 5}; }, "the main menu");
   terminal.Send("LB");
   Expect([&] { return terminal.Row(23).find("+/-: 200 ms") != std::string::npos; }, "the step view");
+  // On 1 2 the first comparison finds the pair in order.
+  terminal.Send("A1 2\r");
+  Expect([&] { return terminal.Text(2, 60, 5) == "N = 2"; }, "the step view on 1 2");
   terminal.Send(" ");
-  // Before any fill every element is 0.
-  Expect([&] { return terminal.Text(22, 3, 21) == "A[1] = 0 <= A[2] = 0 "; }, "the first comparison");
+  Expect([&] { return terminal.Text(22, 3, 21) == "A[1] = 1 <= A[2] = 2 "; }, "the first comparison");
   EXPECT_EQ(terminal.Text(22, 78, 3), " # ");
   terminal.Send("\x03");
   EXPECT_EQ(ExitStatus(), 255);

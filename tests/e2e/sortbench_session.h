@@ -63,6 +63,15 @@ class SortbenchSession : public ::testing::Test {
     return WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
   }
 
+  // Esc in the main menu ends the program with status 0, the terminal as
+  // it was found.
+  void EndFromTheMainMenu() {
+    ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
+    terminal.Send("\x1b");
+    EXPECT_EQ(ExitStatus(), 0);
+    ExpectTerminalRestored();
+  }
+
   // After any end the terminal must be as it was found.
   void ExpectTerminalRestored() {
     const termios after = terminal.Modes();

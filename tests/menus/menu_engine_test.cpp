@@ -72,7 +72,7 @@ TEST_F(MenuEngine, AHotLetterChoosesTheLowestItemWithItInEitherCaseWithoutMoving
   EXPECT_EQ(Calls, (std::vector<int>{2, 2, 4}));
   // Row 3 is item 1, still highlighted; item 2 on row 4 shows only its hot letter bright.
   const Screen& seen = ScreensAtCall.at(0);
-  EXPECT_TRUE(IsBright(seen, 5, 3));
+  EXPECT_TRUE(IsHighlighted(seen, 5, 3));
   EXPECT_TRUE(IsBright(seen, 4, 4));
   EXPECT_FALSE(IsBright(seen, 5, 4));
 }
@@ -92,8 +92,9 @@ TEST_F(MenuEngine, AfterAnActionTheWholeMenuIsDrawnAgainWithItemOneHighlighted) 
   EXPECT_EQ(Calls, (std::vector<int>{2}));
   const Screen& screen = s.Shown();
   EXPECT_EQ(CellsText(screen, 2, 3, 10), "▒▒Test▒▒");
-  EXPECT_TRUE(IsBright(screen, 5, 3));
+  EXPECT_TRUE(IsHighlighted(screen, 5, 3));
   EXPECT_FALSE(IsBright(screen, 5, 4));
+  EXPECT_FALSE(IsReversed(screen, 5, 4));
 }
 
 TEST_F(MenuEngine, SlotsBeyondTheItemCountAreNeitherDrawnNorMeasuredNorChosen) {

@@ -80,12 +80,18 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"MainMChoosesNothing", InMain, Char('M'), "menu Főmenü"},
                                            KeyCase{"MainL", InMain, Char('L'), "menu Lépésenként"},
                                            KeyCase{"Mainl", InMain, Char('l'), "menu Lépésenként"},
-                                           KeyCase{"SortE", InSort, Char('E'), "page Egyszerű cserés at 34"},
-                                           KeyCase{"Sortm", InSort, Char('m'), "page Minimumkiválasztásos at 32"},
-                                           KeyCase{"Sortb", InSort, Char('b'), "page Buborék at 38"},
-                                           KeyCase{"SortJ", InSort, Char('J'), "page Javított buborék at 34"},
-                                           KeyCase{"Sorti", InSort, Char('i'), "page Beillesztéses at 35"},
-                                           KeyCase{"SortI", InSort, Char('I'), "page Beillesztéses at 35"},
+                                           KeyCase{"SortE", InSort, Char('E'),
+                                                   "page Egyszerű cserés, a tömb még nincs föltöltve (csupa 0) at 15"},
+                                           KeyCase{"Sortm", InSort, Char('m'),
+                                                   "page Minimumkiválasztásos, a tömb még nincs föltöltve (csupa 0) at 13"},
+                                           KeyCase{"Sortb", InSort, Char('b'),
+                                                   "page Buborék, a tömb még nincs föltöltve (csupa 0) at 19"},
+                                           KeyCase{"SortJ", InSort, Char('J'),
+                                                   "page Javított buborék, a tömb még nincs föltöltve (csupa 0) at 15"},
+                                           KeyCase{"Sorti", InSort, Char('i'),
+                                                   "page Beillesztéses, a tömb még nincs föltöltve (csupa 0) at 16"},
+                                           KeyCase{"SortI", InSort, Char('I'),
+                                                   "page Beillesztéses, a tömb még nincs föltöltve (csupa 0) at 16"},
                                            KeyCase{"Sortv", InSort, Char('v'), "menu Főmenü"},
                                            KeyCase{"FillN", InFill, Char('N'), "page Föltöltés növekedve at 32"},
                                            KeyCase{"Fillc", InFill, Char('c'), "page Föltöltés csökkenve at 32"},
@@ -96,11 +102,16 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"FillVChoosesNotTheAccentedLetter", InFill, Char('e'),
                                                    "menu Föltöltések"},
                                            KeyCase{"FillEsc", InFill, Char(KeyCode::Esc), "menu Főmenü"},
-                                           KeyCase{"StepE", InStep, Char('E'), "page Egyszerű cserés at 34"},
-                                           KeyCase{"Stepm", InStep, Char('m'), "page Minimumkiválasztásos at 32"},
-                                           KeyCase{"Stepb", InStep, Char('b'), "page Buborék at 38"},
-                                           KeyCase{"StepJ", InStep, Char('J'), "page Javított buborék at 34"},
-                                           KeyCase{"Stepi", InStep, Char('i'), "page Beillesztéses at 35"},
+                                           KeyCase{"StepE", InStep, Char('E'),
+                                                   "page Egyszerű cserés (példa, a tömb még nincs föltöltve) at 16"},
+                                           KeyCase{"Stepm", InStep, Char('m'),
+                                                   "page Minimumkiválasztásos (példa, a tömb még nincs föltöltve) at 14"},
+                                           KeyCase{"Stepb", InStep, Char('b'),
+                                                   "page Buborék (példa, a tömb még nincs föltöltve) at 20"},
+                                           KeyCase{"StepJ", InStep, Char('J'),
+                                                   "page Javított buborék (példa, a tömb még nincs föltöltve) at 16"},
+                                           KeyCase{"Stepi", InStep, Char('i'),
+                                                   "page Beillesztéses (példa, a tömb még nincs föltöltve) at 17"},
                                            KeyCase{"StepEsc", InStep, Char(KeyCode::Esc), "menu Főmenü"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +172,7 @@ TEST(HelpNumbers, ClosingTheBoxBringsTheMenuBackAsItWas) {
     const Screen& screen = s.Shown();
     EXPECT_EQ(Describe(screen), "menu Főmenü");
     EXPECT_EQ(CellsText(screen, 14, 10, 47), "A tömb: 100 elem, még nincs föltöltve.");
-    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(screen, 12, row), row == 7) << "row " << row;
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsHighlighted(screen, 12, row), row == 7) << "row " << row;
 
     Scenario chosen;
     chosen.Down().F1();
@@ -223,7 +234,7 @@ TEST(Navigation, HomeAndEndGoToTheFirstAndTheLastItem) {
     Scenario s;
     for (Key key : c.keys) PressKey(s, key);
     s.Run();
-    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsBright(s.Shown(), 12, row), row == c.highlighted_row) << row;
+    for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsHighlighted(s.Shown(), 12, row), row == c.highlighted_row) << row;
 
     Scenario chosen;
     for (Key key : c.keys) PressKey(chosen, key);
@@ -247,8 +258,11 @@ TEST(Navigation, TheHighlightMovesWithoutRedrawingTheBox) {
     const Screen& screen = s.Shown();
     for (int row = 6; row <= 11; ++row) {
       SCOPED_TRACE(row);
-      EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);  // second letter: bright only when highlighted
-      EXPECT_TRUE(IsBright(screen, 11, row));                          // hot letters always bright
+      // The second letter is bright and reversed only when highlighted; a hot letter is always bright.
+      EXPECT_EQ(IsBright(screen, 12, row), row == c.highlighted_row);
+      EXPECT_EQ(IsReversed(screen, 12, row), row == c.highlighted_row);
+      EXPECT_TRUE(IsBright(screen, 11, row));
+      EXPECT_EQ(IsReversed(screen, 11, row), row == c.highlighted_row);
     }
   }
 }
@@ -279,6 +293,11 @@ TEST(FrameAttribute, CarriesOverFromTheLastOutput) {
     EXPECT_EQ(IsBright(screen, 10, 5), c.bright_frame);
     EXPECT_EQ(IsBright(screen, 10, 8), c.bright_frame);
     EXPECT_FALSE(IsBright(screen, 12, 7));  // an item that is not highlighted
+    EXPECT_FALSE(IsReversed(screen, 12, 7));
+    EXPECT_TRUE(IsHighlighted(screen, 12, 6));
+    // The highlight leaves the attribute as it found it: what the chosen
+    // item drew, and the frame drawn in its wake, are not reversed.
+    EXPECT_FALSE(IsReversed(screen, 10, 5));
   }
 }
 
@@ -311,6 +330,52 @@ TEST(MenuNotes, TheMainMenuSaysWhereTheArrayStands) {
   }
 }
 
+// Under the line about the array, a line of its own says where the step
+// view's elements came from, once they are the teacher's: typed in this
+// run, given on the command line or kept from the last run, or that the
+// kept ones could not be read.
+TEST(MenuNotes, TheMainMenuSaysWhereTheLessonsElementsCameFrom) {
+  struct Case {
+    LessonOrigin origin;
+    std::string keys;
+    std::vector<std::string> lines;  // from row 14
+  };
+  const LessonArray given{{12, -5, 999}, 3};
+  const std::string array = "A tömb: 100 elem, még nincs föltöltve.";
+  for (const Case& c :
+       {Case{LessonOrigin::None, "", {array, ""}},
+        Case{LessonOrigin::None, "LBA5 3 8 1 9 2\r\x1b\x1b", {array, "Lépésenként: a megadott elemek, 5 3 8 1 9 2.", ""}},
+        Case{LessonOrigin::CommandLine, "", {array, "Lépésenként: a parancssorban megadott elemek, 12 -5 999.", ""}},
+        Case{LessonOrigin::Kept, "", {array, "Lépésenként: a múltkor megadott elemek, 12 -5 999.", ""}},
+        Case{LessonOrigin::Kept, "LBA1 2\r\x1b\x1b", {array, "Lépésenként: a megadott elemek, 1 2.", ""}},
+        Case{LessonOrigin::KeptUnreadable, "", {array, "Lépésenként: a múltkor megadott elemek nem olvashatók, kimaradtak.", ""}},
+        Case{LessonOrigin::Kept, "FMx\x1b", {"A tömb: 100 elem, majdnem rendezetten föltöltve.",
+                                             "Lépésenként: a múltkor megadott elemek, 12 -5 999.", ""}}}) {
+    SCOPED_TRACE(c.keys + " from " + std::to_string(static_cast<int>(c.origin)));
+    Scenario s;
+    if (c.origin != LessonOrigin::None && c.origin != LessonOrigin::KeptUnreadable) s.Bench.Lesson = given;
+    s.Bench.LessonFrom = c.origin;
+    s.Type(c.keys);
+    s.Run();
+    EXPECT_TRUE(s.ScriptRanOut);
+    EXPECT_EQ(Describe(s.Shown()), "menu Főmenü");
+    for (size_t line = 0; line < c.lines.size(); ++line) EXPECT_EQ(Note(s.Shown(), 14 + static_cast<int>(line)), c.lines[line]);
+  }
+
+  // 25 elements of four characters wrap within the screen's width.
+  Scenario widest;
+  widest.Bench.Lesson.Size = MaxStepElements;
+  widest.Bench.Lesson.Values.fill(-999);
+  widest.Bench.LessonFrom = LessonOrigin::Kept;
+  widest.Run();
+  std::string lines;
+  for (int row = 15; row <= 18; ++row) lines += Note(widest.Shown(), row) + "|";
+  EXPECT_EQ(lines, "Lépésenként: a múltkor megadott elemek, -999 -999 -999 -999 -999 -999|"
+                   "-999 -999 -999 -999 -999 -999 -999 -999 -999 -999 -999 -999 -999 -999|"
+                   "-999 -999 -999 -999 -999.|"
+                   "|");
+}
+
 // Elements typed in one method's view stay for the others, and the step
 // menu names them.
 TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
@@ -328,6 +393,18 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   std::string values = CellsText(other.Shown(), 20, 2, 78);
   values.erase(std::remove(values.begin(), values.end(), ' '), values.end());
   EXPECT_EQ(values, "538192");
+
+  // Before any fill the view's elements are the example, and the note says
+  // so; after one, they are the array's first 25.
+  Scenario example;
+  example.Type("L");
+  example.Run();
+  EXPECT_TRUE(Note(example.Shown(), 14).starts_with("Elemek (példa, amíg a tömb nincs föltöltve): 5 3 8 1 9 2. "))
+      << Note(example.Shown(), 14);
+  Scenario filled;
+  filled.Type("FAx\x1bL");
+  filled.Run();
+  EXPECT_TRUE(Note(filled.Shown(), 14).starts_with("Elemek (a tömb első 25 eleme): ")) << Note(filled.Shown(), 14);
 
   // Shuffled elements are the lesson's too.
   Scenario shuffled;

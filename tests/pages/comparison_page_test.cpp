@@ -144,6 +144,8 @@ std::string Row(int method, long comparisons, long exchanges) {
 
 struct PageCase {
   const char* what;
+  const FillEntry* fill;  // that wrote Pattern, if any
+  std::string heading;
   int16_t size;
   int (*value)(int position);  // of Pattern at 1..size
   std::array<std::pair<long, long>, 5> counts;
@@ -165,6 +167,8 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
   };
   const PageCase cases[] = {
       {"before any fill",
+       nullptr,
+       "Egybevetés: 100 elem, a tömb még nincs föltöltve (csupa 0)",
        100,
        [](int) { return 0; },
        {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
@@ -173,6 +177,8 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
        {"Legkevesebb összehasonlítás és csere együtt: Javított buborék és", "Beillesztéses,", AllFastest[0],
         AllFastest[1]}},
       {"1000 descending",
+       &Fills[1],
+       "Egybevetés: 1000 elem, Föltöltés csökkenve",
        1000,
        [](int i) { return 1000 - i; },
        {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
@@ -187,10 +193,10 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     s.Bench.ArraySize = c.size;
     for (int i = 1; i <= c.size; ++i) s.Bench.Pattern[i] = static_cast<int16_t>(c.value(i));
     s.Bench.CopyPatternToWorking();
+    if (c.fill != nullptr) s.Bench.LastFill = {c.fill, c.size};
     s.Call([&] { CompareMethods(s.console(), s.Bench); });
     const Screen& page = s.Shown();
-    EXPECT_EQ(Describe(page), "page Egybevetés: " + std::to_string(c.size) + " elem at " +
-                                  std::to_string((80 - 17 - static_cast<int>(std::to_string(c.size).size())) / 2 + 2));
+    EXPECT_EQ(Describe(page), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
     for (int m = 0; m < 5; ++m) {
       SCOPED_TRACE(Names[m]);
       EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(Row(m, c.counts[m].first, c.counts[m].second), 76));
@@ -203,12 +209,15 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
   }
 }
 
+// The heading names the fill while the array is what it made, and says so
+// while no fill has written it.
 TEST(ComparisonPage, NamesTheFillOnlyWhileTheArrayIsWhatItMade) {
   struct Case {
     const char* keys;
     std::string heading;
   };
-  for (const Case& c : {Case{"E", "Egybevetés: 100 elem"},
+  for (const Case& c : {Case{"E", "Egybevetés: 100 elem, a tömb még nincs föltöltve (csupa 0)"},
+                        Case{"P1000\rE", "Egybevetés: 1000 elem, a tömb még nincs föltöltve (csupa 0)"},
                         Case{"FN\r\x1b"
                              "E",
                              "Egybevetés: 100 elem, Föltöltés növekedve"},

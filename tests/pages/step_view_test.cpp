@@ -29,9 +29,12 @@ constexpr uint8_t FullBlock = 219;
 constexpr uint8_t LowerHalfBlock = 220;
 constexpr uint8_t DarkShade = 178;
 
+// The array as a fill would leave it, the values first: which fill does
+// not matter to the view, only that one has written the array.
 void SetPattern(Workbench& bench, const std::vector<int>& values) {
   for (int i = 1; i <= MaxArraySize; ++i) bench.Pattern[i] = static_cast<int16_t>(i <= 25 ? values[i - 1] : 1000 + i);
   bench.CopyPatternToWorking();
+  bench.LastFill = {&Fills[0], MaxArraySize};
 }
 
 // The view of a method on the values, with the keys typed.
@@ -542,6 +545,34 @@ TEST(StepView, KShufflesTheValuesOneToK) {
     const std::vector<std::string> three = WordsOf(few.s.Shown(), ValueRow);
     EXPECT_EQ(std::set<std::string>(three.begin(), three.end()), (std::set<std::string>{"1", "2", "3"}));
   }
+}
+
+// An array no fill has written holds only zeros, which would show 25 bars
+// alike: the view shows the example instead, says so over its frame, and
+// once the teacher has elements of their own, shows those under the plain
+// heading.
+TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
+  Scenario s;
+  s.StartConsoleOnly();
+  s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
+  EXPECT_EQ(Describe(s.Shown()), "page Buborék (példa, a tömb még nincs föltöltve) at 20");
+  EXPECT_EQ(WordsOf(s.Shown(), ValueRow), (std::vector<std::string>{"5", "3", "8", "1", "9", "2"}));
+  EXPECT_EQ(CellsText(s.Shown(), 2, VariablesColumn, VariablesColumn + 4), "N = 6");
+
+  for (const char* keys : {"A7 4 1\r", "K"}) {
+    SCOPED_TRACE(keys);
+    Scenario own;
+    own.StartConsoleOnly();
+    own.Type(keys);
+    own.Call([&] { StepEntry(own.console(), own.Bench, 3); });
+    EXPECT_EQ(Describe(own.Shown()), "page Buborék at 38");
+  }
+  Scenario filled;
+  filled.StartConsoleOnly();
+  SetPattern(filled.Bench, Values);
+  filled.Call([&] { StepEntry(filled.console(), filled.Bench, 3); });
+  EXPECT_EQ(Describe(filled.Shown()), "page Buborék at 38");
+  EXPECT_EQ(WordsOf(filled.Shown(), ValueRow).size(), 25u);
 }
 
 // F1 shows the keys in a box until any key; an arrow closes it as one key,

@@ -98,12 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"SizePromptWithAWrongAnswerFirst", [](Scenario& s) { s.Type("Pabc\r1000\r"); }, {"size prompt"}},
         Walk{"PagesAtSize100", PagesAtSize(100), PagesAtSizeSeen(100)},
         Walk{"PagesAtSize1000", PagesAtSize(1000), PagesAtSizeSeen(1000)},
-        // Each method stepped a few times by hand, then run to its end.
-        Walk{"StepViewSimpleExchange", [](Scenario& s) { s.Type("LE   +\r"); }, {"page Egyszerű cserés at 34"}},
-        Walk{"StepViewMinimumSelection", [](Scenario& s) { s.Type("LM   -\r"); }, {"page Minimumkiválasztásos at 32"}},
-        Walk{"StepViewBubble", [](Scenario& s) { s.Type("LB   \r"); }, {"page Buborék at 38"}},
-        Walk{"StepViewImprovedBubble", [](Scenario& s) { s.Type("LJ   \r"); }, {"page Javított buborék at 34"}},
-        Walk{"StepViewInsertion", [](Scenario& s) { s.Type("Li   \r"); }, {"page Beillesztéses at 35"}}),
+        // Each method on the first 25 elements of a random fill, stepped a
+        // few times by hand, then run to its end; and on the example
+        // before any fill.
+        Walk{"StepViewSimpleExchange", [](Scenario& s) { s.Type("Fl\r\x1bLE   +\r"); }, {"page Egyszerű cserés at 34"}},
+        Walk{"StepViewMinimumSelection", [](Scenario& s) { s.Type("Fl\r\x1bLM   -\r"); },
+             {"page Minimumkiválasztásos at 32"}},
+        Walk{"StepViewBubble", [](Scenario& s) { s.Type("Fl\r\x1bLB   \r"); }, {"page Buborék at 38"}},
+        Walk{"StepViewImprovedBubble", [](Scenario& s) { s.Type("Fl\r\x1bLJ   \r"); }, {"page Javított buborék at 34"}},
+        Walk{"StepViewInsertion", [](Scenario& s) { s.Type("Fl\r\x1bLi   \r"); }, {"page Beillesztéses at 35"}},
+        Walk{"StepViewOnTheExample", [](Scenario& s) { s.Type("LB   \r"); },
+             {"page Buborék (példa, a tömb még nincs föltöltve) at 20"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

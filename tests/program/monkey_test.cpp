@@ -16,6 +16,7 @@
 #include "runtime/program_stop.h"
 #include "support/fake_device.h"
 #include "support/fake_monotonic_clock.h"
+#include "support/kept_lessons.h"
 #include "support/scenario.h"
 #include "support/screen_rules.h"
 #include "support/screen_text.h"
@@ -111,6 +112,7 @@ void RunMonkey(uint32_t seed, long total_keys) {
     }
     const size_t chunk_keys = device.KeysLeft();
     Workbench bench(clock, monotonic);  // each run of the program starts a fresh one too
+    KeptLessons lessons;                // which the runs of a chunk share, as runs share a file
     int bad_screens = 0;
     device.OnShow = [&](const Screen& screen) {
       const std::string broken = BrokenInvariant(screen, bench);
@@ -135,7 +137,7 @@ void RunMonkey(uint32_t seed, long total_keys) {
         console.emplace(device);
         device.Watch(*console);
         bench = Workbench(clock, monotonic);
-        stop = RunProgram(*console, bench);
+        stop = RunProgram(*console, bench, lessons);
       } catch (const ScriptEnded&) {
         break;
       }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "model/workbench.h"
 #include "runtime/break_flags.h"
 #include "runtime/random.h"
@@ -99,6 +103,55 @@ TEST(Stops, TheBreakKeyDuringTheClosingPageEndsWithStatus255) {
   ASSERT_TRUE(s.Stop.has_value());
   EXPECT_EQ(s.Stop->Status, 255);
   EXPECT_EQ(s.Stop->Message, "^C");
+}
+
+// The lesson's elements from one run to the next: the store's are the
+// step view's unless the command line gave some, and elements typed or
+// given are kept at every stop, the break key's too; what the store gave
+// back, or could not give, is not written again.
+TEST(LessonElements, StartAsTheStoreKeptThemAndAreKeptAtTheStop) {
+  const LessonArray kept{{4, 2, 7}, 3};
+  const LessonArray given{{9, 8}, 2};
+  const LessonArray typed{{5, 3, 8, 1, 9, 2}, 6};
+  struct Case {
+    const char* name;
+    StoredLesson stored;
+    std::optional<LessonArray> commandLine;
+    std::function<void(Scenario&)> keys;
+    LessonArray inView;
+    int loads;
+    std::vector<LessonArray> keptAtTheStop;
+  };
+  const auto leave = [](Scenario& s) { s.Esc(); };
+  const auto typeAndLeave = [](Scenario& s) { s.Type("LBA5 3 8 1 9 2\r").Esc().Esc().Esc(); };
+  const auto typeAndBreak = [](Scenario& s) {
+    s.Type("LBA5 3 8 1 9 2\r");
+    s.Keys.PressBreak();
+  };
+  const Case cases[] = {
+      {"NothingKept", {}, {}, leave, ExampleLesson, 1, {}},
+      {"KeptAndLeft", {kept, LessonOrigin::Kept}, {}, leave, kept, 1, {}},
+      {"KeptThenTyped", {kept, LessonOrigin::Kept}, {}, typeAndLeave, typed, 1, {typed}},
+      {"TypedThenBreak", {}, {}, typeAndBreak, typed, 1, {typed}},
+      {"Unreadable", {{}, LessonOrigin::KeptUnreadable}, {}, leave, ExampleLesson, 1, {}},
+      {"CommandLineWins", {kept, LessonOrigin::Kept}, given, leave, given, 0, {given}},
+      {"CommandLineThenTyped", {kept, LessonOrigin::Kept}, given, typeAndLeave, typed, 0, {typed}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.Lessons.Stored = c.stored;
+    if (c.commandLine) {
+      s.Bench.Lesson = *c.commandLine;
+      s.Bench.LessonFrom = LessonOrigin::CommandLine;
+    }
+    c.keys(s);
+    s.Run();
+    ASSERT_TRUE(s.Stop.has_value());
+    EXPECT_EQ(s.Bench.LessonInUse(), c.inView);
+    EXPECT_EQ(s.Lessons.Loads, c.loads);
+    EXPECT_EQ(s.Lessons.Kept, c.keptAtTheStop);
+  }
 }
 
 }  // namespace

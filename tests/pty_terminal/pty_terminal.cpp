@@ -10,7 +10,9 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <stdexcept>
@@ -33,6 +35,9 @@ void ForwardOutput(const char* bytes, size_t length, void* user) {
 }  // namespace
 
 PtyTerminal::PtyTerminal(int columns, int rows) : columns_(columns), rows_(rows) {
+  std::string state_home = (std::filesystem::temp_directory_path() / "sortbench-state-XXXXXX").string();
+  if (mkdtemp(state_home.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  state_home_ = state_home;
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns_);
   size.ws_row = static_cast<unsigned short>(rows_);
@@ -65,6 +70,8 @@ PtyTerminal::~PtyTerminal() {
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
   vterm_free(vterm_);
+  std::error_code ignored;
+  std::filesystem::remove_all(state_home_, ignored);
 }
 
 int PtyTerminal::OnTermProp(int prop, void* value, void* user) {
@@ -85,7 +92,8 @@ void PtyTerminal::Start(const std::vector<std::string>& argv, const std::map<std
   if (pid_ == 0) {
     close(master_);
     login_tty(slave_);
-    std::map<std::string, std::string> env = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
+    std::map<std::string, std::string> env = {
+        {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"XDG_STATE_HOME", state_home_}};
     for (const auto& [name, value] : environment) env[name] = value;
     unsetenv("LC_ALL");
     unsetenv("ESCDELAY");

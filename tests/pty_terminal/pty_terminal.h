@@ -27,8 +27,9 @@ class PtyTerminal {
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
   // Starts argv[0] with the environment changed as given (an empty value
-  // removes the variable). TERM defaults to xterm-256color, LANG to C.UTF-8.
-  // Once the program has ended, another may start on the same terminal.
+  // removes the variable). TERM defaults to xterm-256color, LANG to C.UTF-8,
+  // XDG_STATE_HOME to the terminal's own state directory. Once the program
+  // has ended, another may start on the same terminal.
   void Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
 
   // Leaves the terminal non-blocking, or blocking again, for the program as
@@ -86,6 +87,10 @@ class PtyTerminal {
   // Bytes sent that the program has not read yet.
   size_t InputWaiting() const;
   size_t BytesReceived() const { return bytes_received_; }
+  // A directory of this terminal's, empty at first and removed with it:
+  // what its programs keep between runs goes there, never into the home
+  // directory of whoever runs the tests.
+  const std::string& StateHome() const { return state_home_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
@@ -105,4 +110,5 @@ class PtyTerminal {
   bool alt_screen_ = false;
   int alt_screen_left_ = 0;
   size_t bytes_received_ = 0;
+  std::string state_home_;
 };

@@ -103,7 +103,7 @@ Scenario& Scenario::Up(int times) {
 void Scenario::Run(std::optional<uint32_t> fillSeed) {
   FreshConsole();
   Bench.FillSeed = fillSeed;
-  Call([this] { Stop = RunProgram(console(), Bench); });
+  Call([this] { Stop = RunProgram(console(), Bench, Lessons); });
 }
 
 void Scenario::FreshConsole() {
@@ -138,6 +138,12 @@ void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
 const Screen& Scenario::Shown() const { return console_->Shown(); }
 
 bool IsBright(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x08) != 0; }
+
+bool IsReversed(const Screen& screen, int column, int row) { return (screen.At(column, row).Attr & 0x77) == 0x70; }
+
+bool IsHighlighted(const Screen& screen, int column, int row) {
+  return IsBright(screen, column, row) && IsReversed(screen, column, row);
+}
 
 std::string FixtureBytes(const std::string& file) {
   std::ifstream in(std::string(FIXTURE_DIR) + "/" + file, std::ios::binary);

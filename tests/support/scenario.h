@@ -12,6 +12,7 @@
 #include "model/workbench.h"
 #include "runtime/program_stop.h"
 #include "support/fake_device.h"
+#include "support/kept_lessons.h"
 #include "support/fake_monotonic_clock.h"
 #include "text_screen/console_device.h"
 #include "text_screen/screen.h"
@@ -92,6 +93,9 @@ class Scenario {
   // What the program or the page works on, on the scenario's clocks; the
   // tests read it afterwards.
   Workbench Bench{Clock, Monotonic};
+  // Where the program finds and keeps the lesson's elements: nothing kept
+  // unless a test puts it there.
+  KeptLessons Lessons;
 
   FakeDevice Keys{Clock};
   ScenarioDevice Device{Keys};
@@ -120,3 +124,9 @@ std::string FixtureBytes(const std::string& file);
 
 // The cell's intensity bit.
 bool IsBright(const Screen& screen, int column, int row);
+
+// The cell in reverse video, black (or dark grey) on grey.
+bool IsReversed(const Screen& screen, int column, int row);
+
+// A menu item's highlight: bright and in reverse video.
+bool IsHighlighted(const Screen& screen, int column, int row);

@@ -21,7 +21,11 @@ TEST(CellStyle, MapsPcAttributesToTerminalColours) {
       {0x02, {2, -1, false, false}},   // green stays
       {0x05, {5, -1, false, false}},   // magenta stays
       {0x00, {0, -1, false, false}},   // black text
-      {0x70, {0, 7, false, false}},    // black on grey
+      {0x70, {-1, -1, false, false, true}},  // black on grey: the terminal's reverse video
+      {0x78, {-1, -1, true, false, true}},   // a highlighted menu item, bright as well
+      {0xF0, {-1, -1, false, true, true}},
+      {0x71, {4, 7, false, false}},          // blue on grey is a colour, not reverse video
+      {0x60, {0, 3, false, false}},          // black on brown too
       {0x17, {-1, 4, false, false}},   // grey on blue
       {0x4E, {3, 1, true, false}},     // yellow (bright brown) on red
       {0x87, {-1, -1, false, true}},   // bit 7 blinks
@@ -33,6 +37,7 @@ TEST(CellStyle, MapsPcAttributesToTerminalColours) {
     EXPECT_EQ(style.Background, c.Style.Background) << std::hex << int(c.Attribute);
     EXPECT_EQ(style.Bold, c.Style.Bold) << std::hex << int(c.Attribute);
     EXPECT_EQ(style.Blink, c.Style.Blink) << std::hex << int(c.Attribute);
+    EXPECT_EQ(style.Reverse, c.Style.Reverse) << std::hex << int(c.Attribute);
   }
 }
 

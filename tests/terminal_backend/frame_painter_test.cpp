@@ -55,7 +55,7 @@ int ColourOf(const VTermColor& colour) {
   const char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
   const bool bold = style.Bold && !controls.Bold.empty();
   const bool blink = style.Blink && !controls.Blink.empty();
-  const bool reverse = !controls.Colours && style.Background >= 0;
+  const bool reverse = (style.Reverse || (!controls.Colours && style.Background >= 0)) && !controls.Reverse.empty();
   const bool coloursRight = !controls.Colours || (ColourOf(cell.fg) == style.Foreground && ColourOf(cell.bg) == style.Background);
   if (glyph == want.Glyph && bool(cell.attrs.bold) == bold && bool(cell.attrs.blink) == blink &&
       bool(cell.attrs.reverse) == reverse && coloursRight)
@@ -102,7 +102,7 @@ class FrameMaker {
   int Pick(int below) { return below <= 1 ? 0 : static_cast<int>(random_() % static_cast<uint32_t>(below)); }
   TerminalCell Any() {
     static constexpr char32_t Glyphs[] = {U' ', U' ', U' ', U'a', U'▒', U'ő', U'█', U'|'};
-    static constexpr uint8_t Attributes[] = {0x07, 0x07, 0x0F, 0x70, 0x1F, 0x4E, 0x87, 0x03, 0x30};
+    static constexpr uint8_t Attributes[] = {0x07, 0x07, 0x0F, 0x70, 0x78, 0x1F, 0x4E, 0x87, 0x03, 0x30};
     return {Glyphs[Pick(std::size(Glyphs))], Attributes[Pick(std::size(Attributes))]};
   }
   std::mt19937 random_;
