@@ -7,6 +7,7 @@
 #include "cli/trace_command.h"
 #include "cli/usage_text.h"
 #include "program/run_program.h"
+#include "runtime/locale_codeset.h"
 #include "terminal_backend/terminal_session.h"
 
 int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err, Clock& timeOfDay,
@@ -21,7 +22,8 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
         return RunProgram(console, bench);
       });
     case Command::Help:
-      out << UsageText;
+      UseEnvironmentLocale();
+      out << UsageText(LocaleSpeaksUtf8());
       return OutputStatus(out, err, "help");
     case Command::Version:
       out << "sortbench " SORTBENCH_VERSION "\n";
