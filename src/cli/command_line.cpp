@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/method_names.h"
 #include "model/method_table.h"
 #include "model/step_record.h"
 #include "pages/typed_elements.h"
@@ -36,7 +37,7 @@ constexpr option LongOptions[] = {
     {"table", no_argument, nullptr, TableCode}, {"size", required_argument, nullptr, SizeCode},
     {"fill", required_argument, nullptr, FillCode}, {"seed", required_argument, nullptr, SeedCode},
     {"csv", no_argument, nullptr, CsvCode},     {"trace", required_argument, nullptr, TraceCode},
-    {"elements", required_argument, nullptr, ElementsCode}, {"worksheet", no_argument, nullptr, WorksheetCode},
+    {"elements", required_argument, nullptr, ElementsCode}, {"worksheet", optional_argument, nullptr, WorksheetCode},
     {"spreadsheet", no_argument, nullptr, SpreadsheetCode}, {"svg", required_argument, nullptr, SvgCode},
     {nullptr, 0, nullptr, 0},
 };
@@ -157,6 +158,21 @@ std::string TokenExpected(std::string_view optionName, const Rows& rows, std::st
   return std::string(optionName) + " takes " + names + ", not " + Quoted(given);
 }
 
+// Every name the method table gives, the Hungarian without accents.
+std::string MethodExpected(std::string_view given) {
+  std::string tokens, hungarian;
+  for (int method = 1; method <= MethodCount; ++method) {
+    const std::string_view joint = method == 1 ? "" : method == MethodCount ? " or " : ", ";
+    const MethodNames names = NamesOf(method);
+    tokens += std::string(joint) + names.Token;
+    hungarian += std::string(joint) + names.HungarianAscii;
+  }
+  return "--trace takes " + tokens + ", or the Hungarian name " + hungarian + " (also with accents), not " +
+         Quoted(given);
+}
+
+constexpr std::string_view FullWorksheet = "full";
+
 std::string ElementsExpected(std::string_view given) {
   return "--elements takes " + std::to_string(MinStepElements) + " to " + std::to_string(MaxStepElements) +
          " whole numbers from " + std::to_string(SmallestTypedValue) + " to " + std::to_string(LargestTypedValue) +
@@ -219,9 +235,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
       case VersionCode: version = true; break;
       case TableCode: table = true; break;
       case TraceCode: {
-        const auto method = RowNamed(Methods, optarg);
-        if (!method) return Mistake(TokenExpected("--trace", Methods, optarg));
-        traceRequest.Method = static_cast<int>(*method) + 1;
+        const auto method = MethodNamed(optarg);
+        if (!method) return Mistake(MethodExpected(optarg));
+        traceRequest.Method = *method;
         trace = true;
         break;
       }
@@ -246,7 +262,17 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         break;
       }
       case CsvCode: csv = true; break;
-      case WorksheetCode: worksheet = true; break;
+      case WorksheetCode: {
+        // "--worksheet full" as well as "--worksheet=full": an optional
+        // value getopt takes only after "=".
+        std::string_view kind = optarg != nullptr ? optarg : "";
+        if (optarg == nullptr && optind < argc && std::string_view(argv[optind]) == FullWorksheet) kind = argv[optind++];
+        if ((optarg != nullptr || !kind.empty()) && kind != FullWorksheet)
+          return Mistake("--worksheet takes only " + Quoted(FullWorksheet) + ", not " + Quoted(kind));
+        worksheet = true;
+        traceRequest.FullWorksheet = !kind.empty();
+        break;
+      }
       case SpreadsheetCode: spreadsheet = true; break;
       case SvgCode:
         if (*optarg == '\0') return Mistake("--svg needs a file name");

@@ -15,6 +15,7 @@
 #include "model/lesson_array.h"
 #include "model/workbench.h"
 #include "program/run_program.h"
+#include "runtime/locale_codeset.h"
 #include "terminal_backend/frame_output.h"
 #include "terminal_backend/terminal_session.h"
 
@@ -52,7 +53,8 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
     case Command::Workbench:
       return RunWorkbench(line, timeOfDay, monotonic);
     case Command::Help:
-      out << UsageText;
+      UseEnvironmentLocale();
+      out << UsageText(LocaleSpeaksUtf8());
       return OutputStatus(out, err, "help");
     case Command::Version:
       out << "sortbench " SORTBENCH_VERSION "\n";

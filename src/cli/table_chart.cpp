@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/method_table.h"
 #include "runtime/decimal_text.h"
 #include "runtime/short_text.h"
 #include "runtime/shown_text.h"
+#include "runtime/wrapped_text.h"
 
 namespace {
 
@@ -20,11 +23,16 @@ constexpr ShortText ComparisonsTitle = Cp437Text(": összehasonlítások");
 constexpr ShortText SizeAxis = Cp437Text("Méret (elem)");
 constexpr ShortText TimeAxis = Cp437Text("Idő (µs)");
 constexpr ShortText ComparisonsAxis = Cp437Text("Összehasonlítás (db)");
+constexpr ShortText GuideLabel = Cp437Text("n²");
+constexpr ShortText GuideLegend = Cp437Text("n²-tel arányos növekedés, a legkisebb méret legfelső pontjától");
+constexpr ShortText Coinciding = Cp437Text("Egybeeső vonalak: ");
+constexpr ShortText And = Cp437Text(" és ");
 
-// One fill's row of two charts, each a plot with room for its ticks and titles.
+// One fill's row of two charts, each a plot with room for its ticks and
+// titles and, under them, up to two lines naming the lines that coincide.
 constexpr int PageWidth = 820;
-constexpr int HeaderHeight = 70;
-constexpr int RowHeight = 300;
+constexpr int HeaderHeight = 90;
+constexpr int RowHeight = 330;
 constexpr int ChartWidth = 410;
 constexpr int PlotLeft = 80;
 constexpr int PlotTop = 40;
@@ -32,14 +40,27 @@ constexpr int PlotWidth = 300;
 constexpr int PlotHeight = 200;
 constexpr int TickCount = 5;
 constexpr int LetterWidth = 7;  // at most, on average, at font-size 12
+constexpr int NoteLetters = 58;  // a line of the note under a chart, at font-size 11
+constexpr int GuideSteps = 24;   // the n² curve drawn as so many straight pieces
 
 // Colours a reader tells apart in print and on a projector.
 constexpr std::array<std::string_view, MethodCount> Colours = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
                                                                "#9467bd"};
 
-// Methods with the same counts draw the same line: each is narrower than
-// the one before, so that all of them show as stripes of one line.
+// Methods with the same counts draw the same line. Each is narrower than
+// the one before, so that all of them show as stripes of one line, has a
+// dash pattern of its own, and a marker at each point, smaller than the one
+// before and outlined in white, so that coinciding points show as rings.
 int LineWidth(int method) { return 2 + MethodCount - method; }
+double MarkerRadius(int method) { return 2.5 + MethodCount - method; }
+constexpr std::array<std::string_view, MethodCount> Dashes = {"none", "10 4", "2 3", "12 3 3 3", "6 3 2 3 2 3"};
+enum class Shape { Circle, Square, TriangleUp, Diamond, TriangleDown };
+constexpr std::array<Shape, MethodCount> Shapes = {Shape::Circle, Shape::Square, Shape::TriangleUp, Shape::Diamond,
+                                                   Shape::TriangleDown};
+constexpr std::array<std::string_view, MethodCount> ShapeNames = {"circle", "square", "triangle-up", "diamond",
+                                                                  "triangle-down"};
+constexpr std::string_view GuideColour = "#666666";
+constexpr std::string_view GuideDash = "1 4";
 
 std::string Utf8(std::string_view cp437) {
   std::string text;
@@ -57,6 +78,40 @@ std::string Utf8(std::string_view cp437) {
 // A coordinate, one decimal after a point; upward is negative.
 std::string Fixed(double value) {
   return value < 0 ? "-" + DecimalText(-value, 1, '.') : DecimalText(value, 1, '.');
+}
+
+// The stroke of a method's line: its colour, width and dashes.
+std::string StrokeOf(int method) {
+  std::string stroke = "stroke=\"" + std::string(Colours[method - 1]) + "\" stroke-width=\"" +
+                       std::to_string(LineWidth(method)) + '"';
+  if (Dashes[method - 1] != "none") stroke += " stroke-dasharray=\"" + std::string(Dashes[method - 1]) + '"';
+  return stroke;
+}
+
+// A method's marker centred on x, y, as a path.
+std::string MarkerPath(int method, double x, double y) {
+  const double r = MarkerRadius(method);
+  const auto at = [&](double dx, double dy) { return Fixed(x + dx) + "," + Fixed(y + dy); };
+  switch (Shapes[method - 1]) {
+    case Shape::Circle:
+      return "M" + at(-r, 0) + " A" + Fixed(r) + "," + Fixed(r) + " 0 1,0 " + at(r, 0) + " A" + Fixed(r) + "," +
+             Fixed(r) + " 0 1,0 " + at(-r, 0) + "Z";
+    case Shape::Square: {
+      const double h = r * 0.85;
+      return "M" + at(-h, -h) + " L" + at(h, -h) + " L" + at(h, h) + " L" + at(-h, h) + "Z";
+    }
+    case Shape::TriangleUp: return "M" + at(0, -r) + " L" + at(r, r * 0.75) + " L" + at(-r, r * 0.75) + "Z";
+    case Shape::Diamond: return "M" + at(0, -r) + " L" + at(r, 0) + " L" + at(0, r) + " L" + at(-r, 0) + "Z";
+    case Shape::TriangleDown: return "M" + at(0, r) + " L" + at(r, -r * 0.75) + " L" + at(-r, -r * 0.75) + "Z";
+  }
+  return "";
+}
+
+void WriteMarkers(std::ostream& out, int method, const std::vector<std::pair<double, double>>& points) {
+  out << "<g class=\"markers method-" << method << ' ' << ShapeNames[method - 1] << "\" fill=\""
+      << Colours[method - 1] << "\" stroke=\"white\" stroke-width=\"1\">";
+  for (const auto& [x, y] : points) out << "<path d=\"" << MarkerPath(method, x, y) << "\"/>";
+  out << "</g>\n";
 }
 
 // An axis from zero in TickCount or fewer round steps of 1, 2 or 5 times a
@@ -98,6 +153,23 @@ void WriteText(std::ostream& out, double x, double y, std::string_view anchor, c
       << text << "</text>\n";
 }
 
+// The names of methods as a sentence: "A, B és C".
+std::string NamesInASentence(const std::vector<int>& methods) {
+  std::string text;
+  for (size_t m = 0; m < methods.size(); ++m) {
+    if (m > 0) text += m + 1 == methods.size() ? std::string(And.View()) : std::string(", ");
+    text += MethodName(methods[m]);
+  }
+  return text;
+}
+
+// The points of a method's line as drawn, one decimal each.
+std::string PointsText(const std::vector<std::pair<double, double>>& points) {
+  std::string text;
+  for (const auto& [x, y] : points) text += (text.empty() ? "" : " ") + Fixed(x) + "," + Fixed(y);
+  return text;
+}
+
 void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_view title, std::string_view yTitle,
                 const Measure& measure, int left, int top, std::ostream& out) {
   double largestSize = 0, largestValue = 0;
@@ -106,6 +178,16 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
     largestSize = std::max(largestSize, static_cast<double>(row.Size));
     largestValue = std::max(largestValue, measure(row));
   }
+  // The n² guide starts at the topmost point of the smallest size; the
+  // axis reaches its end too.
+  double smallestSize = largestSize, firstValue = 0;
+  for (const TableRow& row : rows)
+    if (row.Fill == fill) smallestSize = std::min(smallestSize, static_cast<double>(row.Size));
+  for (const TableRow& row : rows)
+    if (row.Fill == fill && row.Size == smallestSize) firstValue = std::max(firstValue, measure(row));
+  const bool guide = smallestSize < largestSize && firstValue > 0;
+  const double guideEnd = firstValue * (largestSize / smallestSize) * (largestSize / smallestSize);
+  if (guide) largestValue = std::max(largestValue, guideEnd);
   const Axis x = AxisTo(largestSize), y = AxisTo(largestValue);
   out << "<g class=\"chart\" transform=\"translate(" << left << ',' << top << ")\">\n";
   WriteText(out, PlotLeft, 20, "start", Utf8(FillOf(fill).MenuText.View()) + Utf8(title), " font-weight=\"bold\"");
@@ -127,28 +209,62 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
   WriteText(out, PlotWidth / 2.0, 38, "middle", Utf8(SizeAxis.View()));
   WriteText(out, 0, 0, "middle", Utf8(yTitle),
             " transform=\"translate(-62," + Fixed(-PlotHeight / 2.0) + ") rotate(-90)\"");
+  std::vector<std::string> drawn;  // each method's points as drawn
   for (int method = 1; method <= MethodCount; ++method) {
-    std::string points;
-    for (const Point& p : PointsOf(rows, fill, method, measure)) {
-      if (!points.empty()) points += ' ';
-      points += Fixed(p.Size * across) + "," + Fixed(-p.Value * up);
-    }
-    out << "<polyline class=\"method-" << method << "\" points=\"" << points << "\" fill=\"none\" stroke=\""
-        << Colours[method - 1] << "\" stroke-width=\"" << LineWidth(method) << "\"><title>" << Utf8(MethodName(method))
-        << "</title></polyline>\n";
+    std::vector<std::pair<double, double>> points;
+    for (const Point& p : PointsOf(rows, fill, method, measure)) points.emplace_back(p.Size * across, -p.Value * up);
+    drawn.push_back(PointsText(points));
+    out << "<polyline class=\"method-" << method << "\" points=\"" << drawn.back() << "\" fill=\"none\" "
+        << StrokeOf(method) << "><title>" << Utf8(MethodName(method)) << "</title></polyline>\n";
+    WriteMarkers(out, method, points);
   }
-  out << "</g>\n</g>\n";
+  // Over the methods' lines, which it may nearly cover.
+  if (guide) {
+    std::vector<std::pair<double, double>> curve;
+    for (int k = 0; k <= GuideSteps; ++k) {
+      const double size = smallestSize + (largestSize - smallestSize) * k / GuideSteps;
+      curve.emplace_back(size * across, -firstValue * (size / smallestSize) * (size / smallestSize) * up);
+    }
+    out << "<polyline class=\"guide\" points=\"" << PointsText(curve) << "\" fill=\"none\" stroke=\"" << GuideColour
+        << "\" stroke-width=\"1.5\" stroke-dasharray=\"" << GuideDash << "\"><title>" << Utf8(GuideLegend.View())
+        << "</title></polyline>\n";
+    WriteText(out, curve.back().first + 9, curve.back().second - 3, "start", Utf8(GuideLabel.View()),
+              " class=\"guide-label\" fill=\"" + std::string(GuideColour) + '"');
+  }
+  out << "</g>\n";
+  // Lines drawn on the same points, named under the chart: "A és B; C és D".
+  std::string note;
+  std::vector<bool> named(MethodCount + 1, false);
+  for (int method = 1; method <= MethodCount; ++method) {
+    if (named[method] || drawn[method - 1].empty()) continue;
+    std::vector<int> group = {method};
+    for (int other = method + 1; other <= MethodCount; ++other)
+      if (drawn[other - 1] == drawn[method - 1]) group.push_back(other);
+    if (group.size() < 2) continue;
+    for (int member : group) named[member] = true;
+    note += (note.empty() ? std::string(Coinciding.View()) : std::string("; ")) + NamesInASentence(group);
+  }
+  int line = 0;
+  for (const std::string& part : WrappedAtBlanks(note, NoteLetters))
+    WriteText(out, 10, PlotTop + PlotHeight + 60 + 14 * line++, "start", Utf8(part),
+              " class=\"coinciding\" font-size=\"11\"");
+  out << "</g>\n";
 }
 
-// The names side by side, each as wide as its letters need.
+// The methods side by side, each with its line and marker and as wide as
+// its letters need; under them the n² guide.
 void WriteLegend(std::ostream& out) {
   int left = 10;
   for (int method = 1; method <= MethodCount; ++method) {
-    out << "<line x1=\"" << left << "\" y1=\"50\" x2=\"" << left + 24 << "\" y2=\"50\" stroke=\""
-        << Colours[method - 1] << "\" stroke-width=\"" << LineWidth(method) << "\"/>\n";
-    WriteText(out, left + 30, 54, "start", Utf8(MethodName(method)));
-    left += 30 + LetterWidth * static_cast<int>(MethodName(method).size()) + 20;
+    out << "<polyline class=\"legend method-" << method << "\" points=\"" << left << ",50 " << left + 32
+        << ",50\" fill=\"none\" " << StrokeOf(method) << "/>\n";
+    WriteMarkers(out, method, {{left + 16.0, 50.0}});
+    WriteText(out, left + 38, 54, "start", Utf8(MethodName(method)));
+    left += 38 + LetterWidth * static_cast<int>(MethodName(method).size()) + 16;
   }
+  out << "<polyline class=\"legend guide\" points=\"10,72 42,72\" fill=\"none\" stroke=\"" << GuideColour
+      << "\" stroke-width=\"1.5\" stroke-dasharray=\"" << GuideDash << "\"/>\n";
+  WriteText(out, 48, 76, "start", Utf8(GuideLegend.View()));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ int RunTraceCommand(const TraceRequest& request, std::ostream& out, std::ostream
   }
   UseEnvironmentLocale();
   if (request.Form == TraceForm::Worksheet) {
-    WriteWorksheet(record, seed, LocaleSpeaksUtf8(), out);
+    WriteWorksheet(record, seed, LocaleSpeaksUtf8(), request.FullWorksheet, out);
     return OutputStatus(out, err, "worksheet");
   }
   WriteTraceText(record, seed, LocaleSpeaksUtf8(), out);

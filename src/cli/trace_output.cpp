@@ -134,7 +134,7 @@ std::vector<std::string> NumberedText(int method) {
 }
 
 void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out) {
-  out << ShownText(MethodOf(record.Method).SortTitle.View(), utf8) << "\n\n";
+  out << ShownText(MethodName(record.Method), utf8) << "\n\n";
   for (const std::string& line : StartLines(record, seed)) out << ShownText(line, utf8) << '\n';
   out << '\n';
   for (const std::string& line : NumberedText(record.Method)) out << ShownText(line, utf8) << '\n';

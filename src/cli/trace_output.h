@@ -18,10 +18,12 @@
 // of the text it ran ("1-3", "4 6"), i, j and the method's m or cs as the
 // comparison found them, the pair compared with its values and outcome
 // ("A[1] = 5 > A[2] = 3"), the pair exchanged ("1↔2"), the array after the
-// step and the comparisons and exchanges so far. The array and the counts are the last three
-// columns.
+// step and the comparisons and exchanges so far. The array and the counts
+// are the last three columns, the comparison and the exchange the two
+// before them.
 std::vector<TextRow> TraceRows(const StepRecord& record);
 constexpr size_t FilledInColumns = 3;
+constexpr size_t OutcomeColumns = 2;
 
 // The sides of TraceRows' columns for AlignedColumns.
 std::string TraceSides(const StepRecord& record);
@@ -32,7 +34,7 @@ std::string TraceSides(const StepRecord& record);
 std::vector<std::string> StartLines(const StepRecord& record, std::optional<uint32_t> seed);
 std::vector<std::string> NumberedText(int method);
 
-// The method's name, StartLines and NumberedText, then the rows aligned;
+// The method's name as the method table has it, StartLines and NumberedText, then the rows aligned;
 // as UTF-8 or in ASCII stand-ins, as the table is.
 void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out);
 

@@ -14,6 +14,7 @@ struct TraceRequest {
   int Size = 0;               // of the shuffled values
   std::optional<uint32_t> Seed;  // of the shuffle; none: from the clock
   TraceForm Form = TraceForm::Text;
+  bool FullWorksheet = false;  // --worksheet full: the outcomes and exchanges given on the sheet too
 
   bool operator==(const TraceRequest&) const = default;
 };

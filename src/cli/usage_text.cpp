@@ -1,11 +1,17 @@
 #include "cli/usage_text.h"
 
-const std::string_view UsageText =
+#include <string_view>
+
+#include "cli/method_names.h"
+
+namespace {
+
+constexpr std::string_view BeforeMethods =
     "Usage: sortbench [--seed S] [--elements \"E...\"]\n"
     "  or:  sortbench --table [--size N[,N...]] [--fill NAME] [--seed S]\n"
     "                 [--csv | --spreadsheet] [--svg FILE]\n"
     "  or:  sortbench --trace METHOD (--elements \"E...\" | --size K [--seed S])\n"
-    "                 [--csv | --spreadsheet | --worksheet]\n"
+    "                 [--csv | --spreadsheet | --worksheet [full]]\n"
     "  or:  sortbench --help | --version\n"
     "Without options: the full-screen workbench for demonstrating sorting methods\n"
     "(Hungarian interface) in this terminal, which must be at least 80x24.\n"
@@ -24,18 +30,23 @@ const std::string_view UsageText =
     "                  each row of the table names its seed\n"
     "  --spreadsheet   the same columns as a spreadsheet set to Hungarian opens\n"
     "                  them: semicolons, decimal commas, Hungarian names, UTF-8\n"
-    "                  with a byte-order mark\n"
+    "                  with a byte-order mark; a list that would read as one\n"
+    "                  number there as a formula giving its text, =\"12 345 678\"\n"
     "  --svg FILE      with --table, also draw the growth as an SVG chart into\n"
     "                  FILE: time and comparisons against size, per fill\n"
-    "  --trace METHOD  print one method's run step by step: simple-exchange,\n"
-    "                  minimum-selection, bubble, improved-bubble or insertion\n"
+    "  --trace METHOD  print one method's run step by step; METHOD by its English\n"
+    "                  or Hungarian name, the Hungarian with or without accents:\n";
+
+constexpr std::string_view AfterMethods =
     "  --elements E    the trace's elements: 2..25 whole numbers from -999 to 999\n"
     "                  separated by blanks, as the step view's \"A\" takes them\n"
     "                  (with --trace, --size K, 2..25, shuffles 1..K from --seed);\n"
     "                  for the workbench, the step view's elements, in place of\n"
     "                  those kept from the last run\n"
-    "  --worksheet     the trace as a task sheet to fill in, then after a form\n"
-    "                  feed its answer key\n"
+    "  --worksheet     the trace as a task sheet: the pupils write each step's\n"
+    "                  outcome, exchange, array and counts; after a form feed\n"
+    "                  its answer key. --worksheet full gives the outcomes and\n"
+    "                  exchanges on the sheet as well\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
     "\n"
@@ -50,3 +61,13 @@ const std::string_view UsageText =
     "has no usable terminal or the output cannot be written; 255 after Ctrl+C in\n"
     "the workbench.\n"
     "Keys, menus and more: man sortbench\n";
+
+constexpr std::string_view MethodIndent = "                  ";
+
+}  // namespace
+
+std::string UsageText(bool utf8) {
+  std::string text(BeforeMethods);
+  for (const std::string& line : MethodNameLines(utf8)) text += std::string(MethodIndent) + line + '\n';
+  return text + std::string(AfterMethods);
+}

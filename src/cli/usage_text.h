@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-// What `sortbench --help` prints.
-extern const std::string_view UsageText;
+// What `sortbench --help` prints: the methods' Hungarian names with their
+// accents where the locale speaks UTF-8, without them elsewhere.
+std::string UsageText(bool utf8);

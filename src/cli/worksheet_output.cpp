@@ -9,25 +9,44 @@
 #include "model/method_table.h"
 #include "runtime/short_text.h"
 #include "runtime/shown_text.h"
+#include "runtime/wrapped_text.h"
 
 namespace {
 
 constexpr ShortText SheetTitle = Cp437Text("Feladatlap: ");
 constexpr ShortText NameLine = Cp437Text("Név: ");
 constexpr ShortText Task =
+    Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a cserét (ha volt), "
+              "a tömböt a lépés után, és hogy eddig hány összehasonlítás és csere volt!");
+constexpr ShortText FullTask =
     Cp437Text("Töltsd ki minden lépés után a tömböt, az összehasonlítások és a cserék számát!");
+constexpr ShortText RelationBlank = Cp437Text(" __ ");
 constexpr ShortText KeyTitle = Cp437Text("Megoldás: ");
 constexpr size_t NameBlank = 24;
 constexpr size_t SheetWidth = 80;
 
-// Every row's array and counts after the start's, a blank to write on as
-// wide as the column will be in the key.
-std::vector<TextRow> Blanked(std::vector<TextRow> rows, bool utf8) {
-  const size_t first = rows.front().size() - FilledInColumns;
-  for (size_t c = first; c < rows.front().size(); ++c) {
+// A comparison with its outcome and the values it saw left out: "A[1] __ A[2]".
+std::string ComparedBlank(const SortStep& step) {
+  const auto element = [](int position) { return "A[" + std::to_string(position) + "]"; };
+  return element(step.First) + std::string(RelationBlank.View()) + element(step.Second);
+}
+
+// Every step's array and counts and, on the pupils' sheet, its exchange, a
+// blank to write on as wide as the column will be in the key, and its
+// comparison's outcome; the header and the start stay.
+std::vector<TextRow> Blanked(const StepRecord& record, std::vector<TextRow> rows, bool utf8, bool full) {
+  const size_t columns = rows.front().size();
+  const size_t first = columns - FilledInColumns - (full ? 0 : OutcomeColumns);
+  for (size_t c = first; c < columns; ++c) {
     size_t width = 0;
     for (const TextRow& row : rows) width = std::max(width, ShownWidth(ShownText(row[c], utf8)));
-    for (size_t r = 2; r < rows.size(); ++r) rows[r][c] = std::string(width, '_');
+    for (size_t r = 2; r < rows.size(); ++r) {
+      const SortStep& step = record.Steps[r - 2].Step;
+      if (c == first && !full)
+        rows[r][c] = ComparedBlank(step);
+      else
+        rows[r][c] = std::string(width, '_');
+    }
   }
   return rows;
 }
@@ -43,17 +62,20 @@ void WriteRows(const StepRecord& record, const std::vector<TextRow>& rows, bool 
 
 }  // namespace
 
-void WriteWorksheet(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out) {
-  const std::string name = ShownText(MethodOf(record.Method).SortTitle.View(), utf8);
+void WriteWorksheet(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, bool full, std::ostream& out) {
+  const std::string name = ShownText(MethodName(record.Method), utf8);
   const std::string title = ShownText(SheetTitle.View(), utf8) + name;
   const std::string nameLine = ShownText(NameLine.View(), utf8) + std::string(NameBlank, '_');
   const size_t gap = std::max<size_t>(2, SheetWidth - ShownWidth(title) - ShownWidth(nameLine));
   out << title << std::string(gap, ' ') << nameLine << "\n\n";
   WriteStart(record, seed, utf8, out);
   for (const std::string& line : NumberedText(record.Method)) out << ShownText(line, utf8) << '\n';
-  out << '\n' << ShownText(Task.View(), utf8) << "\n\n";
+  out << '\n';
+  for (const std::string& line : WrappedAtBlanks((full ? FullTask : Task).View(), SheetWidth))
+    out << ShownText(line, utf8) << '\n';
+  out << '\n';
   const std::vector<TextRow> rows = TraceRows(record);
-  WriteRows(record, Blanked(rows, utf8), utf8, out);
+  WriteRows(record, Blanked(record, rows, utf8, full), utf8, out);
   out << '\f' << ShownText(KeyTitle.View(), utf8) << name << "\n\n";
   WriteStart(record, seed, utf8, out);
   WriteRows(record, rows, utf8, out);

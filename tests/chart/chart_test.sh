@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The growth chart of `--table --svg`, as a handout gets it: a valid XML
-# document in SVG's namespace whose lines grow as the counts do, and one
-# that an SVG renderer draws.
+# document in SVG's namespace whose lines grow as the counts do, each
+# method's line told from the others by its colour, dashes and markers
+# where lines coincide, an n² guide in each chart, and one that an SVG
+# renderer draws.
 #   chart_test.sh SORTBENCH_BINARY
 set -euo pipefail
 
@@ -23,18 +25,69 @@ assert len(charts) == 2, f"{len(charts)} charts for one fill, not a time and a c
 sizes = [100, 200, 400]
 # Comparisons of simple exchange on n elements: n(n-1)/2 whatever the fill.
 pairs = [n * (n - 1) / 2 for n in sizes]
+def points_of(line):
+    return [tuple(float(v) for v in p.split(",")) for p in line.get("points").split()]
+
+def text_of(element):
+    return " ".join("".join(t.itertext()) for t in element.iter("{http://www.w3.org/2000/svg}text"))
+
+def strokes(container):
+    """Each method's look in a chart or the legend: colour, dashes, marker shape."""
+    looks = {}
+    for method in range(1, 6):
+        line = container.find(f".//s:polyline[@class='{'legend ' if container is root else ''}method-{method}']", ns)
+        assert line is not None, f"no line for method {method}"
+        markers = [g for g in container.iter("{http://www.w3.org/2000/svg}g")
+                   if g.get("class", "").split()[:2] == ["markers", f"method-{method}"]]
+        assert len(markers) >= 1, f"no markers for method {method}"
+        looks[method] = (line.get("stroke"), line.get("stroke-dasharray", "none"), markers[0].get("class").split()[2],
+                         markers[0].get("fill"))
+        assert looks[method][0] == looks[method][3], ("markers in another colour than the line", looks[method])
+    return looks
+
+legend = strokes(root)
+for k in range(3):
+    values = [look[k] for look in legend.values()]
+    assert len(set(values)) == 5, ("two methods share a colour, a dash pattern or a marker", values)
+assert root.find("s:polyline[@class='legend guide']", ns) is not None, "the legend has no n² guide"
+assert "n²" in text_of(root), "the legend does not name the n² guide"
+
 for chart, axis in zip(charts, ["Idő (µs)", "Összehasonlítás (db)"]):
     texts = ["".join(t.itertext()) for t in chart.iter("{http://www.w3.org/2000/svg}text")]
     assert axis in texts and "Méret (elem)" in texts, texts
-    lines = chart.findall(".//s:polyline", ns)
+    lines = [l for l in chart.findall(".//s:polyline", ns) if l.get("class", "").startswith("method-")]
     assert len(lines) == 5, f"{len(lines)} lines, not one per method"
+    assert strokes(chart) == legend, ("a chart draws a method otherwise than the legend", strokes(chart), legend)
     for line in lines:
-        points = [tuple(float(v) for v in p.split(",")) for p in line.get("points").split()]
+        points = points_of(line)
         assert len(points) == 3, points
         for (x, _), n in zip(points, sizes):
             assert abs(x / points[0][0] - n / sizes[0]) < 0.01, ("sizes out of proportion", points)
         assert all(y <= 0 for _, y in points), ("below the axis", points)
-heights = [-y for _, y in (tuple(float(v) for v in p.split(",")) for p in charts[1].find(".//s:polyline", ns).get("points").split())]
+        markers = [g for g in chart.iter("{http://www.w3.org/2000/svg}g")
+                   if g.get("class", "").split()[:2] == ["markers", line.get("class")]]
+        assert len(markers[0].findall("s:path", ns)) == 3, "not a marker at every point"
+    # The n² guide: from the topmost point of the smallest size, y growing
+    # as the square of x, and labelled.
+    guide = chart.find(".//s:polyline[@class='guide']", ns)
+    assert guide is not None, f"no n² guide in the chart of {axis}"
+    curve = points_of(guide)
+    x0, y0 = curve[0]
+    assert abs(y0 - min(points_of(l)[0][1] for l in lines)) < 0.11, ("the guide starts elsewhere", curve[0])
+    for x, y in curve:
+        assert abs(y / y0 - (x / x0) ** 2) < 0.01 * (x / x0) ** 2 + 0.002, ("the guide is no n² curve", x, y, curve)
+    assert any(t.get("class") == "guide-label" and "".join(t.itertext()) == "n²"
+               for t in chart.iter("{http://www.w3.org/2000/svg}text")), "the guide has no label"
+
+# Simple exchange, minimum selection and bubble compare n(n-1)/2 times on
+# any array: their lines in the comparisons chart coincide, and the chart says so.
+note = " ".join("".join(t.itertext()) for t in charts[1].iter("{http://www.w3.org/2000/svg}text")
+                if t.get("class") == "coinciding")
+assert note.startswith("Egybeeső vonalak: "), note
+for name in ("Egyszerű cserés", "Minimumkiválasztásos", "Buborék"):
+    assert name in note, (name, note)
+assert "Beillesztéses" not in note, note
+heights = [-y for _, y in points_of(charts[1].find(".//s:polyline[@class='method-1']", ns))]
 for k in (1, 2):
     want, got = pairs[k] / pairs[k - 1], heights[k] / heights[k - 1]
     assert abs(got / want - 1) < 0.02, f"comparisons grew {got:.2f} times on the chart, {want:.2f} in the table"
@@ -45,4 +98,4 @@ rsvg-convert --format png --output "$dir/growth.png" "$dir/growth.svg"
   echo "FAIL: rsvg-convert made no PNG"
   exit 1
 }
-echo "chart: valid, in proportion, rendered"
+echo "chart: valid, in proportion, a look a method, an n² guide, rendered"

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/method_names.h"
 #include "cli/run_sortbench.h"
+#include "model/method_table.h"
+#include "support/split_text.h"
 #include "support/text_match.h"
 
 // Readable failures: what a parse gave, not its bytes.
@@ -68,6 +71,11 @@ CommandLine Table(std::vector<int> sizes, std::optional<TableFill> fill = {}, st
 CommandLine Table(int size, std::optional<TableFill> fill = {}, std::optional<uint32_t> seed = {}, bool csv = false,
                   bool spreadsheet = false) {
   return Table(std::vector<int>{size}, fill, seed, csv, spreadsheet);
+}
+
+CommandLine FullSheet(CommandLine line, bool full = true) {
+  line.Trace.FullWorksheet = full;
+  return line;
 }
 
 CommandLine Trace(int method, std::vector<int> elements, int size = 0, std::optional<uint32_t> seed = {},
@@ -161,6 +169,22 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--size", "25", "--worksheet", "--trace", "improved-bubble"},
        Trace(4, {}, 25, {}, TraceForm::Worksheet)},
       {{"--trace", "bubble", "--help"}, Only(Command::Help)},
+      // the Hungarian names, with and without accents
+      {{"--trace", "buborek", "--elements", "1 2"}, Trace(3, {1, 2})},
+      {{"--trace", "buborék", "--elements", "1 2"}, Trace(3, {1, 2})},
+      {{"--trace", "javitott-buborek", "--elements", "1 2"}, Trace(4, {1, 2})},
+      {{"--trace=javított-buborék", "--elements", "1 2"}, Trace(4, {1, 2})},
+      {{"--trace", "beillesztéses", "--elements", "1 2"}, Trace(5, {1, 2})},
+      {{"--trace", "beilleszteses", "--elements", "1 2"}, Trace(5, {1, 2})},
+      {{"--trace", "minimumkivalasztasos", "--elements", "1 2"}, Trace(2, {1, 2})},
+      {{"--trace", "minimumkiválasztásos", "--elements", "1 2"}, Trace(2, {1, 2})},
+      {{"--trace", "egyszeru-cseres", "--elements", "1 2"}, Trace(1, {1, 2})},
+      {{"--trace", "egyszerű-cserés", "--elements", "1 2"}, Trace(1, {1, 2})},
+      // the full worksheet, its value after a blank or after "="
+      {{"--trace", "bubble", "--size", "5", "--worksheet", "full"}, FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet))},
+      {{"--worksheet=full", "--trace", "bubble", "--size", "5"}, FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet))},
+      {{"--trace", "bubble", "--worksheet", "full", "--worksheet", "--size", "5"},
+       FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet), false)},
       {{"--trace", "bubble", "--elements", Ones(25)}, Trace(3, std::vector<int>(25, 1))},
   };
   for (const GoodCase& c : cases) EXPECT_EQ(Parse(c.Arguments), c.Expected) << Joined(c.Arguments);
@@ -175,13 +199,20 @@ const std::string SizeRange = "--size takes a whole number from 100 to 1000, not
 const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295, not ";
 const std::string SizeList = "--size takes whole numbers from 100 to 1000 separated by commas, not ";
 const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
-const std::string MethodNames =
-    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble or insertion, not ";
+const std::string TraceNames =
+    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble or insertion, or the Hungarian name "
+    "egyszeru-cseres, minimumkivalasztasos, buborek, javitott-buborek or beilleszteses (also with accents), not ";
 const std::string TraceSize = "--size takes a whole number from 2 to 25, not ";
 const std::string Elements = "--elements takes 2 to 25 whole numbers from -999 to 999 separated by blanks, not ";
 
 TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
   const BadCase cases[] = {
+      {{"--trace", "bubble", "--size", "5", "--worksheet=x"}, "--worksheet takes only 'full', not 'x'"},
+      {{"--trace", "bubble", "--size", "5", "--worksheet="}, "--worksheet takes only 'full', not ''"},
+      {{"--trace", "bubble", "--size", "5", "--worksheet", "fully"}, "unexpected argument 'fully'"},
+      {{"--trace", "Buborék", "--size", "6"}, TraceNames + "'Buborék'"},
+      {{"--trace", "javított buborék", "--size", "6"}, TraceNames + "'javított buborék'"},
+      {{"--table", "--worksheet", "full"}, "--worksheet is only valid with --trace"},
       {{"--bogus"}, "unrecognized option '--bogus'"},
       {{"--table", "--bogus=1"}, "unrecognized option '--bogus'"},
       {{"-x"}, "unrecognized option '-x'"},
@@ -236,8 +267,8 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--help", "--csv"}, "--csv is only valid with --table or --trace"},
       {{"--t"}, "option '--t' is ambiguous: --table, --trace"},
       {{"--trace"}, "option '--trace' needs a value"},
-      {{"--trace", "Bubble", "--size", "6"}, MethodNames + "'Bubble'"},
-      {{"--trace", "", "--size", "6"}, MethodNames + "''"},
+      {{"--trace", "Bubble", "--size", "6"}, TraceNames + "'Bubble'"},
+      {{"--trace", "", "--size", "6"}, TraceNames + "''"},
       {{"--trace", "bubble", "--size", "1"}, TraceSize + "'1'"},
       {{"--trace", "bubble", "--size", "26"}, TraceSize + "'26'"},
       {{"--trace", "bubble", "--size", "6,7"}, TraceSize + "'6,7'"},
@@ -299,6 +330,16 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
+  for (int method = 1; method <= MethodCount; ++method) {
+    const MethodNames names = NamesOf(method);
+    EXPECT_NE(help.Out.find("  " + names.Token + "  "), std::string::npos) << names.Token;
+    EXPECT_NE(help.Out.find("  " + names.HungarianAscii), std::string::npos) << names.HungarianAscii;
+  }
+  for (const std::string& line : Split(help.Out, '\n')) {
+    size_t characters = 0;
+    for (char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 80u) << line;
+  }
   EXPECT_NE(help.Out.find("at least 80x24"), std::string::npos) << "the terminal size the workbench needs";
 
   const Outcome version = RunSortbench({"-V"});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv_form.h"
 #include "cli/run_sortbench.h"
 #include "cli/table_output.h"
 
@@ -38,7 +39,18 @@ bool LooksLikeADate(std::string_view field) {
   return Digits(field.substr(0, at)) && Digits(field.substr(at + 1));
 }
 
+// A list with blanks between groups of three digits, "12 345 678", is one
+// number where a blank is the thousands separator, as in Hungarian; a
+// formula ="..." gives its text.
 Cell ReadCell(const std::string& field, char decimalMark) {
+  if (field.starts_with("=\"") && field.ends_with('"') && field.size() >= 3)
+    return {false, 0, field.substr(2, field.size() - 3)};
+  if (decimalMark == ',' && ReadsAsOneHungarianNumber(field)) {
+    std::string digits;
+    for (char c : field)
+      if (c != ' ') digits += c;
+    return {true, std::strtod(digits.c_str(), nullptr), field};
+  }
   if (!IsNumber(field, decimalMark)) return {false, 0, field};
   std::string point = field;
   for (char& c : point)
@@ -111,6 +123,11 @@ void ExpectSameNumbers(const std::string& csv, const std::string& spreadsheet) {
         EXPECT_EQ(got.Text, "");
       }
       EXPECT_FALSE(LooksLikeADate(got.Text));
+      // A list of elements keeps its text.
+      if (!want.IsNumber && want.Text.find(' ') != std::string::npos &&
+          want.Text.find_first_not_of("0123456789 -") == std::string::npos) {
+        EXPECT_EQ(got.Text, want.Text);
+      }
     }
   }
 }
@@ -151,10 +168,49 @@ TEST(Spreadsheet, TheOptionGivesTheFormForTheTableAndForEveryMethodsTrace) {
   csv.push_back("--csv");
   sheet.push_back("--spreadsheet");
   ExpectSameNumbers(Output(csv), Output(sheet));
-  for (const char* method : {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"}) {
-    SCOPED_TRACE(method);
-    ExpectSameNumbers(Output({"--trace", method, "--elements", "5 3 8 1 9 2", "--csv"}),
-                      Output({"--trace", method, "--elements", "5 3 8 1 9 2", "--spreadsheet"}));
+  for (const char* method : {"simple-exchange", "minimum-selection", "bubble", "improved-bubble", "insertion"})
+    for (const char* elements : {"5 3 8 1 9 2", "12 345 678", "-5 123 4 -999 999"}) {
+      SCOPED_TRACE(std::string(method) + " on " + elements);
+      ExpectSameNumbers(Output({"--trace", method, "--elements", elements, "--csv"}),
+                        Output({"--trace", method, "--elements", elements, "--spreadsheet"}));
+    }
+}
+
+TEST(Spreadsheet, AListReadsAsOneNumberWhereABlankSeparatesThousands) {
+  for (const char* list : {"12 345 678", "1 000", "-5 123", "999 999", "100 100 100", "-999 999"})
+    EXPECT_TRUE(ReadsAsOneHungarianNumber(list)) << list;
+  for (const char* list : {"5 3 8", "12 3", "1 2345", "5 123 4", "5 -123", "-1 -2", "123", "", " 123", "1 ", "1  234",
+                           "1234 567", "a 123"})
+    EXPECT_FALSE(ReadsAsOneHungarianNumber(list)) << list;
+}
+
+// Gnumeric guesses the separator from the character before the first quote
+// it finds (a line that starts with one first), and takes a comma where
+// there is none; Calc's import dialog splits at commas too unless told not
+// to. So every line but the first keeps its first field bare, the header
+// quotes a name after a semicolon, and no comma stands outside quotes.
+TEST(Spreadsheet, EveryFileShowsGnumericItsSeparatorAndKeepsCommasInsideQuotes) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--table", "--size", "100", "--fill", "random", "--seed", "7", "--spreadsheet"},
+        std::vector<std::string>{"--trace", "bubble", "--elements", "5 3 8", "--spreadsheet"},
+        std::vector<std::string>{"--trace", "insertion", "--elements", "1 2", "--spreadsheet"}}) {
+    const std::string text = Output(arguments).substr(3);
+    SCOPED_TRACE(text);
+    size_t lineStart = 0;
+    for (size_t line = 0; lineStart < text.size(); ++line) {
+      const size_t end = text.find('\n', lineStart);
+      const std::string_view row = std::string_view(text).substr(lineStart, end - lineStart);
+      EXPECT_FALSE(row.starts_with('"')) << row;
+      if (line == 0) {
+        EXPECT_NE(row.find(";\""), std::string_view::npos) << row;
+      }
+      bool quoted = false;
+      for (char c : row) {
+        if (c == '"') quoted = !quoted;
+        EXPECT_TRUE(c != ',' || quoted) << row;
+      }
+      lineStart = end + 1;
+    }
   }
 }
 

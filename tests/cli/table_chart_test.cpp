@@ -31,7 +31,11 @@ TEST(TableChart, DrawsTwoChartsAFillAndALineAMethodEvenWhereEveryTimeIsZero) {
   WriteTableChart(rows, 7, out);
   const std::string svg = out.str();
   EXPECT_EQ(Count(svg, "<g class=\"chart\""), 2u * FillCount);
-  EXPECT_EQ(Count(svg, "<polyline "), 2u * FillCount * MethodCount);
+  EXPECT_EQ(Count(svg, "<polyline class=\"method-"), 2u * FillCount * MethodCount);
+  // The zero times have no n² guide, the comparisons have one a fill.
+  EXPECT_EQ(Count(svg, "<polyline class=\"guide\""), 1u * FillCount);
+  // Every method compares as many times: the comparisons' lines coincide.
+  EXPECT_EQ(Count(svg, "Egybeeső vonalak: "), 2u * FillCount);
   for (const char* name : {"Növekedően", "Majdnem rendezve", "Egyszerű cserés", "Beillesztéses", "Idő (µs)",
                            "Összehasonlítás (db)", "Méret (elem)", "(--seed): 7"})
     EXPECT_NE(svg.find(name), std::string::npos) << name;

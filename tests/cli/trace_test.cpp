@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cli/trace_output.h"
 #include "cli/worksheet_output.h"
 #include "model/method_table.h"
+#include "runtime/shown_text.h"
 #include "support/scenario.h"
 #include "support/split_text.h"
 
@@ -107,49 +109,130 @@ TEST(TraceCsv, TheSameSeedGivesTheSameShuffleOfOneToK) {
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-// The sheet's rows are the key's, with the array and the counts after the
-// start blanked; both halves keep to 80 columns on the lesson's elements.
-TEST(Worksheet, BlanksTheArrayAndCountsThatTheKeyFillsInForEveryMethod) {
+// The halves of a worksheet: the sheet's lines and the key's.
+struct SheetHalves {
+  std::vector<std::string> Sheet, Key;
+  std::string Text;
+};
+
+SheetHalves WorksheetOf(int method, bool full) {
+  std::ostringstream out;
+  WriteWorksheet(LessonRecord(method), {}, true, full, out);
+  const std::vector<std::string> halves = Split(out.str(), '\f');
+  EXPECT_EQ(halves.size(), 2u) << out.str();
+  if (halves.size() != 2) return {};
+  return {Split(halves[0], '\n'), Split(halves[1], '\n'), out.str()};
+}
+
+// The last rows of a half: the header, the start and one a step.
+std::vector<std::string> TraceRowsOf(const std::vector<std::string>& lines, size_t steps) {
+  if (lines.size() < steps + 2) return {};
+  return std::vector<std::string>(lines.end() - static_cast<long>(steps + 2), lines.end());
+}
+
+// The words of a row from a column on.
+std::vector<std::string> WordsFrom(const std::string& row, size_t column) {
+  std::istringstream words(row.substr(std::min(column, row.size())));
+  return {std::istream_iterator<std::string>(words), {}};
+}
+
+bool Underscores(const std::string& word) { return word.find_first_not_of('_') == std::string::npos; }
+
+// Both halves keep to 80 columns and one A4 page each on the lesson's elements.
+void ExpectFitsAPage(const SheetHalves& halves) {
+  for (const std::string& line : Split(halves.Text, '\n')) {
+    size_t characters = 0;
+    for (char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    EXPECT_LE(characters, 80u) << line;
+  }
+  // An A4 page holds well over 60 lines at 80 columns.
+  EXPECT_LE(halves.Sheet.size(), 60u);
+  EXPECT_LE(halves.Key.size(), 60u);
+}
+
+// The pupils' sheet has the key's rows, and left of the comparison the same
+// cells; of each comparison only the pair stays, "A[1] __ A[2]", and the
+// exchange, the array and the counts are blanks to write on.
+TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryMethod) {
   for (int method = 1; method <= MethodCount; ++method) {
     SCOPED_TRACE(MethodTokens[method - 1]);
-    std::ostringstream out;
-    WriteWorksheet(LessonRecord(method), {}, true, out);
-    const std::vector<std::string> halves = Split(out.str(), '\f');
-    ASSERT_EQ(halves.size(), 2u) << out.str();
-    const std::vector<std::string> sheet = Split(halves[0], '\n'), key = Split(halves[1], '\n');
+    const SheetHalves halves = WorksheetOf(method, false);
+    const StepRecord record = LessonRecord(method);
+    const std::vector<std::string> blank = TraceRowsOf(halves.Sheet, record.Steps.size()),
+                                   filled = TraceRowsOf(halves.Key, record.Steps.size());
+    ASSERT_FALSE(blank.empty());
+    ASSERT_FALSE(filled.empty());
+    // In characters: the rows left of the comparison are ASCII, the header is not.
+    const size_t headerAt = filled[0].find("Összehasonlítás");
+    ASSERT_EQ(blank[0].find("Összehasonlítás"), headerAt);
+    size_t comparedColumn = 0;
+    for (char byte : filled[0].substr(0, headerAt)) comparedColumn += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    EXPECT_EQ(WordsFrom(blank[1], comparedColumn), WordsFrom(filled[1], comparedColumn));
+    for (size_t r = 2; r < filled.size(); ++r) {
+      SCOPED_TRACE(filled[r]);
+      const SortStep& step = record.Steps[r - 2].Step;
+      EXPECT_EQ(blank[r].substr(0, comparedColumn), filled[r].substr(0, comparedColumn));
+      std::vector<std::string> written = WordsFrom(blank[r], comparedColumn);
+      ASSERT_GE(written.size(), 3u);
+      EXPECT_EQ(written[0], "A[" + std::to_string(step.First) + "]");
+      EXPECT_EQ(written[1], "__");
+      EXPECT_EQ(written[2], "A[" + std::to_string(step.Second) + "]");
+      written.erase(written.begin(), written.begin() + 3);
+      ASSERT_EQ(written.size(), 4u);  // the exchange, the array, the comparisons, the exchanges
+      for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
+    }
+    EXPECT_TRUE(halves.Sheet[0].starts_with("Feladatlap: " + std::string(ShownText(MethodName(method), true))))
+        << halves.Sheet[0];
+    ASSERT_FALSE(halves.Key.empty());
+    EXPECT_EQ(halves.Key[0], "Megoldás: " + ShownText(MethodName(method), true));
+    EXPECT_NE(halves.Text.find("(> vagy ≤)"), std::string::npos);
+    ExpectFitsAPage(halves);
+  }
+}
+
+// The full sheet is the key with only the array and the counts blanked,
+// and its key is the pupils' sheet's key.
+TEST(Worksheet, TheFullSheetGivesTheComparisonsAndExchangesForEveryMethod) {
+  for (int method = 1; method <= MethodCount; ++method) {
+    SCOPED_TRACE(MethodTokens[method - 1]);
+    const SheetHalves halves = WorksheetOf(method, true);
+    EXPECT_EQ(halves.Key, WorksheetOf(method, false).Key);
     const size_t steps = LessonRecord(method).Steps.size();
-    // The rows are the last lines of each half: header, start, steps.
-    ASSERT_GE(sheet.size(), steps + 2);
-    ASSERT_GE(key.size(), steps + 2);
-    const auto rows = [&](const std::vector<std::string>& lines) {
-      return std::vector<std::string>(lines.end() - static_cast<long>(steps + 2), lines.end());
-    };
-    const std::vector<std::string> blank = rows(sheet), filled = rows(key);
+    const std::vector<std::string> blank = TraceRowsOf(halves.Sheet, steps), filled = TraceRowsOf(halves.Key, steps);
+    ASSERT_FALSE(blank.empty());
+    ASSERT_FALSE(filled.empty());
     EXPECT_EQ(blank[0], filled[0]);
     EXPECT_EQ(blank[1], filled[1]);
     const size_t arrayColumn = filled[1].find("5 3 8 1 9 2");
     ASSERT_NE(arrayColumn, std::string::npos) << filled[1];
     for (size_t r = 2; r < filled.size(); ++r) {
       SCOPED_TRACE(filled[r]);
-      // Left of the array the rows agree; from it on the sheet has only
-      // blanks to write on where the key has the figures.
       EXPECT_EQ(blank[r].substr(0, arrayColumn), filled[r].substr(0, arrayColumn));
-      const std::string written = blank[r].substr(arrayColumn);
-      std::istringstream words(written);
-      std::vector<std::string> blanks{std::istream_iterator<std::string>(words), {}};
-      ASSERT_EQ(blanks.size(), 3u) << written;  // the array, the comparisons, the exchanges
-      for (const std::string& b : blanks) EXPECT_EQ(b.find_first_not_of('_'), std::string::npos) << written;
+      const std::vector<std::string> written = WordsFrom(blank[r], arrayColumn);
+      ASSERT_EQ(written.size(), 3u);  // the array, the comparisons, the exchanges
+      for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
     }
-    EXPECT_NE(halves[0].find("Feladatlap: "), std::string::npos);
-    EXPECT_TRUE(halves[1].starts_with("Megoldás: ")) << halves[1];
-    for (const std::string& line : Split(out.str(), '\n')) {
-      size_t characters = 0;
-      for (char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-      EXPECT_LE(characters, 80u) << line;
-    }
-    // An A4 page holds well over 60 lines at 80 columns.
-    EXPECT_LE(sheet.size(), 60u);
-    EXPECT_LE(key.size(), 60u);
+    ExpectFitsAPage(halves);
+  }
+}
+
+TEST(Worksheet, TheCommandLineGivesThePupilsSheetOrWithFullTheFullOne) {
+  const Outcome pupils = RunSortbench({"--trace", "buborék", "--elements", Lesson, "--worksheet"});
+  const Outcome full = RunSortbench({"--trace", "buborek", "--elements", Lesson, "--worksheet", "full"});
+  ASSERT_EQ(pupils.Status, 0) << pupils.Err;
+  ASSERT_EQ(full.Status, 0) << full.Err;
+  EXPECT_NE(pupils.Out.find("A[1] __ A[2]"), std::string::npos) << pupils.Out;
+  EXPECT_EQ(full.Out.find("A[1] __ A[2]"), std::string::npos) << full.Out;
+  EXPECT_EQ(Split(pupils.Out, '\f').back(), Split(full.Out, '\f').back());
+}
+
+// The handouts name a method as the method table does, as the table and
+// the chart do.
+TEST(TraceText, NamesTheMethodAsTheTableDoes) {
+  for (int method = 1; method <= MethodCount; ++method) {
+    std::ostringstream out;
+    WriteTraceText(LessonRecord(method), {}, true, out);
+    EXPECT_TRUE(out.str().starts_with(ShownText(MethodName(method), true) + "\n\n")) << out.str();
   }
 }
 

@@ -5,6 +5,8 @@
 set -uo pipefail
 
 completion=$1 program=$2
+# One order of sorting whatever the caller's locale, with the accents.
+export LC_ALL=C.UTF-8
 # shellcheck source=/dev/null
 source "$completion"
 failures=0
@@ -28,8 +30,13 @@ expect() {
   fi
 }
 
+# Words as the expectations compare them: sorted, each with a blank after it.
+sorted() { printf '%s\n' "$@" | sort | tr '\n' ' '; }
+
 all_options="--csv --elements --fill --help --seed --size --spreadsheet --svg --table --trace --version --worksheet "
-all_methods="bubble improved-bubble insertion minimum-selection simple-exchange "
+all_methods=$(sorted simple-exchange minimum-selection bubble improved-bubble insertion \
+  egyszeru-cseres minimumkivalasztasos buborek javitott-buborek beilleszteses \
+  egyszerű-cserés minimumkiválasztásos buborék javított-buborék beillesztéses)
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --
@@ -48,6 +55,12 @@ expect "" sortbench --seed ""
 expect "" sortbench --elements ""
 expect "$all_methods" sortbench --trace ""
 expect "improved-bubble insertion " sortbench --trace i
+expect "$(sorted beilleszteses beillesztéses bubble buborek buborék)" sortbench --trace b
+expect "$(sorted javitott-buborek javított-buborék)" sortbench --trace j
+expect "$(sorted full $all_options)" sortbench --trace bubble --size 5 --worksheet ""
+expect "full " sortbench --trace bubble --size 5 --worksheet f
+expect "full " sortbench --trace bubble --size 5 --worksheet =
+expect "full " sortbench --trace bubble --size 5 --worksheet = f
 expect "$all_options" sortbench --trace bubble ""
 # A file after --svg, from where the shell stands.
 files=$(mktemp -d)
@@ -79,6 +92,13 @@ for method in $all_methods; do
     failures=$((failures + 1))
   fi
 done
+# And no method name is missing: --help lists every name it takes, in a
+# UTF-8 locale with the accents.
+listed=$(sorted $("$program" --help | sed -n '/^  --trace METHOD/,/^  --[a-z]/p' | sed '1,2d;$d'))
+if [ "$listed" != "$all_methods" ]; then
+  printf 'FAIL: --help lists the methods "%s", the completion offers "%s"\n' "$listed" "$all_methods"
+  failures=$((failures + 1))
+fi
 # And no fill is missing: the program's complaint names all it takes.
 takes=$("$program" --table --fill none 2>&1 >/dev/null | head -n 1)
 for fill in $(printf '%s' "$takes" | grep -o '[a-z][a-z-]*' | grep -v -e '^fill$' -e '^takes$' -e '^or$' -e '^not$' -e '^none$' -e '^sortbench$'); do

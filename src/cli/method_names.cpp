@@ -1,0 +1,42 @@
+#include "cli/method_names.h"
+
+#include "cli/aligned_columns.h"
+#include "model/method_table.h"
+#include "runtime/shown_text.h"
+
+namespace {
+
+// The menu text as a word of the command line, still in code page 437.
+std::string HungarianWord(std::string_view menuText) {
+  std::string word;
+  for (char c : menuText) word += c == ' ' ? '-' : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return word;
+}
+
+}  // namespace
+
+MethodNames NamesOf(int method) {
+  const MethodEntry& entry = MethodOf(method);
+  const std::string word = HungarianWord(entry.MenuText.View());
+  return {std::string(entry.Token), ShownText(word, true), ShownText(word, false)};
+}
+
+std::optional<int> MethodNamed(std::string_view name) {
+  for (int method = 1; method <= MethodCount; ++method) {
+    const MethodNames names = NamesOf(method);
+    if (name == names.Token || name == names.Hungarian || name == names.HungarianAscii) return method;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> MethodNameLines(bool utf8) {
+  std::vector<TextRow> rows;
+  for (int method = 1; method <= MethodCount; ++method) {
+    const MethodNames names = NamesOf(method);
+    TextRow row = {names.Token, names.HungarianAscii};
+    // The accented name in code page 437, which AlignedColumns shows.
+    if (utf8) row.push_back(HungarianWord(MethodOf(method).MenuText.View()));
+    rows.push_back(row);
+  }
+  return AlignedColumns(rows, utf8 ? "<<<" : "<<", utf8);
+}

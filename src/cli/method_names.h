@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names the command line takes for a method, all from its row of the
+// method table: the ASCII token ("improved-bubble") and the Hungarian name
+// of the menus in lower case, blanks as hyphens, with its accents
+// ("javított-buborék", in UTF-8) and without them ("javitott-buborek").
+struct MethodNames {
+  std::string Token;
+  std::string Hungarian;       // in UTF-8
+  std::string HungarianAscii;  // the same in ASCII stand-ins
+};
+MethodNames NamesOf(int method);
+
+// The method 1..MethodCount one of its names names, exactly as written.
+std::optional<int> MethodNamed(std::string_view name);
+
+// The names of every method, for --help: a line a method, the token, the
+// Hungarian name without accents and, where the locale speaks UTF-8, with
+// them, in columns.
+std::vector<std::string> MethodNameLines(bool utf8);
