@@ -43,22 +43,24 @@ constexpr int LetterWidth = 7;  // at most, on average, at font-size 12
 constexpr int NoteLetters = 58;  // a line of the note under a chart, at font-size 11
 constexpr int GuideSteps = 24;   // the n² curve drawn as so many straight pieces
 
-// Colours a reader tells apart in print and on a projector.
-constexpr std::array<std::string_view, MethodCount> Colours = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
-                                                               "#9467bd"};
-
 // Methods with the same counts draw the same line. Each is narrower than
 // the one before, so that all of them show as stripes of one line, has a
-// dash pattern of its own, and a marker at each point, smaller than the one
-// before and outlined in white, so that coinciding points show as rings.
+// dash pattern of its own (its row's chart style), and a marker at each
+// point, smaller than the one before and outlined in white, so that
+// coinciding points show as rings.
 int LineWidth(int method) { return 2 + MethodCount - method; }
 double MarkerRadius(int method) { return 2.5 + MethodCount - method; }
-constexpr std::array<std::string_view, MethodCount> Dashes = {"none", "10 4", "2 3", "12 3 3 3", "6 3 2 3 2 3"};
-enum class Shape { Circle, Square, TriangleUp, Diamond, TriangleDown };
-constexpr std::array<Shape, MethodCount> Shapes = {Shape::Circle, Shape::Square, Shape::TriangleUp, Shape::Diamond,
-                                                   Shape::TriangleDown};
-constexpr std::array<std::string_view, MethodCount> ShapeNames = {"circle", "square", "triangle-up", "diamond",
-                                                                  "triangle-down"};
+
+std::string_view MarkerName(ChartMarker marker) {
+  switch (marker) {
+    case ChartMarker::Circle: return "circle";
+    case ChartMarker::Square: return "square";
+    case ChartMarker::TriangleUp: return "triangle-up";
+    case ChartMarker::Diamond: return "diamond";
+    case ChartMarker::TriangleDown: return "triangle-down";
+  }
+  return "";
+}
 constexpr std::string_view GuideColour = "#666666";
 constexpr std::string_view GuideDash = "1 4";
 
@@ -82,9 +84,10 @@ std::string Fixed(double value) {
 
 // The stroke of a method's line: its colour, width and dashes.
 std::string StrokeOf(int method) {
-  std::string stroke = "stroke=\"" + std::string(Colours[method - 1]) + "\" stroke-width=\"" +
+  const ChartStyle& style = MethodOf(method).Chart;
+  std::string stroke = "stroke=\"" + std::string(style.Colour) + "\" stroke-width=\"" +
                        std::to_string(LineWidth(method)) + '"';
-  if (Dashes[method - 1] != "none") stroke += " stroke-dasharray=\"" + std::string(Dashes[method - 1]) + '"';
+  if (style.Dash != "none") stroke += " stroke-dasharray=\"" + std::string(style.Dash) + '"';
   return stroke;
 }
 
@@ -92,24 +95,24 @@ std::string StrokeOf(int method) {
 std::string MarkerPath(int method, double x, double y) {
   const double r = MarkerRadius(method);
   const auto at = [&](double dx, double dy) { return Fixed(x + dx) + "," + Fixed(y + dy); };
-  switch (Shapes[method - 1]) {
-    case Shape::Circle:
+  switch (MethodOf(method).Chart.Marker) {
+    case ChartMarker::Circle:
       return "M" + at(-r, 0) + " A" + Fixed(r) + "," + Fixed(r) + " 0 1,0 " + at(r, 0) + " A" + Fixed(r) + "," +
              Fixed(r) + " 0 1,0 " + at(-r, 0) + "Z";
-    case Shape::Square: {
+    case ChartMarker::Square: {
       const double h = r * 0.85;
       return "M" + at(-h, -h) + " L" + at(h, -h) + " L" + at(h, h) + " L" + at(-h, h) + "Z";
     }
-    case Shape::TriangleUp: return "M" + at(0, -r) + " L" + at(r, r * 0.75) + " L" + at(-r, r * 0.75) + "Z";
-    case Shape::Diamond: return "M" + at(0, -r) + " L" + at(r, 0) + " L" + at(0, r) + " L" + at(-r, 0) + "Z";
-    case Shape::TriangleDown: return "M" + at(0, r) + " L" + at(r, -r * 0.75) + " L" + at(-r, -r * 0.75) + "Z";
+    case ChartMarker::TriangleUp: return "M" + at(0, -r) + " L" + at(r, r * 0.75) + " L" + at(-r, r * 0.75) + "Z";
+    case ChartMarker::Diamond: return "M" + at(0, -r) + " L" + at(r, 0) + " L" + at(0, r) + " L" + at(-r, 0) + "Z";
+    case ChartMarker::TriangleDown: return "M" + at(0, r) + " L" + at(r, -r * 0.75) + " L" + at(-r, -r * 0.75) + "Z";
   }
   return "";
 }
 
 void WriteMarkers(std::ostream& out, int method, const std::vector<std::pair<double, double>>& points) {
-  out << "<g class=\"markers method-" << method << ' ' << ShapeNames[method - 1] << "\" fill=\""
-      << Colours[method - 1] << "\" stroke=\"white\" stroke-width=\"1\">";
+  out << "<g class=\"markers method-" << method << ' ' << MarkerName(MethodOf(method).Chart.Marker) << "\" fill=\""
+      << MethodOf(method).Chart.Colour << "\" stroke=\"white\" stroke-width=\"1\">";
   for (const auto& [x, y] : points) out << "<path d=\"" << MarkerPath(method, x, y) << "\"/>";
   out << "</g>\n";
 }

@@ -22,6 +22,7 @@ namespace {
 template <class Entry, size_t Count>
 constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
                                MenuAction::PageFor pageFor, MenuNote note = nullptr) {
+  static_assert(Count + 1 <= MenuCapacity, "a menu of every row and Vége must fit a menu record");
   MenuRecord menu{title, Count + 1, {}, 10, 5, note};
   for (size_t r = 0; r < Count; ++r)
     menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),

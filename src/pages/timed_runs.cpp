@@ -24,16 +24,13 @@ constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
 constexpr ShortText PreciseLabel = Cp437Text("Pontos idő: ");
 constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
-// Where each method's title stands on its row, in the sorting menu's order.
-constexpr std::array<int, MethodCount> SortTitleColumns = {28, 26, 36, 32, 36};
-
 }  // namespace
 
 void SortEntry(Console& console, Workbench& bench, int method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
   DrawFrame(console, 1, 1, 24, 79);
-  console.MoveCursor(SortTitleColumns[CheckRange(method, 1, MethodCount) - 1], 12);
+  console.MoveCursor(MethodOf(method).SortTitleColumn, 12);
   console.PutText(MethodOf(method).SortTitle.View());
   console.NewLine();
   console.SetWindow(2, 2, 78, 23);
