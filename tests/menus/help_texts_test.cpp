@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string Utf8(std::string_view cp437) {
-  std::string text;
-  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
-  return text;
-}
-
 // The item's help text as one line of UTF-8, line breaks read as blanks.
 std::string HelpOf(const MenuItem& item) {
   std::string text;

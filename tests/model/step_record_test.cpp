@@ -8,14 +8,9 @@
 
 #include "model/method_table.h"
 #include "model/sort_methods.h"
+#include "support/element_arrays.h"
 
 namespace {
-
-StepValues ValuesOf(const std::vector<int>& values) {
-  StepValues kept{};
-  std::copy(values.begin(), values.end(), kept.begin());
-  return kept;
-}
 
 // One step as "lines variables pair": "1234 i2 j1 1>2x" ran lines 1 to 4,
 // leaving i = 2 and j = 1, found A[1] > A[2] and exchanged them;

@@ -26,12 +26,6 @@ MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 
   return figures;
 }
 
-std::string Utf8(std::string_view cp437) {
-  std::string text;
-  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
-  return text;
-}
-
 TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
   struct Case {
     std::array<MethodFigures, MethodCount> measures;
@@ -131,12 +125,11 @@ TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
   EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
 }
 
-std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
 const char* const Names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
 
 // A method's row with the time the fake clock gives.
-std::string Row(int method, long comparisons, long exchanges) {
+std::string MethodRow(int method, long comparisons, long exchanges) {
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "< 0,01");
   return Padded(Names[method], 20) + numbers;
@@ -199,7 +192,7 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     EXPECT_EQ(Describe(page), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
     for (int m = 0; m < 5; ++m) {
       SCOPED_TRACE(Names[m]);
-      EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(Row(m, c.counts[m].first, c.counts[m].second), 76));
+      EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(MethodRow(m, c.counts[m].first, c.counts[m].second), 76));
       EXPECT_EQ(CellsText(page, 11 + m, 3, 78), Padded(Padded(Names[m], 21) + c.bars[m], 76));
     }
     for (size_t line = 0; line < c.summary.size(); ++line)

@@ -15,6 +15,7 @@
 #include "pages/stepped_view.h"
 #include "runtime/shown_text.h"
 #include "pages/step_view.h"
+#include "support/device_keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "support/widest_lesson.h"
@@ -45,18 +46,6 @@ std::vector<DeviceKey> KeysOf(const std::string& typed) {
   return keys;
 }
 
-constexpr DeviceKey Space{' ', 0}, Backspace{KeyCode::Backspace, 0}, Esc{KeyCode::Esc, 0};
-constexpr DeviceKey Right{KeyCode::Extended, ScanCode::Right}, Left{KeyCode::Extended, ScanCode::Left};
-constexpr DeviceKey End{KeyCode::Extended, ScanCode::End}, Home{KeyCode::Extended, ScanCode::Home};
-constexpr DeviceKey F1{KeyCode::Extended, ScanCode::F1};
-
-// The words of a row between the frame's edges.
-std::vector<std::string> WordsOf(const Screen& screen, int row) {
-  std::istringstream words(CellsText(screen, row, 2, 78));
-  std::vector<std::string> found;
-  for (std::string word; words >> word;) found.push_back(word);
-  return found;
-}
 
 constexpr int PanelRow[] = {2, 6, 10, 14, 18};  // each method's first row, in the menu's order
 

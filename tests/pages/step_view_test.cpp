@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "model/sort_methods.h"
+#include "support/element_arrays.h"
 #include "model/step_record.h"
 #include "model/workbench.h"
 #include "pages/step_picture.h"
+#include "support/device_keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "support/step_view_rows.h"
@@ -63,16 +65,7 @@ int ShownHalves(const Screen& screen, int position, int n = 25) {
   return halves;
 }
 
-std::string Row(const Screen& screen, int row) { return RowText(screen, row); }
-
 // The words under the bars of a row, left to right.
-std::vector<std::string> WordsOf(const Screen& screen, int row) {
-  std::istringstream words(CellsText(screen, row, 2, 78));
-  std::vector<std::string> found;
-  for (std::string word; words >> word;) found.push_back(word);
-  return found;
-}
-
 std::string CountsText(const SortCounts& counts) {
   return "Összehasonlítások száma: " + std::to_string(counts.Comparisons) + ", cserék száma: " +
          std::to_string(counts.Exchanges) + ".";
@@ -85,12 +78,6 @@ struct Method {
 
 const Method Methods[] = {
     {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5}};
-
-StepValues ValuesOf(const std::vector<int>& values) {
-  StepValues kept{};
-  std::copy(values.begin(), values.end(), kept.begin());
-  return kept;
-}
 
 // Own elements typed on the prompt: "A", the values, Enter.
 std::string Own(const std::string& values) { return "A" + values + "\r"; }
@@ -295,9 +282,6 @@ struct SteppedRun {
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
 };
 
-constexpr DeviceKey Space{' ', 0}, Backspace{KeyCode::Backspace, 0};
-constexpr DeviceKey Right{KeyCode::Extended, ScanCode::Right}, Left{KeyCode::Extended, ScanCode::Left};
-constexpr DeviceKey Home{KeyCode::Extended, ScanCode::Home}, End{KeyCode::Extended, ScanCode::End};
 
 // Forward to the end with Space, back to the start with Backspace, forward
 // again with Right and back with Left: every place shows the same screen
@@ -384,7 +368,7 @@ TEST(StepView, PlusAndMinusSetTheDelayWithinItsLimits) {
                         Case{"+-\r", 200}}) {
     SCOPED_TRACE(c.keys);
     std::string keys_row;
-    StepRun run(3, c.keys, Values, [&](const Screen& screen) { keys_row = Row(screen, KeysRow); });
+    StepRun run(3, c.keys, Values, [&](const Screen& screen) { keys_row = RowText(screen, KeysRow); });
     EXPECT_NE(keys_row.find("+/-: " + std::to_string(c.delay) + " ms  F1: billentyűk"), std::string::npos)
         << keys_row;
     // Bubble's 300 steps: the first with the Enter, then 299 and the end.
@@ -418,7 +402,7 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 78).substr(0, label.size() + std::strlen(c.counts)), label + c.counts);
-    EXPECT_NE(Row(s.Shown(), KeysRow).find("+/-: 200 ms"), std::string::npos) << Row(s.Shown(), KeysRow);
+    EXPECT_NE(RowText(s.Shown(), KeysRow).find("+/-: 200 ms"), std::string::npos) << RowText(s.Shown(), KeysRow);
     EXPECT_EQ(s.Keys.KeyWaitMilliseconds, 0u) << "no step waited out its delay";
   }
 }
@@ -585,7 +569,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   SetPattern(s.Bench, Values);
   s.Type("  ").F1();
   s.Call([&] { StepEntry(s.console(), s.Bench, 4); });
-  EXPECT_NE(Row(s.Shown(), 8).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
+  EXPECT_NE(RowText(s.Shown(), 8).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
     Scenario t;

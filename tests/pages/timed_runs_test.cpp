@@ -51,7 +51,6 @@ class WatchingClock final : public Clock {
   int step_;
 };
 
-std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
 
 struct MethodCase {
   int number;

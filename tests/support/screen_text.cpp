@@ -1,6 +1,7 @@
 #include "support/screen_text.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "pages/page_frame.h"
 #include "runtime/cp437.h"
@@ -88,4 +89,19 @@ std::string Describe(const Screen& screen) {
     return "menu " + CellsText(screen, 5, from, to);
   }
   return "unknown";
+}
+
+std::string Utf8(std::string_view cp437) {
+  std::string text;
+  for (char c : cp437) AppendUtf8(text, Cp437Glyph(static_cast<uint8_t>(c)));
+  return text;
+}
+
+std::string Padded(std::string text, int width) { return text + std::string(width - Utf8Length(text), ' '); }
+
+std::vector<std::string> WordsOf(const Screen& screen, int row) {
+  std::istringstream words(CellsText(screen, row, 2, 78));
+  std::vector<std::string> found;
+  for (std::string word; words >> word;) found.push_back(word);
+  return found;
 }

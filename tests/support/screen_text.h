@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text_screen/screen.h"
 
@@ -20,6 +21,15 @@ std::string TopRowWithHeading(std::string_view heading, int column);
 
 // Characters, not bytes, of a UTF-8 text.
 int Utf8Length(std::string_view text);
+
+// Code page 437 text as UTF-8.
+std::string Utf8(std::string_view cp437);
+
+// A UTF-8 text with blanks after it to width characters.
+std::string Padded(std::string text, int width);
+
+// The words of a row between the frame's edges, left to right.
+std::vector<std::string> WordsOf(const Screen& screen, int row);
 
 // One entry of the array listing: position and value, five columns each.
 std::string ListingEntry(int position, int value);
