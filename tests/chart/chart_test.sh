@@ -74,8 +74,12 @@ for chart, axis in zip(charts, ["Idő (µs)", "Összehasonlítás (db)"]):
     curve = points_of(guide)
     x0, y0 = curve[0]
     assert abs(y0 - min(points_of(l)[0][1] for l in lines)) < 0.11, ("the guide starts elsewhere", curve[0])
+    # Each coordinate is written to a tenth of a pixel: the start's rounding
+    # grows with the square, the point's own adds to it. A start a few
+    # pixels high, as a fast machine's times give, must still pass.
     for x, y in curve:
-        assert abs(y / y0 - (x / x0) ** 2) < 0.01 * (x / x0) ** 2 + 0.002, ("the guide is no n² curve", x, y, curve)
+        scale = (x / x0) ** 2
+        assert abs(y - y0 * scale) <= 0.05 * scale + 0.05 + 0.01 * abs(y), ("the guide is no n² curve", x, y, curve)
     assert any(t.get("class") == "guide-label" and "".join(t.itertext()) == "n²"
                for t in chart.iter("{http://www.w3.org/2000/svg}text")), "the guide has no label"
 
