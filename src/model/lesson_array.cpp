@@ -13,7 +13,9 @@ LessonArray LessonOf(std::span<const int> values) {
 
 std::string LessonText(const LessonArray& lesson) {
   std::string text;
-  for (int position = 1; position <= lesson.Size; ++position)
-    text += (position == 1 ? "" : " ") + std::to_string(lesson.Values[position - 1]);
+  for (int position = 1; position <= lesson.Size; ++position) {
+    if (position > 1) text += ' ';
+    text += std::to_string(lesson.Values[position - 1]);
+  }
   return text;
 }
