@@ -1,5 +1,6 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
+# `make web` builds the web edition, a folder that opens in any browser.
 # `make install` puts the program, its manual page, README, teachers' guide,
 # changelog, copyright and bash completion under PREFIX (and DESTDIR); `make package`
 # makes a Debian package of the same files.
@@ -7,6 +8,7 @@ BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
+WEB_DIR := build-web
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 # Only what the fuzz targets link is built with clang: the console and the backend.
@@ -23,7 +25,7 @@ PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
 STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
 
-.PHONY: all run test fuzz bench clean install package
+.PHONY: all run test fuzz bench clean install package web
 
 all: $(BUILD_DIR)/sortbench
 
@@ -35,6 +37,14 @@ $(BUILD_DIR)/sortbench: FORCE
 # Ctrl+C (status 255) is the user's way out, not a failure of the recipe.
 run: $(BUILD_DIR)/sortbench
 	@./$(BUILD_DIR)/sortbench || { status=$$?; [ $$status -eq 255 ] || exit $$status; }
+
+# The same program in a web page: $(WEB_DIR)/sortbench-web/ opens from disk
+# (index.html) or from any web server, and fetches nothing from elsewhere.
+web:
+	@bash scripts/install-deps web
+	@$(STEP) "configuring $(WEB_DIR)/" emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
+	@$(STEP) "building $(WEB_DIR)/sortbench-web/" cmake --build $(WEB_DIR) -j $(JOBS)
+	@echo "open $(WEB_DIR)/sortbench-web/index.html in a browser"
 
 install: $(BUILD_DIR)/sortbench
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
@@ -91,7 +101,7 @@ endif
 	BENCH_BASELINE=$(if $(BENCH_BASELINE_REF),$(abspath $(BASELINE_DIR))/build/sortbench) ./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WEB_DIR)
 
 .PHONY: FORCE
 FORCE:

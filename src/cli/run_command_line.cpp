@@ -14,12 +14,8 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
-      return RunInTerminal([&](ConsoleDevice& device) {
-        Console console(device);
-        Workbench bench(timeOfDay, monotonic);
-        bench.FillSeed = line.Seed;
-        return RunProgram(console, bench);
-      });
+      return RunInTerminal(
+          [&](ConsoleDevice& device) { return RunWorkbench(device, timeOfDay, monotonic, line.Seed); });
     case Command::Help:
       out << UsageText;
       return OutputStatus(out, err, "help");

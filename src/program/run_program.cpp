@@ -21,3 +21,11 @@ ProgramStop RunProgram(Console& console, Workbench& bench) {
     return stop;
   }
 }
+
+ProgramStop RunWorkbench(ConsoleDevice& device, Clock& timeOfDay, MonotonicClock& monotonic,
+                         std::optional<uint32_t> fillSeed) {
+  Console console(device);
+  Workbench bench(timeOfDay, monotonic);
+  bench.FillSeed = fillSeed;
+  return RunProgram(console, bench);
+}

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "model/workbench.h"
+#include "runtime/clock.h"
+#include "runtime/monotonic_clock.h"
 #include "runtime/program_stop.h"
 #include "text_screen/console.h"
+#include "text_screen/console_device.h"
 
 // Runs the program from start-up to its stop on a fresh console and a
 // fresh workbench (its FillSeed set, if any, for every fill to start from
@@ -10,3 +16,8 @@
 // 0 after the main menu's "Vége", 255 after the break key, 201 after a
 // failed range check.
 ProgramStop RunProgram(Console& console, Workbench& bench);
+
+// The workbench as the terminal and the web page start it: RunProgram on a
+// console made on the device and a workbench on the clocks given.
+ProgramStop RunWorkbench(ConsoleDevice& device, Clock& timeOfDay, MonotonicClock& monotonic,
+                         std::optional<uint32_t> fillSeed);

@@ -1,0 +1,23 @@
+#include <cstdint>
+#include <optional>
+
+#include "program/run_program.h"
+#include "runtime/clock.h"
+#include "runtime/monotonic_clock.h"
+#include "runtime/number_reader.h"
+#include "web_backend/browser_session.h"
+
+// The web edition's entry point: the workbench in the page. The page hands
+// on the seed its address names (index.html?seed=7), which starts every
+// fill from it as --seed does; anything but a number from 0 to 4294967295
+// is no seed.
+int main(int argc, char* argv[]) {
+  std::optional<uint32_t> seed;
+  if (argc > 1) {
+    const WordNumber given = ReadWholeNumber(argv[1], 0, UINT32_MAX);
+    if (given.Fit == NumberFit::Inside) seed = static_cast<uint32_t>(given.Value);
+  }
+  SystemClock timeOfDay;
+  SteadyClock monotonic;
+  return RunInBrowser([&](ConsoleDevice& device) { return RunWorkbench(device, timeOfDay, monotonic, seed); });
+}
