@@ -41,7 +41,10 @@ test('a random fill lists its array, then bubble sorts it on the sort page', asy
   for (let column = 2; column <= 78; ++column) varying.add(`${column},17`).add(`${column},19`);
   await ExpectFixture(s, 'sort_page_bubble', varying);
   assert.match(await s.Text(17, 2, 40), /^Eltelt idő: *\d+ századmásodperc\./);
-  console.log(await s.Text(19, 2, 60));
+  // The browser's clock ticks in 100 µs: the time is a mean with its error,
+  // never a figure finer than the samples support (such as "< 0,01").
+  const precise = await s.Text(19, 2, 60);
+  assert.match(precise, /^Pontos idő: \d+(,\d)? µs \(±\d+,\d%\)\. *$/);
   await s.Close();
 });
 
