@@ -87,10 +87,18 @@ endif
 # Measures the program beside a peer under a pseudo-terminal; prints one table.
 # BENCH_BASELINE_REF, a commit (empty: none), is built too and measured in
 # the same runs: by default the last one whose output went through curses.
+# Then the web edition in headless Chromium, beside the least page of its
+# shape: a second table (WEB_BENCH_ARGS: runs, presses, idle seconds).
 BENCH_BASELINE_REF ?= cd27656
 BASELINE_DIR := $(BENCH_DIR)/baseline-$(BENCH_BASELINE_REF)
-bench:
+WEB_MODULES := $(BENCH_DIR)/web-modules
+$(WEB_MODULES)/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@mkdir -p $(WEB_MODULES)
+	@cp $^ $(WEB_MODULES)/
+	@$(STEP) "installing the page bench's node modules" npm ci --prefix $(WEB_MODULES) --no-audit --no-fund --ignore-scripts
+bench: web
 	@bash scripts/install-deps bench
+	@$(MAKE) --no-print-directory $(WEB_MODULES)/node_modules/.package-lock.json
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF -DSORTBENCH_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 ifneq ($(BENCH_BASELINE_REF),)
@@ -99,6 +107,7 @@ ifneq ($(BENCH_BASELINE_REF),)
 	cmake --build $(BASELINE_DIR)/build -j $(JOBS) --target sortbench
 endif
 	BENCH_BASELINE=$(if $(BENCH_BASELINE_REF),$(abspath $(BASELINE_DIR))/build/sortbench) ./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
+	NODE_PATH=$(abspath $(WEB_MODULES))/node_modules node bench/web_page.cjs $(WEB_DIR)/sortbench-web $(WEB_BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WEB_DIR)
