@@ -37,28 +37,39 @@ struct SampledTime {
   bool Coarse() const { return Tick >= CoarseTickNanoseconds; }
   int64_t Budget() const { return Coarse() ? CoarseSamplingBudgetNanoseconds : SamplingBudgetNanoseconds; }
 
-  // The mean's standard error, but no less than a tick shared among the
-  // samples: a mean of whole ticks cannot tell finer times apart.
+  static double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+  }
+
+  // The mean's standard error, but no less than a tick and a half shared
+  // among the samples: where none of N samples read a tick, the time lies
+  // below three ticks over N (at 95%), twice that error.
   double MeanError(const std::vector<double>& samples) const {
     const double count = static_cast<double>(samples.size());
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / count;
+    const double mean = Mean(samples);
     double squares = 0;
     for (double sample : samples) squares += (sample - mean) * (sample - mean);
     const double error = count > 1 ? std::sqrt(squares / (count - 1) / count) : 0;
-    return std::max(error, static_cast<double>(Tick) / count);
+    return std::max(error, 1.5 * static_cast<double>(Tick) / count);
   }
 
+  // A time no further from nothing than twice its error is not told apart
+  // from nothing: it has no more than a spread of 100%.
   double Spread(const std::vector<double>& samples) const {
     if (!Coarse()) return SpreadPercent(samples);
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
-    return mean > 0 ? 100 * MeanError(samples) / mean : 0;
+    const double mean = Mean(samples);
+    return mean > 0 ? std::min(100.0, 100 * MeanError(samples) / mean) : 100;
   }
 
   PreciseTime Time(const std::vector<double>& samples) const {
     if (!Coarse()) return {std::max(0.0, Median(samples) / 1000.0), SpreadPercent(samples)};
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
-    const double resolution = std::pow(10.0, std::floor(std::log10(MeanError(samples) / 1000.0)));
-    return {std::max(0.0, mean / 1000.0), Spread(samples), resolution};
+    const double mean = std::max(0.0, Mean(samples) / 1000.0);
+    const double error = MeanError(samples) / 1000.0;
+    // Either the first digit of the error, or the power of ten the time
+    // lies below, which is then all it can say.
+    const double resolution = mean >= 2 * error ? std::pow(10.0, std::floor(std::log10(error)))
+                                                : std::pow(10.0, std::ceil(std::log10(mean + 2 * error)));
+    return {mean, Spread(samples), resolution};
   }
 };
 

@@ -60,10 +60,11 @@ constexpr long UnlearningElementPairs = 160'000;
 // often one too many as one too few, since the sort starts anywhere between
 // two ticks, so that the mean comes near the time where the median would
 // read a whole tick or none. The spread is then how far the mean may be off
-// (its standard error, never less than a tick over the samples), more
-// samples are taken while that is above QuietSpreadPercent, up to
+// (its standard error, never less than a tick and a half over the samples),
+// more samples are taken while that is above QuietSpreadPercent, up to
 // CoarseSamplingBudgetNanoseconds a method, and the time is shown to no
-// finer a digit than it supports.
+// finer a digit than it supports, or as below a power of ten where it is
+// within twice its error of nothing.
 constexpr int64_t CoarseTickNanoseconds = 1'000;
 constexpr int64_t CoarseSamplingBudgetNanoseconds = 200'000'000;
 
@@ -88,8 +89,10 @@ double SpreadPercent(const std::vector<double>& samples);
 struct PreciseTime {
   double Microseconds = 0;  // never below 0
   double SpreadPercent = 0;
-  // A power of ten: the finest digit of the time that its samples support,
-  // on a coarse clock; 0 where every digit the screen shows is supported.
+  // On a coarse clock a power of ten: the finest digit of the time that its
+  // samples support, or, for a time they cannot tell from nothing, the
+  // power of ten it lies below; 0 where every digit the screen shows is
+  // supported.
   double Resolution = 0;
 };
 

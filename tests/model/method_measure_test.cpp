@@ -296,6 +296,21 @@ TEST(SamplingRule, OnACoarseClockTakesTheMeanAndShowsOnlyTheDigitsItSupports) {
   }
 }
 
+// A sort far shorter than a 1 ms tick, too short for any sample to read
+// one: the samples go on to the budget, and the time reads as below the
+// power of ten over three ticks per sample, all that they can tell.
+TEST(SamplingRule, OnACoarseClockATimeNotToldFromNothingReadsAsBelowABound) {
+  TickingClock clock(1'000'000, 40);
+  TickedWork ticked{clock, 0, 37'013};
+  const PreciseTime time = FirstRunTimes(clock, {ticked.Work()})[0];
+  // Each sample spends four untimed parts of 37 µs.
+  EXPECT_GT(ticked.TimedSorts * 4 * 37'013, CoarseSamplingBudgetNanoseconds * 9 / 10);
+  EXPECT_GE(time.Resolution, 3 * 1000.0 / ticked.TimedSorts);
+  EXPECT_LT(time.Resolution, 10 * 3 * 1000.0 / ticked.TimedSorts);
+  EXPECT_EQ(MicrosecondsText(time.Microseconds, time.Resolution).substr(0, 2), "< ");
+  EXPECT_EQ(time.SpreadPercent, 100);
+}
+
 TEST(MicrosecondsText, WithAResolutionShowsNoFinerDigitAndNeverMoreThanTheScreensOwn) {
   struct Case {
     double microseconds, resolution;
