@@ -66,9 +66,12 @@ const SortbenchPage = (() => {
       rows[row].replaceChildren(...runs);
     },
 
+    // At the foot of the cell, in the font's units, so that it stays there
+    // whatever size the screen is scaled to.
     PlaceCursor(column, row) {
+      const rowHeight = rows[0].getBoundingClientRect().height / parseFloat(getComputedStyle(screen).fontSize);
       cursor.style.left = `${column - 1}ch`;
-      cursor.style.top = `${row * 1.2 - 0.2}em`;
+      cursor.style.top = `${row * rowHeight - 0.15}em`;
     },
 
     Flash() {
@@ -164,15 +167,29 @@ const SortbenchPage = (() => {
   document.getElementById('break').addEventListener('click', () => Queue('Break'));
   document.getElementById('restart').addEventListener('click', Start);
 
-  // The largest font at which the whole screen fits the stage: measured at
-  // one size, since the screen's width and height grow with the font.
+  // The largest screen that fits the stage. Where cells are large enough,
+  // each is a whole number of pixels wide and high, so that the blocks and
+  // shades of bars and frames meet without seams; a small window takes the
+  // exact scale, since there a pixel is much of a cell. The font is
+  // measured at one size, as the screen grows in proportion to it.
   function Fit() {
     const room = stage.getBoundingClientRect();
     const measured = 100;
     screen.style.fontSize = `${measured}px`;
+    screen.style.lineHeight = 'normal';
     const natural = screen.getBoundingClientRect();
-    const scale = Math.min(room.width / natural.width, room.height / natural.height);
-    screen.style.fontSize = `${Math.floor(measured * scale * 100) / 100}px`;
+    const cellWidth = natural.width / Columns / measured;
+    const rowHeight = natural.height / Rows / measured;
+    const rowPixels = cellPixels => Math.floor(cellPixels * rowHeight / cellWidth);
+    let cell = Math.floor(room.width / Columns);
+    while (cell >= 8 && Rows * rowPixels(cell) > room.height) --cell;
+    if (cell >= 8) {
+      screen.style.fontSize = `${cell / cellWidth}px`;
+      screen.style.lineHeight = `${rowPixels(cell)}px`;
+    } else {
+      const scale = Math.min(room.width / natural.width, room.height / natural.height);
+      screen.style.fontSize = `${Math.floor(measured * scale * 100) / 100}px`;
+    }
   }
   new ResizeObserver(Fit).observe(stage);
   document.fonts.ready.then(Fit);

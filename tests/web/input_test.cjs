@@ -114,14 +114,17 @@ test('any window size shows the whole screen, scaled, without clipping or scroll
       const screen = document.getElementById('screen').getBoundingClientRect();
       const stage = document.getElementById('stage').getBoundingClientRect();
       const page = document.scrollingElement;
+      // As large as fits: to the window's edge, or in cells of whole pixels
+      // to within a pixel more a cell, 80 across or about two a row down.
+      const spare = Math.min((stage.width - screen.width) / 80, (stage.height - screen.height) / 50);
       return {inside: screen.left >= stage.left - 0.5 && screen.right <= stage.right + 0.5 &&
                       screen.top >= stage.top - 0.5 && screen.bottom <= stage.bottom + 0.5,
-              fills: Math.max(screen.width / stage.width, screen.height / stage.height),
+              fills: spare < 1,
               scrolls: page.scrollWidth > innerWidth || page.scrollHeight > innerHeight,
               fontSize: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize)};
     });
     assert.ok(shown.inside, `the screen leaves the window at ${width}x${height}`);
-    assert.ok(shown.fills > 0.97, `the screen fills ${shown.fills} of the window at ${width}x${height}`);
+    assert.ok(shown.fills, `the screen could be larger at ${width}x${height}`);
     assert.ok(!shown.scrolls, `the page scrolls at ${width}x${height}`);
     fontSizes.push(shown.fontSize);
   }

@@ -11,7 +11,6 @@ const puppeteer = require('puppeteer-core');
 
 const WebFolder = process.env.SORTBENCH_WEB_FOLDER;
 const FixtureFolder = process.env.SORTBENCH_FIXTURES;
-const Browser = process.env.SORTBENCH_BROWSER || '/usr/bin/chromium';
 
 // Long enough for a sort page under a loaded machine; a test waits for
 // effects, never for a time.
@@ -27,13 +26,15 @@ const PcColours = [
   [255, 255, 255],
 ];
 
-async function LaunchBrowser() {
+// Chromium through the DevTools protocol, or Firefox through WebDriver BiDi.
+async function LaunchBrowser(browser = 'chrome') {
+  if (browser === 'firefox') return puppeteer.launch({browser, executablePath: '/usr/bin/firefox-esr', headless: true});
   return puppeteer.launch({
-    executablePath: Browser,
+    executablePath: '/usr/bin/chromium',
     headless: true,
     // The test machine runs as root and in containers, where Chromium's
     // sandbox cannot start.
-    args: ['--no-sandbox', '--disable-gpu', '--allow-file-access-from-files'],
+    args: ['--no-sandbox', '--disable-gpu'],
   });
 }
 
