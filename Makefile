@@ -1,5 +1,6 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
+# `make web` builds the web edition, a folder that opens in any browser.
 # `make install` puts the program, its manual page, README, teachers' guide,
 # changelog, copyright and bash completion under PREFIX (and DESTDIR); `make package`
 # makes a Debian package of the same files.
@@ -8,6 +9,7 @@ TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
 CLANG_DIR := build-clang
+WEB_DIR := build-web
 FUZZ_CXX ?= clang++-16
 FUZZ_SECONDS ?= 300
 # Only what the fuzz targets link is built with clang: the console and the backend.
@@ -24,7 +26,7 @@ PREFIX ?= /usr/local
 # One line per build step; a step's whole output only when it fails.
 STEP := bash scripts/quiet-step $(BUILD_DIR)/step.log
 
-.PHONY: all run test test-clang fuzz bench clean install package
+.PHONY: all run test test-clang fuzz bench clean install package web
 
 all: $(BUILD_DIR)/sortbench
 
@@ -36,6 +38,14 @@ $(BUILD_DIR)/sortbench: FORCE
 # Ctrl+C (status 255) is the user's way out, not a failure of the recipe.
 run: $(BUILD_DIR)/sortbench
 	@./$(BUILD_DIR)/sortbench || { status=$$?; [ $$status -eq 255 ] || exit $$status; }
+
+# The same program in a web page: $(WEB_DIR)/sortbench-web/ opens from disk
+# (index.html) or from any web server, and fetches nothing from elsewhere.
+web:
+	@bash scripts/install-deps web
+	@$(STEP) "configuring $(WEB_DIR)/" emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF
+	@$(STEP) "building $(WEB_DIR)/sortbench-web/" cmake --build $(WEB_DIR) -j $(JOBS)
+	@echo "open $(WEB_DIR)/sortbench-web/index.html in a browser"
 
 install: $(BUILD_DIR)/sortbench
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
@@ -87,10 +97,18 @@ endif
 # Measures the program beside a peer under a pseudo-terminal; prints one table.
 # BENCH_BASELINE_REF, a commit (empty: none), is built too and measured in
 # the same runs: by default the last one whose output went through curses.
+# Then the web edition in headless Chromium, beside the least page of its
+# shape: a second table (WEB_BENCH_ARGS: runs, presses, idle seconds).
 BENCH_BASELINE_REF ?= cd27656
 BASELINE_DIR := $(BENCH_DIR)/baseline-$(BENCH_BASELINE_REF)
-bench:
+WEB_MODULES := $(BENCH_DIR)/web-modules
+$(WEB_MODULES)/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@mkdir -p $(WEB_MODULES)
+	@cp $^ $(WEB_MODULES)/
+	@$(STEP) "installing the page bench's node modules" npm ci --prefix $(WEB_MODULES) --no-audit --no-fund --ignore-scripts
+bench: web
 	@bash scripts/install-deps bench
+	@$(MAKE) --no-print-directory $(WEB_MODULES)/node_modules/.package-lock.json
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSORTBENCH_TESTS=OFF -DSORTBENCH_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 ifneq ($(BENCH_BASELINE_REF),)
@@ -99,9 +117,10 @@ ifneq ($(BENCH_BASELINE_REF),)
 	cmake --build $(BASELINE_DIR)/build -j $(JOBS) --target sortbench
 endif
 	BENCH_BASELINE=$(if $(BENCH_BASELINE_REF),$(abspath $(BASELINE_DIR))/build/sortbench) ./$(BENCH_DIR)/bench/bench $(BENCH_ARGS)
+	NODE_PATH=$(abspath $(WEB_MODULES))/node_modules node bench/web_page.cjs $(WEB_DIR)/sortbench-web $(WEB_BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(CLANG_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(CLANG_DIR) $(WEB_DIR)
 
 .PHONY: FORCE
 FORCE:

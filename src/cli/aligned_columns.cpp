@@ -11,7 +11,7 @@ constexpr std::string_view ColumnGap = "  ";
 }  // namespace
 
 size_t ShownWidth(std::string_view text) {
-  return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string> AlignedColumns(const std::vector<TextRow>& rows, std::string_view sides, bool utf8) {

@@ -12,8 +12,6 @@
 #include "cli/table_command.h"
 #include "cli/trace_command.h"
 #include "cli/usage_text.h"
-#include "model/lesson_array.h"
-#include "model/workbench.h"
 #include "program/run_program.h"
 #include "runtime/locale_codeset.h"
 #include "terminal_backend/frame_output.h"
@@ -26,17 +24,10 @@ namespace {
 // could not be kept again is said once the terminal is given back, and only
 // if it takes the line at once: a reader that has stopped taking output
 // must not hold the end up.
-int RunWorkbench(const CommandLine& line, Clock& timeOfDay, MonotonicClock& monotonic) {
+int RunWorkbenchInTerminal(const CommandLine& line, Clock& timeOfDay, MonotonicClock& monotonic) {
   LessonFile lessons(StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   const int status = RunInTerminal([&](ConsoleDevice& device) {
-    Console console(device);
-    Workbench bench(timeOfDay, monotonic);
-    bench.FillSeed = line.Seed;
-    if (!line.Elements.empty()) {
-      bench.Lesson = LessonOf(line.Elements);
-      bench.LessonFrom = LessonOrigin::CommandLine;
-    }
-    return RunProgram(console, bench, lessons);
+    return RunWorkbench(device, timeOfDay, monotonic, line.Seed, line.Elements, lessons);
   });
   if (!lessons.KeepProblem().empty())
     WriteWithoutWaiting(STDERR_FILENO,
@@ -51,7 +42,7 @@ int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {
     case Command::Workbench:
-      return RunWorkbench(line, timeOfDay, monotonic);
+      return RunWorkbenchInTerminal(line, timeOfDay, monotonic);
     case Command::Help:
       UseEnvironmentLocale();
       out << UsageText(LocaleSpeaksUtf8());

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <optional>
-#include <source_location>
 #include <string>
 
 #include "pages/page_frame.h"
 #include "runtime/byte_set.h"
 #include "runtime/range_check.h"
+#include "runtime/source_place.h"
 #include "runtime/upper_case.h"
 #include "runtime/wrapped_text.h"
 #include "text_screen/console.h"
@@ -20,11 +20,11 @@ constexpr int LastNoteColumn = 78;  // inside the page frame's right edge
 
 // Screen coordinates and item numbers are bytes; a value that does not fit
 // one is a fault in a menu record.
-uint8_t CheckedByte(int value, std::source_location where = std::source_location::current()) {
+uint8_t CheckedByte(int value, SourcePlace where = SourcePlace::Here()) {
   return static_cast<uint8_t>(CheckRange(value, 0, 255, where));
 }
 
-const MenuItem& Item(const MenuRecord& menu, int number, std::source_location where = std::source_location::current()) {
+const MenuItem& Item(const MenuRecord& menu, int number, SourcePlace where = SourcePlace::Here()) {
   return menu.Items[CheckRange(number, 1, MenuCapacity, where) - 1];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/range_check.h"
+#include "runtime/source_place.h"
 
 constexpr int16_t MinArraySize = 100;
 constexpr int16_t MaxArraySize = 1000;
@@ -15,10 +16,10 @@ class ElementArray {
   // An index that remembers where it was used, so that a failed check
   // names the line that indexed, not this header.
   struct Position {
-    Position(int value, std::source_location where = std::source_location::current())
+    Position(int value, SourcePlace where = SourcePlace::Here())
         : Value(value), Where(where) {}
     int Value;
-    std::source_location Where;
+    SourcePlace Where;
   };
 
   int16_t& operator[](Position p) { return values_[CheckRange(p.Value, 1, MaxArraySize, p.Where) - 1]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,57 @@ void Shuffle(ElementArray& a, int n, RandomGenerator& random) {
   for (int last = n; last >= 2; --last) std::swap(a[last], a[random.Below(last) + 1]);
 }
 
+// What the samples make of the time: on a clock that moves at every
+// reading their median and its spread, on a coarse one (see
+// CoarseTickNanoseconds) their mean and how far it may be off.
+struct SampledTime {
+  int64_t Tick = 0;
+
+  bool Coarse() const { return Tick >= CoarseTickNanoseconds; }
+  int64_t Budget() const { return Coarse() ? CoarseSamplingBudgetNanoseconds : SamplingBudgetNanoseconds; }
+
+  static double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+  }
+
+  // The mean's standard error, but no less than a tick and a half shared
+  // among the samples: where none of N samples read a tick, the time lies
+  // below three ticks over N (at 95%), twice that error.
+  double MeanError(const std::vector<double>& samples) const {
+    const double count = static_cast<double>(samples.size());
+    const double mean = Mean(samples);
+    double squares = 0;
+    for (double sample : samples) squares += (sample - mean) * (sample - mean);
+    const double error = count > 1 ? std::sqrt(squares / (count - 1) / count) : 0;
+    return std::max(error, 1.5 * static_cast<double>(Tick) / count);
+  }
+
+  // A time no further from nothing than twice its error is not told apart
+  // from nothing: it has no more than a spread of 100%.
+  double Spread(const std::vector<double>& samples) const {
+    if (!Coarse()) return SpreadPercent(samples);
+    const double mean = Mean(samples);
+    return mean > 0 ? std::min(100.0, 100 * MeanError(samples) / mean) : 100;
+  }
+
+  PreciseTime Time(const std::vector<double>& samples) const {
+    if (!Coarse()) return {std::max(0.0, Median(samples) / 1000.0), SpreadPercent(samples)};
+    const double mean = std::max(0.0, Mean(samples) / 1000.0);
+    const double error = MeanError(samples) / 1000.0;
+    // Either the first digit of the error, or the power of ten the time
+    // lies below, which is then all it can say.
+    const double resolution = mean >= 2 * error ? std::pow(10.0, std::floor(std::log10(error)))
+                                                : std::pow(10.0, std::ceil(std::log10(mean + 2 * error)));
+    return {mean, Spread(samples), resolution};
+  }
+};
+
+// The decimals a time is shown with: one from a microsecond, two
+// significant digits below it.
+int ShownDecimals(double microseconds) { return microseconds < 0.1 ? 3 : microseconds < 1 ? 2 : 1; }
+
+int DecimalsOf(double powerOfTen) { return std::max(0, static_cast<int>(std::lround(-std::log10(powerOfTen)))); }
+
 // The median of SampleCount empty intervals: what one reading adds to a sample.
 double ReadingNanoseconds(MonotonicClock& clock) {
   std::vector<double> intervals;
@@ -45,6 +97,7 @@ MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, Mono
   const PreciseTime time = FirstRunTimes(clock, {FirstSortsOf(method, pattern, n, scratch)})[0];
   figures.Microseconds = time.Microseconds;
   figures.SpreadPercent = time.SpreadPercent;
+  figures.Resolution = time.Resolution;
   return figures;
 }
 
@@ -60,6 +113,7 @@ std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pat
   for (int m = 0; m < MethodCount; ++m) {
     all[m].Microseconds = times[m].Microseconds;
     all[m].SpreadPercent = times[m].SpreadPercent;
+    all[m].Resolution = times[m].Resolution;
   }
   return all;
 }
@@ -102,14 +156,32 @@ int UnlearningSorts(int n) {
   return static_cast<int>(std::clamp(sorts, 1L, UnlearningElementPairs / smallest));
 }
 
+int64_t ClockTick(MonotonicClock& clock) {
+  int64_t tick = 0;
+  bool stoodStill = false;
+  int64_t last = clock.Now();
+  for (int readings = 0, moves = 0; moves < 3 && readings < 100'000; ++readings) {
+    const int64_t now = clock.Now();
+    if (now == last) {
+      stoodStill = true;
+    } else {
+      if (tick == 0 || now - last < tick) tick = now - last;
+      ++moves;
+    }
+    last = now;
+  }
+  return stoodStill ? tick : 0;
+}
+
 std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<TimedWork>& work) {
+  const SampledTime sampled{ClockTick(clock)};
   struct Sampling {
     std::vector<double> Sorts;
     int64_t Spent = 0;  // on this work's samples, its untimed sorts included
 
-    bool WantsMore() const {
+    bool WantsMore(const SampledTime& sampled) const {
       return Sorts.size() < SampleCount || Spent < MinimumSamplingNanoseconds ||
-             (SpreadPercent(Sorts) > QuietSpreadPercent && Spent < SamplingBudgetNanoseconds);
+             (sampled.Spread(Sorts) > QuietSpreadPercent && Spent < sampled.Budget());
     }
   };
   const double reading = ReadingNanoseconds(clock);
@@ -120,7 +192,7 @@ std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<
     more = false;
     for (size_t w = 0; w < work.size(); ++w) {
       Sampling& sampling = samplings[w];
-      if (!sampling.WantsMore()) continue;
+      if (!sampling.WantsMore(sampled)) continue;
       const int64_t start = clock.Now();
       for (int other = 0; other < work[w].UnlearningSorts; ++other) {
         work[w].LoadOther();
@@ -136,8 +208,7 @@ std::vector<PreciseTime> FirstRunTimes(MonotonicClock& clock, const std::vector<
     }
   }
   std::vector<PreciseTime> times;
-  for (const Sampling& sampling : samplings)
-    times.push_back({std::max(0.0, Median(sampling.Sorts) / 1000.0), SpreadPercent(sampling.Sorts)});
+  for (const Sampling& sampling : samplings) times.push_back(sampled.Time(sampling.Sorts));
   return times;
 }
 
@@ -145,11 +216,14 @@ std::string SpreadText(double percent) { return PlusMinus + PercentText(percent)
 
 std::string PercentText(double percent, char decimalMark) { return DecimalText(percent, 1, decimalMark); }
 
-std::string MicrosecondsText(double microseconds) {
-  if (microseconds < ResolvedMicroseconds) return "< " + DecimalText(ResolvedMicroseconds, 2);
-  if (microseconds < 0.1) return DecimalText(microseconds, 3);
-  if (microseconds < 1) return DecimalText(microseconds, 2);
-  return DecimalText(microseconds, 1);
+std::string MicrosecondsText(double microseconds, double resolution) {
+  if (resolution <= 0) {
+    if (microseconds < ResolvedMicroseconds) return "< " + DecimalText(ResolvedMicroseconds, 2);
+    return DecimalText(microseconds, ShownDecimals(microseconds));
+  }
+  if (microseconds < resolution) return "< " + DecimalText(resolution, DecimalsOf(resolution));
+  if (resolution > 1) microseconds = std::round(microseconds / resolution) * resolution;
+  return DecimalText(microseconds, std::min(ShownDecimals(microseconds), DecimalsOf(resolution)));
 }
 
 std::string MicrosecondsFigure(double microseconds) { return DecimalText(microseconds, 3, '.'); }

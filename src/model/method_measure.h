@@ -18,6 +18,7 @@ struct MethodFigures {
   SortCounts Counts;         // from a counted run of its own
   double Microseconds = 0;   // one sort of the pattern, not learned, never below 0
   double SpreadPercent = 0;  // how far its samples stray from it, see SpreadPercent
+  double Resolution = 0;     // the finest digit the time supports, see PreciseTime
   bool Sorted = false;       // the counted run left the pattern's values ascending
 };
 
@@ -51,6 +52,28 @@ constexpr int64_t SamplingBudgetNanoseconds = 50'000'000;
 // have had this many pairs of elements between them.
 constexpr long UnlearningElementPairs = 160'000;
 
+// A clock that stands still between ticks cannot time a sort shorter than
+// a few of them: a browser rounds its time to 5 µs, 100 µs or 1 ms against
+// timing attacks. From a tick of CoarseTickNanoseconds on, each sample still
+// times one sort of the pattern after its untimed sorts, but the time is the
+// mean of the samples, not their median: a sample reads whole ticks, as
+// often one too many as one too few, since the sort starts anywhere between
+// two ticks, so that the mean comes near the time where the median would
+// read a whole tick or none. The spread is then how far the mean may be off
+// (its standard error, never less than a tick and a half over the samples),
+// more samples are taken while that is above QuietSpreadPercent, up to
+// CoarseSamplingBudgetNanoseconds a method, and the time is shown to no
+// finer a digit than it supports, or as below a power of ten where it is
+// within twice its error of nothing.
+constexpr int64_t CoarseTickNanoseconds = 1'000;
+constexpr int64_t CoarseSamplingBudgetNanoseconds = 200'000'000;
+
+// The step of a clock that stands still between ticks: the least difference
+// of two readings that differ, when some reading came twice in a row before
+// the clock had moved three times (or in 100 000 readings); 0 for a clock
+// that moves at every reading, as the system's does.
+int64_t ClockTick(MonotonicClock& clock);
+
 // How many other arrays of n elements a method sorts between two samples:
 // at least one, and no more than an array of MinArraySize needs.
 int UnlearningSorts(int n);
@@ -66,6 +89,11 @@ double SpreadPercent(const std::vector<double>& samples);
 struct PreciseTime {
   double Microseconds = 0;  // never below 0
   double SpreadPercent = 0;
+  // On a coarse clock a power of ten: the finest digit of the time that its
+  // samples support, or, for a time they cannot tell from nothing, the
+  // power of ten it lies below; 0 where every digit the screen shows is
+  // supported.
+  double Resolution = 0;
 };
 
 // One method's sort, in three parts: the sort runs the same code on
@@ -110,8 +138,14 @@ constexpr double ResolvedMicroseconds = 0.01;
 
 // A time as the screen shows it, with its decimal comma: one decimal from
 // 1 µs ("1907,5"), two significant digits below ("0,52", "0,052"), and
-// "< 0,01" below what the clock resolves, so that no time reads 0,0.
-std::string MicrosecondsText(double microseconds);
+// "< 0,01" below what the clock resolves, so that no time reads 0,0. With
+// a resolution (see PreciseTime), no digit finer than it: "1908", "15",
+// "< 1".
+std::string MicrosecondsText(double microseconds, double resolution = 0);
+// A method's time so, to the digit its samples support.
+inline std::string MicrosecondsText(const MethodFigures& figures) {
+  return MicrosecondsText(figures.Microseconds, figures.Resolution);
+}
 
 // A time for other programs: microseconds with a decimal point and three
 // decimals, "1907.465", "0.052", "0.000".

@@ -75,7 +75,7 @@ void ShowTable(Console& console, const std::array<MethodFigures, MethodCount>& m
     console.PutText(MethodName(method));
     PutRightAligned(console, std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
     PutRightAligned(console, std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
-    PutRightAligned(console, MicrosecondsText(measure.Microseconds), TimeEnd, row);
+    PutRightAligned(console, MicrosecondsText(measure), TimeEnd, row);
     console.MoveCursor(SpreadColumn, row);
     console.PutText(SpreadText(measure.SpreadPercent));
     console.MoveCursor(ResultColumn, row);
@@ -168,11 +168,11 @@ std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures)
   for (int m = 1; m < MethodCount; ++m)
     if (measures[m].Microseconds < measures[fastest].Microseconds) fastest = m;
   // Equal as the page shows them is equal too: the class reads the digits.
-  const std::string shown = MicrosecondsText(measures[fastest].Microseconds);
+  const std::string shown = MicrosecondsText(measures[fastest]);
   std::vector<int> methods = {fastest + 1};
   for (int m = 0; m < MethodCount; ++m)
     if (m != fastest &&
-        (EquallyFast(measures[m], measures[fastest]) || MicrosecondsText(measures[m].Microseconds) == shown))
+        (EquallyFast(measures[m], measures[fastest]) || MicrosecondsText(measures[m]) == shown))
       methods.push_back(m + 1);
   return methods;
 }

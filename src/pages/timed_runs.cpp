@@ -80,7 +80,7 @@ void ReportFigures(Console& console, const MethodFigures& measure) {
   PutCounts(console, measure.Counts);
   console.NewLine();
   console.PutText(PreciseLabel.View());
-  console.PutText(MicrosecondsText(measure.Microseconds));
+  console.PutText(MicrosecondsText(measure));
   console.PutText(MicrosecondsBeforeSpread.View());
   console.PutText(SpreadText(measure.SpreadPercent));
   console.PutText(").");

@@ -44,3 +44,15 @@ ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons)
     return stop;
   }
 }
+
+ProgramStop RunWorkbench(ConsoleDevice& device, Clock& timeOfDay, MonotonicClock& monotonic,
+                         std::optional<uint32_t> fillSeed, const std::vector<int>& elements, LessonStore& lessons) {
+  Console console(device);
+  Workbench bench(timeOfDay, monotonic);
+  bench.FillSeed = fillSeed;
+  if (!elements.empty()) {
+    bench.Lesson = LessonOf(elements);
+    bench.LessonFrom = LessonOrigin::CommandLine;
+  }
+  return RunProgram(console, bench, lessons);
+}

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <string>
+
+#include "runtime/source_place.h"
 
 // Every end of the program is this exception, thrown where the stop is
 // decided and caught at the entry point, which shows the last screen; the
@@ -20,6 +21,6 @@ struct ProgramStop {
 
 // "Runtime error 201 at XXXX:XXXX.": the place names the failing check's
 // source line, the same in every build of the same source.
-[[noreturn]] void StopWithError(int code, std::source_location where = std::source_location::current());
+[[noreturn]] void StopWithError(int code, SourcePlace where = SourcePlace::Here());
 
-std::string ErrorPlace(const std::source_location& where);
+std::string ErrorPlace(const SourcePlace& where);

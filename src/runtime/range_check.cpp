@@ -2,4 +2,4 @@
 
 #include "runtime/program_stop.h"
 
-void RangeCheckFailed(std::source_location where) { StopWithError(201, where); }
+void RangeCheckFailed(SourcePlace where) { StopWithError(201, where); }

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <source_location>
 #include <string_view>
 
 #include "runtime/cp437.h"
 #include "runtime/range_check.h"
+#include "runtime/source_place.h"
 #include "runtime/utf8.h"
 
 // A text of at most 255 code page 437 bytes and its length: the form in
@@ -19,7 +19,7 @@ struct ShortText {
   constexpr std::string_view View() const { return {Bytes.data(), Length}; }
 
   // The byte at a 1-based position.
-  uint8_t At(int position, std::source_location where = std::source_location::current()) const {
+  uint8_t At(int position, SourcePlace where = SourcePlace::Here()) const {
     return static_cast<uint8_t>(Bytes[CheckRange(position, 1, 255, where) - 1]);
   }
 };

@@ -7,6 +7,7 @@ namespace KeyCode {
 constexpr uint8_t Extended = 0;  // a scan code follows
 constexpr uint8_t CtrlC = 3;
 constexpr uint8_t Backspace = 8;
+constexpr uint8_t Tab = 9;
 constexpr uint8_t Enter = 13;
 constexpr uint8_t CtrlZ = 26;
 constexpr uint8_t Esc = 27;

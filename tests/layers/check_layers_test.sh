@@ -2,7 +2,8 @@
 # The layer check passes on the tree as it is and fails on each fault
 # planted in a copy of it: an include that reaches up between two program
 # folders, two modules including each other, folder lists that lead in a
-# circle, a page that talks to the terminal and a folder with no place.
+# circle, a page that talks to the terminal or the browser, the web
+# backend reaching up, and a folder with no place.
 set -uo pipefail
 root=$1
 work=$(mktemp -d)
@@ -44,6 +45,18 @@ expect fail "folder lists in a circle" "src/model lies beneath itself"
 fresh_copy
 sed -i '1i #include <termios.h>' "$work/src/pages/listing.cpp"
 expect fail "a page talking to the terminal" "pages/listing.cpp talks to the terminal"
+
+fresh_copy
+sed -i '1i #include <emscripten.h>' "$work/src/pages/listing.cpp"
+expect fail "a page talking to the browser" "pages/listing.cpp talks to the browser"
+
+fresh_copy
+touch "$work/src/menus/menu_page.js"
+expect fail "a page's script outside the web backend" "menus/menu_page.js talks to the browser"
+
+fresh_copy
+sed -i '0,/^#include "/s//#include "pages\/listing.h"\n#include "/' "$work/src/web_backend/web_device.cpp"
+expect fail "the web backend reaching up to the pages" "web_backend/web_device.cpp includes pages/listing.h"
 
 fresh_copy
 mkdir "$work/src/extras"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,107 @@ TEST(MicrosecondsText, NeverReadsZeroAndKeepsTwoSignificantDigitsBelowOneMicrose
                         Case{0.0099, "< 0,01", "0.010"}, Case{0.0, "< 0,01", "0.000"}, Case{-3.7, "< 0,01", "0.000"}}) {
     EXPECT_EQ(MicrosecondsText(c.microseconds), c.text) << c.microseconds;
     EXPECT_EQ(MicrosecondsFigure(c.microseconds), c.figure) << c.microseconds;
+  }
+}
+
+// A clock that stands still between ticks, as a browser's does: its time
+// moves on at every reading and whenever the test adds to it, but it reads
+// only the last whole tick.
+class TickingClock final : public MonotonicClock {
+ public:
+  TickingClock(int64_t tick, int64_t perReading) : tick_(tick), per_reading_(perReading) {}
+  int64_t Now() override {
+    time_ += per_reading_;
+    return time_ / tick_ * tick_;
+  }
+  void Advance(int64_t nanoseconds) { time_ += nanoseconds; }
+
+ private:
+  int64_t tick_, per_reading_;
+  int64_t time_ = 0;
+};
+
+TEST(ClockTick, IsTheStepOfAClockThatStandsStillAndNothingForOneThatMovesAtEveryReading) {
+  FakeMonotonicClock moving(50), stopped(0);
+  EXPECT_EQ(ClockTick(moving), 0);
+  EXPECT_EQ(ClockTick(stopped), 0);
+  struct Case {
+    int64_t tick, perReading;
+  };
+  for (const Case& c : {Case{100'000, 40}, Case{5'000, 40}, Case{1'000'000, 70}, Case{500, 40}}) {
+    TickingClock clock(c.tick, c.perReading);
+    EXPECT_EQ(ClockTick(clock), c.tick) << c.tick << " ns ticks";
+  }
+}
+
+// A work on a ticking clock: its sorts cost what the test says, and its
+// untimed parts shift where a sort starts between two ticks.
+struct TickedWork {
+  TickingClock& Clock;
+  int64_t SortCost, UntimedCost;
+  int TimedSorts = 0;
+
+  TimedWork Work() {
+    auto patternLoaded = std::make_shared<bool>(false);
+    return {[this, patternLoaded] {
+              *patternLoaded = false;
+              Clock.Advance(UntimedCost);
+            },
+            [this, patternLoaded] { *patternLoaded = true; },
+            [this, patternLoaded] {
+              TimedSorts += *patternLoaded;
+              Clock.Advance(*patternLoaded ? SortCost : UntimedCost);
+            },
+            2};
+  }
+};
+
+// A sort of a few microseconds on a clock of 100 µs ticks: each sample
+// reads no tick or one, their mean comes near the time, and the figure
+// shows no digit its error does not support.
+TEST(SamplingRule, OnACoarseClockTakesTheMeanAndShowsOnlyTheDigitsItSupports) {
+  struct Case {
+    int64_t tick, sortCost;
+  };
+  for (const Case& c : {Case{100'000, 15'000}, Case{100'000, 2'400}, Case{5'000, 15'000}, Case{1'000'000, 400'000}}) {
+    SCOPED_TRACE(::testing::Message() << c.sortCost << " ns sorts, " << c.tick << " ns ticks");
+    TickingClock clock(c.tick, 40);
+    TickedWork ticked{clock, c.sortCost, 37'013};
+    const PreciseTime time = FirstRunTimes(clock, {ticked.Work()})[0];
+    const double error = time.Microseconds * time.SpreadPercent / 100;
+    EXPECT_NEAR(time.Microseconds, c.sortCost / 1000.0, 3 * error);
+    EXPECT_GT(ticked.TimedSorts, SampleCount);
+    // The figure's last digit is the error's first.
+    EXPECT_LE(time.Resolution, error);
+    EXPECT_GT(time.Resolution * 10, error);
+    EXPECT_DOUBLE_EQ(std::pow(10.0, std::round(std::log10(time.Resolution))), time.Resolution);
+  }
+}
+
+// A sort far shorter than a 1 ms tick, too short for any sample to read
+// one: the samples go on to the budget, and the time reads as below the
+// power of ten over three ticks per sample, all that they can tell.
+TEST(SamplingRule, OnACoarseClockATimeNotToldFromNothingReadsAsBelowABound) {
+  TickingClock clock(1'000'000, 40);
+  TickedWork ticked{clock, 0, 37'013};
+  const PreciseTime time = FirstRunTimes(clock, {ticked.Work()})[0];
+  // Each sample spends four untimed parts of 37 µs.
+  EXPECT_GT(ticked.TimedSorts * 4 * 37'013, CoarseSamplingBudgetNanoseconds * 9 / 10);
+  EXPECT_GE(time.Resolution, 3 * 1000.0 / ticked.TimedSorts);
+  EXPECT_LT(time.Resolution, 10 * 3 * 1000.0 / ticked.TimedSorts);
+  EXPECT_EQ(MicrosecondsText(time.Microseconds, time.Resolution).substr(0, 2), "< ");
+  EXPECT_EQ(time.SpreadPercent, 100);
+}
+
+TEST(MicrosecondsText, WithAResolutionShowsNoFinerDigitAndNeverMoreThanTheScreensOwn) {
+  struct Case {
+    double microseconds, resolution;
+    const char* text;
+  };
+  for (const Case& c : {Case{16.4, 1, "16"}, Case{15.27, 0.1, "15,3"}, Case{1734, 10, "1730"}, Case{1734, 1, "1734"},
+                        Case{0.4, 1, "< 1"}, Case{0, 10, "< 10"}, Case{0.523, 0.001, "0,52"},
+                        Case{1907.46, 0.01, "1907,5"}, Case{0.0523, 0.01, "0,05"}}) {
+    EXPECT_EQ(MicrosecondsText(c.microseconds, c.resolution), c.text) << c.microseconds << " to " << c.resolution;
   }
 }
 

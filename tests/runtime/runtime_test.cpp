@@ -76,11 +76,24 @@ TEST_F(RuntimeTest, CheckRangePassesValuesInsideAndStopsWith201Outside) {
   }
 }
 
+namespace {
+SourcePlace CallersPlace(SourcePlace where = SourcePlace::Here()) { return where; }
+}  // namespace
+
 TEST(ErrorPlaceTest, NamesTheCheckSiteStably) {
-  const auto here = std::source_location::current();
-  const auto next_line = std::source_location::current();
+  const auto here = SourcePlace::Here();
+  const auto next_line = SourcePlace::Here();
   EXPECT_EQ(ErrorPlace(here), ErrorPlace(here));
   EXPECT_NE(ErrorPlace(here), ErrorPlace(next_line));
+  // A default argument takes the place of the call, not of the function.
+  const unsigned callLine = __LINE__ + 1;
+  const SourcePlace caller = CallersPlace();
+  EXPECT_EQ(caller.Line, callLine);
+  EXPECT_STREQ(caller.File, __FILE__);
+  // The place reads as it always has: the file's name without its folders
+  // and the line, so a report of an older build still finds its check.
+  EXPECT_EQ(ErrorPlace({"/home/someone/sortbench/src/model/element_array.h", 24}), "B975:0018");
+  EXPECT_EQ(ErrorPlace({"element_array.h", 24}), "B975:0018");
 }
 
 TEST(UpperCaseTest, OnlyAsciiLettersChange) {
