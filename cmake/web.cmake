@@ -21,9 +21,7 @@ target_link_options(sortbench_web PRIVATE
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_NAME=CreateSortbench
-  -sSINGLE_FILE -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[]
-  -sEXIT_RUNTIME=0)
+  -sSINGLE_FILE -sENVIRONMENT=web)
 
 set(WEB_PAGE_FILES index.html sortbench.css sortbench_page.js)
 foreach(file ${WEB_PAGE_FILES})
