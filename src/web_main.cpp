@@ -1,21 +1,36 @@
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "model/lesson_array.h"
+#include "pages/typed_elements.h"
 #include "program/lesson_store.h"
 #include "program/run_program.h"
 #include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/number_reader.h"
 #include "web_backend/browser_session.h"
+#include "web_backend/page_calls.h"
 
 namespace {
 
-// The page keeps no lesson from one visit to the next yet: the step view
-// starts as on a terminal without a state directory.
-class NothingKept final : public LessonStore {
+// The lesson's elements kept by the page from one visit to the next, as
+// the terminal program keeps them in a file: one line of them, as the
+// step view's prompt takes them.
+class PageLessons final : public LessonStore {
  public:
-  StoredLesson Load() override { return {}; }
-  void Keep(const LessonArray&) override {}
+  StoredLesson Load() override {
+    const std::string kept = PageKept(Name);
+    if (kept.empty()) return {};
+    const TypedElements typed = ReadTypedElements(kept);
+    if (!typed.Problem.empty()) return {{}, LessonOrigin::KeptUnreadable};
+    return {LessonOf(typed.Values), LessonOrigin::Kept};
+  }
+  void Keep(const LessonArray& lesson) override { PageKeep(Name, LessonText(lesson)); }
+
+ private:
+  static constexpr std::string_view Name = "sortbench.lesson";
 };
 
 }  // namespace
@@ -32,7 +47,7 @@ int main(int argc, char* argv[]) {
   }
   SystemClock timeOfDay;
   SteadyClock monotonic;
-  NothingKept lessons;
+  PageLessons lessons;
   return RunInBrowser(
       [&](ConsoleDevice& device) { return RunWorkbench(device, timeOfDay, monotonic, seed, {}, lessons); });
 }

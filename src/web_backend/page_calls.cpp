@@ -28,6 +28,26 @@ EM_JS(int, TakeKeyFromPage, (char* name, int size), {
 
 EM_ASYNC_JS(int, WaitInPage, (int milliseconds), { return await Module.page.Wait(milliseconds); });
 
+// A browser that refuses the page its storage (a private window, a file
+// opened under strict settings) keeps nothing, and says nothing about it.
+EM_JS(int, KeptInPage, (const char* name, char* text, int size), {
+  let kept = null;
+  try {
+    kept = window.localStorage.getItem(UTF8ToString(name));
+  } catch (refused) {
+  }
+  if (kept === null || kept.length >= size) return 0;
+  stringToUTF8(kept, text, size);
+  return 1;
+});
+
+EM_JS(void, KeepInPage, (const char* name, const char* text), {
+  try {
+    window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
+  } catch (refused) {
+  }
+});
+
 EM_JS(void, EndInPage, (int status, const char* message), { Module.page.End(status, UTF8ToString(message)); });
 
 // Every glyph of the code page lies in Unicode's first plane: one UTF-16 unit each.
@@ -60,5 +80,15 @@ std::string PageTakeKey() {
 }
 
 bool PageWait(int milliseconds) { return WaitInPage(milliseconds) != 0; }
+
+std::string PageKept(std::string_view name) {
+  // Longer than any text the program keeps: the rest is no text of its.
+  char text[1024];
+  return KeptInPage(std::string(name).c_str(), text, sizeof text) ? std::string(text) : std::string();
+}
+
+void PageKeep(std::string_view name, std::string_view text) {
+  KeepInPage(std::string(name).c_str(), std::string(text).c_str());
+}
 
 void PageEnd(int status, std::string_view message) { EndInPage(status, std::string(message).c_str()); }

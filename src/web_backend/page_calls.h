@@ -26,5 +26,10 @@ std::string PageTakeKey();
 // pause with the device's queue full still pauses.
 bool PageWait(int milliseconds);
 
+// A short text the page keeps under a name from one visit to the next (the
+// browser's storage for the page): empty where it keeps none, or may not.
+std::string PageKept(std::string_view name);
+void PageKeep(std::string_view name, std::string_view text);
+
 // The program has ended: the page shows how and offers to start it again.
 void PageEnd(int status, std::string_view message);

@@ -76,3 +76,29 @@ test('the step view on typed elements, then the race from it', async () => {
   await ExpectFixture(s, 'race_end');
   await s.Close();
 });
+
+// The page keeps the lesson's elements from one visit to the next, as the
+// terminal program keeps them in the user's state directory.
+test('a lesson typed before the program ended is the next visit\'s', async () => {
+  const first = await WebSession.Open(browser, {seed: FixtureSeed});
+  await first.MainMenuShown();
+  await first.Type('LB');
+  await first.WaitForRows(rows => rows[22].includes('200 ms'), 'the step view');
+  await first.Type('A4 2 7');
+  await first.Press('Enter');
+  await first.WaitForRows(rows => rows[1].includes('N = 3'), 'the typed elements');
+  await first.Press('Escape');
+  await first.WaitForRows(rows => rows[4].includes('Lépésenként'), 'the step menu');
+  await first.Press('Escape');
+  await first.MainMenuShown();
+  await first.Press('Escape');
+  await first.EndShown();
+  await first.Close();
+
+  const next = await WebSession.Open(browser, {seed: FixtureSeed});
+  await next.MainMenuShown();
+  await next.Type('LB');
+  await next.WaitForRows(rows => rows[1].includes('N = 3'), 'the kept elements');
+  await next.page.evaluate(() => window.localStorage.clear());
+  await next.Close();
+});
