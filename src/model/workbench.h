@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/element_array.h"
@@ -40,6 +41,10 @@ struct Workbench {
   LastFillRecord LastFill;
   LessonArray Lesson;
   LessonOrigin LessonFrom = LessonOrigin::None;
+  // Keeps a lesson the teacher has just chosen for the next run, at once,
+  // so that a page closed before the program's end loses nothing; none
+  // where nothing keeps it.
+  std::function<void(const LessonArray&)> KeepChosenLesson;
 
   // The command line's --seed: every fill then starts the generator from
   // it, so a fill gives the array of the table's rows of that seed. None:

@@ -131,6 +131,7 @@ class StepView : public SteppedView {
   void StartAgain(const StepValues& values, int n) {
     bench_.Lesson = {values, n};
     bench_.LessonFrom = LessonOrigin::Chosen;
+    if (bench_.KeepChosenLesson) bench_.KeepChosenLesson(bench_.Lesson);
     record_ = RecordSteps(record_.Method, values, n);
     prediction_.Restart(record_);
     place_ = 0;

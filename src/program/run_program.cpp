@@ -16,16 +16,17 @@ void StartLesson(Workbench& bench, LessonStore& lessons) {
   bench.LessonFrom = kept.Origin;
 }
 
-// Only elements new to the store are written: what it gave back is there.
-void KeepLesson(const Workbench& bench, LessonStore& lessons) {
-  if (bench.LessonFrom == LessonOrigin::Chosen || bench.LessonFrom == LessonOrigin::CommandLine)
-    lessons.Keep(bench.Lesson);
+// Only elements new to the store are written: what it gave back is there,
+// and the step view's own choices were kept as they were made.
+void KeepGivenLesson(const Workbench& bench, LessonStore& lessons) {
+  if (bench.LessonFrom == LessonOrigin::CommandLine) lessons.Keep(bench.Lesson);
 }
 
 }  // namespace
 
 ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons) {
   StartLesson(bench, lessons);
+  bench.KeepChosenLesson = [&lessons](const LessonArray& lesson) { lessons.Keep(lesson); };
   try {
     console.ClearWindow();
     bench.Random.SeedFrom(bench.TimeOfDay->Now());
@@ -40,7 +41,8 @@ ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons)
     // reaches the display before the terminal is given back; the elements
     // typed are kept whichever way the program ends.
     console.Flush();
-    KeepLesson(bench, lessons);
+    KeepGivenLesson(bench, lessons);
+    bench.KeepChosenLesson = nullptr;
     return stop;
   }
 }

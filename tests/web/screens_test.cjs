@@ -44,7 +44,9 @@ test('a random fill lists its array, then bubble sorts it on the sort page', asy
   // The browser's clock ticks in 100 µs: the time is a mean with its error,
   // never a figure finer than the samples support (such as "< 0,01").
   const precise = await s.Text(19, 2, 60);
-  assert.match(precise, /^Pontos idő: \d+(,\d)? µs \(±\d+,\d%\)\. *$/);
+  // On a busy machine the browser's coarse clock may leave the time within
+  // twice its error of nothing: then it reads as below a power of ten.
+  assert.match(precise, /^Pontos idő: (< )?\d+(,\d)? µs \(±\d+,\d%\)\. *$/);
   await s.Close();
 });
 
@@ -78,8 +80,10 @@ test('the step view on typed elements, then the race from it', async () => {
 });
 
 // The page keeps the lesson's elements from one visit to the next, as the
-// terminal program keeps them in the user's state directory.
-test('a lesson typed before the program ended is the next visit\'s', async () => {
+// terminal program keeps them in the user's state directory: as soon as
+// they are typed, so that a tab closed before the program's end loses
+// nothing.
+test('a lesson typed is the next visit\'s, though the tab closed before the end', async () => {
   const first = await WebSession.Open(browser, {seed: FixtureSeed});
   await first.MainMenuShown();
   await first.Type('LB');
@@ -87,12 +91,6 @@ test('a lesson typed before the program ended is the next visit\'s', async () =>
   await first.Type('A4 2 7');
   await first.Press('Enter');
   await first.WaitForRows(rows => rows[1].includes('N = 3'), 'the typed elements');
-  await first.Press('Escape');
-  await first.WaitForRows(rows => rows[4].includes('Lépésenként'), 'the step menu');
-  await first.Press('Escape');
-  await first.MainMenuShown();
-  await first.Press('Escape');
-  await first.EndShown();
   await first.Close();
 
   const next = await WebSession.Open(browser, {seed: FixtureSeed});
