@@ -30,10 +30,16 @@ constexpr ShortText PairKeys = Cp437Text(": a másik módszer  Esc: mégse");
 // Said over the example, which stands in for an unfilled array's zeros.
 constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
 
+// The method's hot letter in the step menu, as a capital.
+int HotLetterOf(int method) {
+  const MethodEntry& row = MethodOf(method);
+  return std::toupper(row.MenuText.At(row.HotPos));
+}
+
 // The method whose hot letter in the step menu the key is, or none.
 std::optional<int> MethodOfHotLetter(uint8_t key) {
   for (int method = 1; method <= MethodCount; ++method)
-    if (std::toupper(key) == std::toupper(MethodOf(method).MenuText.At(MethodOf(method).HotPos))) return method;
+    if (std::toupper(key) == HotLetterOf(method)) return method;
   return std::nullopt;
 }
 
@@ -99,7 +105,7 @@ class StepView : public SteppedView {
     for (int method = 1; method <= MethodCount; ++method) {
       if (method == record_.Method) continue;
       if (!letters.empty()) letters += ", ";
-      letters += static_cast<char>(std::toupper(MethodOf(method).MenuText.At(MethodOf(method).HotPos)));
+      letters += static_cast<char>(HotLetterOf(method));
     }
     StepScene scene = SceneAt(record_, place_);
     scene.Note = std::string(PairQuestion.View()) + letters;
