@@ -161,8 +161,9 @@ std::string TokenExpected(std::string_view optionName, const Rows& rows, std::st
 // Every name the method table gives, the Hungarian without accents.
 std::string MethodExpected(std::string_view given) {
   std::string tokens, hungarian;
-  for (int method = 1; method <= MethodCount; ++method) {
-    const std::string_view joint = method == 1 ? "" : method == MethodCount ? " or " : ", ";
+  for (MethodId method : AllMethods) {
+    const int number = NumberOf(method);
+    const std::string_view joint = number == 1 ? "" : number == MethodCount ? " or " : ", ";
     const MethodNames names = NamesOf(method);
     tokens += std::string(joint) + names.Token;
     hungarian += std::string(joint) + names.HungarianAscii;

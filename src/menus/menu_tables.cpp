@@ -31,6 +31,12 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
   return menu;
 }
 
+// A method's page as a table menu's action, which names its row by number.
+template <void (*Page)(Console&, Workbench&, MethodId)>
+void ForMethodNumbered(Console& console, Workbench& bench, int number) {
+  Page(console, bench, MethodNumbered(number));
+}
+
 }  // namespace
 
 // All boxes share their top-left corner; the last item of each is "Vége".
@@ -51,11 +57,11 @@ constinit const MenuRecord MainMenu{
     ArrayNote,
 };
 
-constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, SortEntry);
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<SortEntry>);
 
 // The same methods, each shown at work step by step, with the elements
 // they will be shown on under the box.
-constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, StepEntry, LessonNote);
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<StepEntry>, LessonNote);
 
 constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, FillPage);
 

@@ -1,7 +1,6 @@
 #include "pages/race_view.h"
 
 #include <array>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -53,15 +52,13 @@ class RaceView : public SteppedView {
 }  // namespace
 
 void ShowRace(Console& console, const LessonArray& lesson, int delay) {
-  std::array<int, MethodCount> all{};
-  std::iota(all.begin(), all.end(), 1);
-  RaceView(console, StartRace(all, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
+  RaceView(console, StartRace(AllMethods, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
            RaceKeys.View(), DrawRace)
       .Run();
 }
 
-void ShowPair(Console& console, const LessonArray& lesson, int first, int second, int delay) {
-  const std::array<int, 2> pair = {first, second};
+void ShowPair(Console& console, const LessonArray& lesson, MethodId first, MethodId second, int delay) {
+  const std::array<MethodId, 2> pair = {first, second};
   const std::string heading =
       std::string(MethodName(first)) + std::string(AndBetweenNames.View()) + std::string(MethodName(second));
   RaceView(console, StartRace(pair, lesson.Values, lesson.Size), delay, heading, PairKeys.View(), DrawPair).Run();
