@@ -40,7 +40,7 @@ MethodMeasures MeasureAllMethods(const ElementArray& pattern, int n, MonotonicCl
 // at least, untimed sorts included, so that a short sort is not judged by
 // one busy stretch of a few milliseconds. While the samples stray more than
 // QuietSpreadPercent, more are taken, up to SamplingBudgetNanoseconds for a
-// method: a busy machine gets a longer look, and five methods still take
+// method: a busy machine gets a longer look, and the methods still take
 // about a quarter of a second.
 constexpr int SampleCount = 11;
 constexpr int64_t MinimumSamplingNanoseconds = 10'000'000;

@@ -5,7 +5,7 @@
 #include "model/element_array.h"
 #include "model/method_table.h"
 
-// The five methods, each written once and run under a watch: the sort asks
+// The methods, each written once and run under a watch: the sort asks
 // its watch for every comparison of two positions and has it make every
 // exchange, so one copy of each algorithm serves counting, plain timing
 // and showing the steps. A watch has

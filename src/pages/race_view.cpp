@@ -22,7 +22,7 @@ constexpr ShortText PairKeys = Cp437Text("Billentyűk a két módszer együttes 
 
 using RacePicture = void (*)(Console&, const Race&, int, int);
 
-// Moves through a race at the keys, drawn as all five or as a pair.
+// Moves through a race at the keys, drawn as all of them or as a pair.
 class RaceView : public SteppedView {
  public:
   RaceView(Console& console, Race race, int delay, std::string heading, std::string_view keysHeading,

@@ -5,7 +5,7 @@
 #include "model/method_table.h"
 #include "model/workbench.h"
 
-// "V" in the step view: the five methods race on the lesson's elements,
+// "V" in the step view: the methods race on the lesson's elements,
 // under "Verseny", by the step view's keys, from its delay; Esc goes back.
 void ShowRace(Console& console, const LessonArray& lesson, int delay);
 
