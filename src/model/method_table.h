@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/algorithm_texts.h"
@@ -33,6 +34,13 @@ struct ChartStyle {
   ChartMarker Marker;
 };
 
+// The title a method's sort page shows alone while the clock is read, and
+// its column. Only the sorting menu's methods have a sort page.
+struct SortPageTitle {
+  ShortText Text;
+  uint8_t Column;
+};
+
 // Everything the program says about one method, in one row: the sorting
 // and the step menu, the sort page, the comparison page, the step view
 // and the command-line table all read it here.
@@ -42,29 +50,30 @@ struct MethodEntry {
   uint8_t HotPos;      // 1-based position of the hot letter in MenuText
   uint16_t HelpNumber;
   const HelpText* Help;
-  ShortText SortTitle;  // alone on the sort page while the clock is read
+  std::optional<SortPageTitle> SortPage;  // none: not in the sorting menu
   std::string_view Token;  // ASCII, for the command line and CSV
   const AlgorithmText* Algorithm;  // as the step view shows it
   Question Asks;
-  uint8_t SortTitleColumn;  // of SortTitle on the sort page
   ChartStyle Chart;
 };
 
-// In the sorting menu's order, which every list of the methods keeps.
+// In the order every list of the methods keeps: the sorting menu's
+// methods first.
 inline constexpr std::array Methods = {
     MethodEntry{MethodId::SimpleExchange, Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp,
-                Cp437Text("Egyszerű cserés rendezés"), "simple-exchange", &SimpleExchangeText, Question::Exchange, 28,
-                {"#1f77b4", "none", ChartMarker::Circle}},
+                SortPageTitle{Cp437Text("Egyszerű cserés rendezés"), 28}, "simple-exchange", &SimpleExchangeText,
+                Question::Exchange, {"#1f77b4", "none", ChartMarker::Circle}},
     MethodEntry{MethodId::MinimumSelection, Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp,
-                Cp437Text("Minimumkiválasztásos rendezés"), "minimum-selection", &MinimumSelectionText,
-                Question::NewMinimum, 26, {"#d62728", "10 4", ChartMarker::Square}},
-    MethodEntry{MethodId::Bubble, Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), "bubble", &BubbleText,
-                Question::Exchange, 36, {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
+                SortPageTitle{Cp437Text("Minimumkiválasztásos rendezés"), 26}, "minimum-selection",
+                &MinimumSelectionText, Question::NewMinimum, {"#d62728", "10 4", ChartMarker::Square}},
+    MethodEntry{MethodId::Bubble, Cp437Text("Buborék"), 1, 6, &BubbleHelp, SortPageTitle{Cp437Text("Buborék"), 36},
+                "bubble", &BubbleText, Question::Exchange, {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
     MethodEntry{MethodId::ImprovedBubble, Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp,
-                Cp437Text("Javított buborék"), "improved-bubble", &ImprovedBubbleText, Question::Exchange, 32,
-                {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
-    MethodEntry{MethodId::Insertion, Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"),
-                "insertion", &InsertionText, Question::Exchange, 36, {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
+                SortPageTitle{Cp437Text("Javított buborék"), 32}, "improved-bubble", &ImprovedBubbleText,
+                Question::Exchange, {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
+    MethodEntry{MethodId::Insertion, Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp,
+                SortPageTitle{Cp437Text("Beillesztéses"), 36}, "insertion", &InsertionText, Question::Exchange,
+                {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
 };
 
 constexpr int MethodCount = static_cast<int>(Methods.size());
