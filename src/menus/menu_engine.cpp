@@ -165,10 +165,8 @@ uint8_t SelectItem(Console& console, MenuRun& run, const Workbench& bench) {
     const Key pressed = console.NextKey();
     const std::optional<MenuMove> move = MoveOf(pressed);
     if (!move) {
-      // An extended key is no letter, so Right, whose scan code is "M",
-      // chooses nothing.
-      if (!pressed.IsExtended() && HotKeys.Contains(UpperCaseChar(pressed.Character)))
-        return CheckedByte(ItemWithHotLetter(menu, pressed.Character));
+      const uint8_t letter = pressed.Character;
+      if (HotKeys.Contains(UpperCaseChar(letter))) return CheckedByte(ItemWithHotLetter(menu, letter));
       continue;
     }
     switch (*move) {

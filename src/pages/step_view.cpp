@@ -112,7 +112,7 @@ class StepView : public SteppedView {
     scene.Keys = letters + std::string(PairKeys.View());
     DrawScene(console_, scene, delay_);
     const Key key = console_.NextKey();
-    const std::optional<int> other = key.IsExtended() ? std::nullopt : MethodOfHotLetter(key.Character);
+    const std::optional<int> other = MethodOfHotLetter(key.Character);
     if (other && *other != record_.Method) {
       ShowPair(console_, Lesson(), record_.Method, *other, delay_);
       DrawAll();

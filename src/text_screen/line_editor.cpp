@@ -33,9 +33,8 @@ std::optional<std::string> EditLine(Console& console, const TextField& field, st
   const size_t longest = static_cast<size_t>(field.Width) * field.Rows - 1;
   for (;;) {
     Show(console, field, text);
-    const Key pressed = console.NextKey();
-    if (pressed.IsExtended()) continue;  // no arrow or function key edits here
-    const uint8_t key = pressed.Character;
+    // An arrow or function key has no character, so it edits nothing here.
+    const uint8_t key = console.NextKey().Character;
     if (key == KeyCode::Esc) {
       return std::nullopt;
     } else if (key == KeyCode::Backspace) {

@@ -13,7 +13,8 @@
 namespace {
 
 // The step view of a method on the lesson 5 3 8 1 9 2, prediction on, and
-// the keys typed after; Home where the keys hold a tab.
+// the keys typed after; Home where the keys hold a tab, PgUp where they
+// hold a vertical tab.
 struct PredictionRun {
   PredictionRun(int method, const std::string& keys) {
     s.StartConsoleOnly();
@@ -21,6 +22,8 @@ struct PredictionRun {
     for (char key : keys) {
       if (key == '\t')
         s.PressExtended(ScanCode::Home);
+      else if (key == '\v')
+        s.PressExtended(ScanCode::PageUp);
       else
         s.Press(static_cast<uint8_t>(key));
     }
@@ -93,6 +96,7 @@ TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
       {3, " I N", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!", "3 5 8 1 9 2", nullptr},
       {3, " I I", "Nem: A[2] = 5 ≤ A[3] = 8. Nem talált.", "3 5 8 1 9 2", nullptr},
       {3, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
+      {3, " \v", "Csere lesz? (I/N)", "5 3 8 1 9 2", nullptr},       // PgUp too, whose scan code is "I"
       {3, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
       {2, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
       {2, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 1, majd 2"},
