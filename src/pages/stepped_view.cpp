@@ -18,8 +18,8 @@ void SteppedView::Run() {
 }
 
 bool SteppedView::Act(Key key) {
-  // Enter and the delay keys leave a run going; every other key pauses.
   const uint8_t code = key.Character;
+  // Enter and the delay keys leave a run going; every other key pauses.
   if (code != KeyCode::Enter && code != '+' && code != '-') running_ = false;
   if (key.IsExtended()) {
     ActOnExtended(key.Scan);
