@@ -11,6 +11,7 @@
 #include "runtime/upper_case.h"
 #include "runtime/wrapped_text.h"
 #include "text_screen/console.h"
+#include "text_screen/key.h"
 #include "text_screen/key_codes.h"
 #include "text_screen/number_io.h"
 
@@ -81,30 +82,27 @@ int16_t ItemWithHotLetter(const MenuRecord& menu, uint8_t key) {
   return number;
 }
 
-// Every key a menu acts on besides the hot letters. An extended key is a
-// key of its own: its second code is never taken for a letter, so Right
-// (77, "M") or Insert (82, "R") chooses nothing.
+// Every key a menu acts on besides the hot letters.
 enum class MenuMove { Down, Up, First, Last, Choose, Leave, Help };
 
 struct MenuKey {
-  bool Extended;
-  uint8_t Code;  // the character, or the extended key's second code
+  Key Pressed;
   MenuMove Move;
 };
 
 constexpr std::array<MenuKey, 7> MenuKeys = {{
-    {true, ScanCode::Down, MenuMove::Down},
-    {true, ScanCode::Up, MenuMove::Up},
-    {true, ScanCode::Home, MenuMove::First},
-    {true, ScanCode::End, MenuMove::Last},
-    {true, ScanCode::F1, MenuMove::Help},
-    {false, KeyCode::Enter, MenuMove::Choose},
-    {false, KeyCode::Esc, MenuMove::Leave},
+    {Key::Extended(ScanCode::Down), MenuMove::Down},
+    {Key::Extended(ScanCode::Up), MenuMove::Up},
+    {Key::Extended(ScanCode::Home), MenuMove::First},
+    {Key::Extended(ScanCode::End), MenuMove::Last},
+    {Key::Extended(ScanCode::F1), MenuMove::Help},
+    {Key::Char(KeyCode::Enter), MenuMove::Choose},
+    {Key::Char(KeyCode::Esc), MenuMove::Leave},
 }};
 
-std::optional<MenuMove> MoveOf(bool extended, uint8_t code) {
+std::optional<MenuMove> MoveOf(Key pressed) {
   for (const MenuKey& key : MenuKeys)
-    if (key.Extended == extended && key.Code == code) return key.Move;
+    if (key.Pressed == pressed) return key.Move;
   return std::nullopt;
 }
 
@@ -164,12 +162,11 @@ uint8_t SelectItem(Console& console, MenuRun& run, const Workbench& bench) {
   ShowItemHighlighted(console, menu, current);
   for (;;) {
     console.MoveCursor(1, 1);
-    uint8_t code = console.NextKey();
-    const bool extended = code == KeyCode::Extended;
-    if (extended) code = console.NextKey();
-    const std::optional<MenuMove> move = MoveOf(extended, code);
+    const Key pressed = console.NextKey();
+    const std::optional<MenuMove> move = MoveOf(pressed);
     if (!move) {
-      if (!extended && HotKeys.Contains(UpperCaseChar(code))) return CheckedByte(ItemWithHotLetter(menu, code));
+      const uint8_t letter = pressed.Character;
+      if (HotKeys.Contains(UpperCaseChar(letter))) return CheckedByte(ItemWithHotLetter(menu, letter));
       continue;
     }
     switch (*move) {

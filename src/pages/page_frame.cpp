@@ -4,7 +4,6 @@
 
 #include "runtime/range_check.h"
 #include "text_screen/console.h"
-#include "text_screen/key_codes.h"
 
 void DrawFrame(Console& console, uint8_t x, uint8_t y, uint8_t h, uint8_t w) {
   const int right = CheckRange(x + w, 0, 255);
@@ -47,8 +46,6 @@ void WaitWithSpinner(Console& console) {
       console.Pause(100);
     }
   } while (!console.KeyWaiting());
-  // The key is used up whole: an arrow that ends the page must not reach
-  // the menu behind it as a letter.
-  if (console.NextKey() == KeyCode::Extended) console.DiscardPendingSecondCode();
+  console.NextKey();
   console.ClearWindow();
 }

@@ -7,7 +7,6 @@
 #include "pages/page_frame.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
-#include "text_screen/key_codes.h"
 
 namespace {
 
@@ -62,9 +61,7 @@ void ShowKeysBox(Console& console, std::string_view heading, std::span<const Sho
   for (const ShortText& line : own) put(line.View());
   put(esc.View());
   for (const ShortText& line : Last) put(line.View());
-  // An arrow or function key closes the box as one key: its second code
-  // must not act as a letter in the view.
-  if (console.NextKey() == KeyCode::Extended) console.DiscardPendingSecondCode();
+  console.NextKey();
   console.SetWindow(1, 1, 80, 25);
 }
 

@@ -74,17 +74,13 @@ bool StepPrediction::AskBefore(Console& console, const StepRecord& record, int p
   scene.Keys = AnswerKeys.View();
   DrawScene(console, scene, delayMilliseconds);
   for (;;) {
-    const uint8_t key = console.NextKey();
-    if (key == KeyCode::Esc) {
+    const Key key = console.NextKey();
+    if (key.Character == KeyCode::Esc) {
       on_ = false;
       return false;
     }
-    // An arrow or function key is one key: its second code is no answer.
-    if (key == KeyCode::Extended) {
-      console.NextKey();
-      continue;
-    }
-    const uint8_t answer = UpperCaseChar(key);
+    // An arrow or function key is no answer, though PgUp's scan code is "I".
+    const uint8_t answer = UpperCaseChar(key.Character);
     if (answer == 'I' || answer == 'N') {
       verdict_ = Verdict{index, score_.Answer(index, answer == 'I', AnswerOf(step))};
       return false;

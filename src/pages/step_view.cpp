@@ -111,15 +111,15 @@ class StepView : public SteppedView {
     scene.Note = std::string(PairQuestion.View()) + letters;
     scene.Keys = letters + std::string(PairKeys.View());
     DrawScene(console_, scene, delay_);
-    const ViewKey key = ReadKey();
-    const std::optional<MethodId> other = key.Code == KeyCode::Extended ? std::nullopt : MethodOfHotLetter(key.Code);
+    const Key key = console_.NextKey();
+    const std::optional<MethodId> other = MethodOfHotLetter(key.Character);
     if (other && *other != record_.Method) {
       ShowPair(console_, Lesson(), record_.Method, *other, delay_);
       DrawAll();
       return;
     }
     DrawPlace();
-    if (key.Code != KeyCode::Esc) Act(key);
+    if (key.Character != KeyCode::Esc) Act(key);
   }
 
   void AskForOwnElements() {

@@ -13,21 +13,20 @@ void SteppedView::Run() {
       GoTo(place_ + 1);
       continue;
     }
-    if (!Act(ReadKey())) return;
+    if (!Act(console_.NextKey())) return;
   }
 }
 
-SteppedView::ViewKey SteppedView::ReadKey() {
-  const uint8_t code = console_.NextKey();
-  return {code, code == KeyCode::Extended ? console_.NextKey() : uint8_t{0}};
-}
-
-bool SteppedView::Act(ViewKey key) {
+bool SteppedView::Act(Key key) {
+  const uint8_t code = key.Character;
   // Enter and the delay keys leave a run going; every other key pauses.
-  if (key.Code != KeyCode::Enter && key.Code != '+' && key.Code != '-') running_ = false;
-  switch (key.Code) {
+  if (code != KeyCode::Enter && code != '+' && code != '-') running_ = false;
+  if (key.IsExtended()) {
+    ActOnExtended(key.Scan);
+    return true;
+  }
+  switch (code) {
     case KeyCode::Esc: return EscapeInside();
-    case KeyCode::Extended: ActOnExtended(key.Scan); break;
     case ' ': GoTo(place_ + 1); break;
     case KeyCode::Backspace: GoTo(place_ - 1); break;
     case KeyCode::Enter:
@@ -37,7 +36,7 @@ bool SteppedView::Act(ViewKey key) {
       break;
     case '+': SetDelay(std::max(ShortestDelay, delay_ / 2)); break;
     case '-': SetDelay(std::min(LongestDelay, delay_ * 2)); break;
-    default: OtherKey(key.Code);
+    default: OtherKey(code);
   }
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text_screen/key.h"
+
 constexpr int StartDelay = 200;  // milliseconds between steps when running
 constexpr int ShortestDelay = 10;
 constexpr int LongestDelay = 1000;
@@ -23,15 +25,8 @@ class SteppedView {
   void Run();
 
  protected:
-  // A key as read: its code, and for an extended key its second code.
-  struct ViewKey {
-    uint8_t Code = 0;
-    uint8_t Scan = 0;
-  };
-  ViewKey ReadKey();
-
   // Acts on a key as the view does; false for the Esc that leaves it.
-  bool Act(ViewKey key);
+  bool Act(Key key);
 
   virtual int EndPlace() const = 0;
   // The place and the delay, inside the frame.
@@ -39,6 +34,7 @@ class SteppedView {
   // The frame and the heading too: at the start, after a box or a prompt.
   virtual void DrawAll() = 0;
   virtual void ShowKeys() = 0;
+  // A character key the shared keys leave alone.
   virtual void OtherKey(uint8_t) {}
   // Before the view moves from place_ to place; false when it stopped
   // there for the user, which pauses a run.

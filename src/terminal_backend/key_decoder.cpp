@@ -70,16 +70,14 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> extra) {
       extra_.push_back(std::move(entry));
 }
 
-std::optional<DeviceKey> KeyDecoder::Take() {
+std::optional<Key> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
-  const DeviceKey key = keys_.front();
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 bool KeyDecoder::Partial() const { return state_ != State::Ground || utf8_.Partial(); }
-
-void KeyDecoder::Emit(uint8_t code, uint8_t scan) { keys_.push_back({code, scan}); }
 
 void KeyDecoder::Reset() {
   state_ = State::Ground;
@@ -121,7 +119,8 @@ void KeyDecoder::Ground(uint8_t byte) {
     state_ = State::Escape;
     sequence_.assign(1, static_cast<char>(Esc));
   } else if (byte == 0) {
-    // Ctrl+Space: as a key code, 0 would announce a scan code that never comes.
+    // Ctrl+Space: a character of 0 is what marks an extended key, and this
+    // key has no scan code to go with it.
   } else if (byte == 0x7F) {
     Emit(KeyCode::Backspace);
   } else if (byte < 0x80) {
@@ -143,7 +142,7 @@ void KeyDecoder::Escape(uint8_t byte) {
     Emit(KeyCode::Esc);
     sequence_.assign(1, static_cast<char>(Esc));
   } else if (IsLetter(byte)) {
-    Emit(KeyCode::Extended, LetterScan(byte));
+    EmitScan(LetterScan(byte));
     Reset();
   } else if (byte >= 0x80) {
     // Alt with a non-ASCII character has no PC code; swallow the character.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/utf8.h"
-#include "text_screen/console_device.h"
+#include "text_screen/key.h"
 
 // A byte string a terminal sends for one key, and the key's PC scan code.
 struct KeySequence {
@@ -34,7 +34,7 @@ class KeyDecoder {
   bool Partial() const;
 
   // The oldest decoded key.
-  std::optional<DeviceKey> Take();
+  std::optional<Key> Take();
 
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, X10Mouse };
@@ -48,12 +48,12 @@ class KeyDecoder {
   void FinishControlSequence();
   bool MatchExtra();
   void Abandon(uint8_t byte);
-  void Emit(uint8_t code, uint8_t scan = 0);
-  void EmitScan(uint8_t scan) { Emit(0, scan); }
+  void Emit(uint8_t character) { keys_.push_back(Key::Char(character)); }
+  void EmitScan(uint8_t scan) { keys_.push_back(Key::Extended(scan)); }
   void Reset();
 
   std::vector<KeySequence> extra_;
-  std::deque<DeviceKey> keys_;
+  std::deque<Key> keys_;
 
   State state_ = State::Ground;
   std::string sequence_;  // the open escape sequence, Esc included

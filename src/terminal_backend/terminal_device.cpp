@@ -121,17 +121,17 @@ bool TerminalDevice::KeyReady() {
   return !keys_.empty();
 }
 
-std::optional<DeviceKey> TerminalDevice::ReadKey() {
+std::optional<Key> TerminalDevice::ReadKey() {
   for (;;) {
     HandleEvents();
     if (SignalStopRequested()) return std::nullopt;
     if (!keys_.empty()) {
-      const DeviceKey key = keys_.front();
+      const Key key = keys_.front();
       keys_.pop_front();
       return key;
     }
     // SIGINT from outside: the break key, as if Ctrl+C had been typed.
-    if (BreakRaised()) return DeviceKey{KeyCode::CtrlC, 0};
+    if (BreakRaised()) return Key::Char(KeyCode::CtrlC);
     WaitInput(-1);
   }
 }
@@ -197,13 +197,13 @@ void TerminalDevice::ReadInput() {
 
 void TerminalDevice::CollectKeys() {
   while (auto key = decoder_.Take()) {
-    if (key->Code == KeyCode::CtrlZ) {
+    if (key->Character == KeyCode::CtrlZ) {
       suspend_ = true;
       continue;
     }
     // The break mark is set on sight, not when the key's turn comes: the
     // program may be busy or pausing and not read keys for a while.
-    if (key->Code == KeyCode::CtrlC) RaiseBreak();
+    if (key->Character == KeyCode::CtrlC) RaiseBreak();
     // Keys typed while only the size notice shows would act on a screen
     // nobody can see; only the break key keeps working then.
     else if (too_small_) continue;

@@ -41,7 +41,7 @@ class TerminalDevice final : public ConsoleDevice {
   void Show(const Screen& screen, uint32_t rowsWritten) override;
   void Bell() override { bell_ = true; }
   bool KeyReady() override;
-  std::optional<DeviceKey> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void Sleep(uint16_t milliseconds) override;
   bool WaitKey(uint16_t milliseconds) override;
 
@@ -79,7 +79,7 @@ class TerminalDevice final : public ConsoleDevice {
   std::string leave_;  // keypad off, attributes and cursor normal, alternate screen off
   std::string bell_string_;
   KeyDecoder decoder_;
-  std::deque<DeviceKey> keys_;
+  std::deque<Key> keys_;
   int escape_delay_;  // milliseconds
   SteadyClock::time_point escape_deadline_{};
   bool utf8_;

@@ -92,7 +92,7 @@ void Console::Pause(uint16_t milliseconds) {
   if (SignalStopRequested()) BreakCheck();
 }
 
-bool Console::KeyWaiting() { return pending_second_code_ != 0 || device_.KeyReady(); }
+bool Console::KeyWaiting() { return device_.KeyReady(); }
 
 bool Console::KeyWithin(uint16_t milliseconds) {
   // As for a key read: the display is brought up to date only for a real
@@ -105,24 +105,14 @@ bool Console::KeyWithin(uint16_t milliseconds) {
   return ready;
 }
 
-uint8_t Console::NextKey() {
-  uint8_t code;
-  if (pending_second_code_ != 0) {
-    code = pending_second_code_;
-    pending_second_code_ = 0;
-  } else {
-    // Keys typed ahead are taken without bringing the display up to date in
-    // between: a paste costs one paint, made when the keys run out.
-    if (!device_.KeyReady()) Flush();
-    std::optional<DeviceKey> key;
-    while (!(key = device_.ReadKey())) BreakCheck();
-    code = key->Code;
-    // The scan code waits for whoever reads the next key, which need not be
-    // the caller that took the leading 0.
-    if (code == 0) pending_second_code_ = key->Scan;
-  }
+Key Console::NextKey() {
+  // Keys typed ahead are taken without bringing the display up to date in
+  // between: a paste costs one paint, made when the keys run out.
+  if (!device_.KeyReady()) Flush();
+  std::optional<Key> key;
+  while (!(key = device_.ReadKey())) BreakCheck();
   BreakCheck();
-  return code;
+  return *key;
 }
 
 void Console::PutChar(uint8_t byte) {
@@ -152,7 +142,6 @@ void Console::BreakCheck() {
 }
 
 void Console::DiscardWaitingKeys() {
-  DiscardPendingSecondCode();
   // A device may go on reporting keys it will no longer give (a stop is
   // pending, the terminal is gone): the discard ends at the first read
   // that gives nothing, whatever the reason.

@@ -4,16 +4,17 @@
 #include <string_view>
 
 #include "text_screen/console_device.h"
+#include "text_screen/key.h"
 #include "text_screen/screen.h"
 
 // The text console: an 80 by 25 screen model with a window, a cursor and a
-// current attribute, the keyboard with its pending second code, and pauses,
-// all of it shown through the device it is made on. One is made for each
+// current attribute, the keyboard and pauses, all of it shown through the
+// device it is made on. One is made for each
 // run of the program and handed to whatever writes or reads keys.
 class Console {
  public:
   // Starts in the console's start-up state: a blank screen, the whole
-  // screen as window, nothing pending, the break mark clear.
+  // screen as window, the break mark clear.
   explicit Console(ConsoleDevice& device);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -36,7 +37,8 @@ class Console {
   // Waits up to the given time for a key, without taking it: true as soon as
   // one is waiting, false when the time has passed without one.
   bool KeyWithin(uint16_t milliseconds);
-  uint8_t NextKey();
+  // Takes the next key, waiting for one if none was typed ahead.
+  Key NextKey();
   void PutChar(uint8_t byte);
   void PutText(std::string_view text);
   void NewLine();
@@ -44,14 +46,11 @@ class Console {
   // Hands the current screen to the device: the point where output is flushed.
   void Flush();
 
-  // Forgets the scan code left by an extended key whose 0 has been read.
-  void DiscardPendingSecondCode() { pending_second_code_ = 0; }
-
   // Run at the end of every key read and every write: acts on a break mark
   // ("^C", a line end, status 255) or on a terminating signal (128 + signal).
   void BreakCheck();
 
-  // Drops the pending second code and every key the device still gives.
+  // Drops every key the device still gives.
   void DiscardWaitingKeys();
 
   // What the screen shows now, for the display and for tests.
@@ -68,5 +67,4 @@ class Console {
   ConsoleDevice& device_;
   Screen display_;
   uint32_t rows_written_ = EveryRowWritten;  // since the last flush
-  uint8_t pending_second_code_ = 0;
 };

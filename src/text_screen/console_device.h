@@ -3,14 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "text_screen/key.h"
 #include "text_screen/screen.h"
-
-// A key as the PC keyboard reports it: a character code, or 0 and a scan
-// code for keys that have no character (arrows, function keys, Alt+letter).
-struct DeviceKey {
-  uint8_t Code = 0;
-  uint8_t Scan = 0;
-};
 
 // A Show's rowsWritten for a screen with nothing known about it.
 constexpr uint32_t EveryRowWritten = ~0u;
@@ -33,7 +27,7 @@ class ConsoleDevice {
   virtual bool KeyReady() = 0;
   // Waits for a key. Gives nothing when the wait was cut short by a signal
   // that the console's break check has to act on.
-  virtual std::optional<DeviceKey> ReadKey() = 0;
+  virtual std::optional<Key> ReadKey() = 0;
   // Waits the given time without taking keys; may end early for a signal.
   virtual void Sleep(uint16_t milliseconds) = 0;
   // Waits the given time or until a key is ready, whichever comes first;

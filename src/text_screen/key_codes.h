@@ -4,7 +4,6 @@
 
 // Character codes of the keys the program acts on.
 namespace KeyCode {
-constexpr uint8_t Extended = 0;  // a scan code follows
 constexpr uint8_t CtrlC = 3;
 constexpr uint8_t Backspace = 8;
 constexpr uint8_t Tab = 9;
@@ -13,7 +12,7 @@ constexpr uint8_t CtrlZ = 26;
 constexpr uint8_t Esc = 27;
 }  // namespace KeyCode
 
-// PC keyboard scan codes, the second code of an extended key.
+// PC keyboard scan codes of extended keys.
 namespace ScanCode {
 constexpr uint8_t F1 = 59;  // F2..F10 follow: 60..68
 constexpr uint8_t Home = 71;

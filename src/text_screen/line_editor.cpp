@@ -33,10 +33,9 @@ std::optional<std::string> EditLine(Console& console, const TextField& field, st
   const size_t longest = static_cast<size_t>(field.Width) * field.Rows - 1;
   for (;;) {
     Show(console, field, text);
-    const uint8_t key = console.NextKey();
-    if (key == KeyCode::Extended) {
-      console.NextKey();  // no arrow or function key edits here; its code is no letter either
-    } else if (key == KeyCode::Esc) {
+    // An arrow or function key has no character, so it edits nothing here.
+    const uint8_t key = console.NextKey().Character;
+    if (key == KeyCode::Esc) {
       return std::nullopt;
     } else if (key == KeyCode::Backspace) {
       if (!text.empty()) text.pop_back();

@@ -11,23 +11,23 @@ namespace {
 
 struct NamedKey {
   std::string_view Name;
-  DeviceKey Key;
+  Key Pressed;
 };
 
 constexpr NamedKey NamedKeys[] = {
-    {"Enter", {KeyCode::Enter, 0}},         {"Escape", {KeyCode::Esc, 0}},
-    {"Backspace", {KeyCode::Backspace, 0}}, {"Tab", {KeyCode::Tab, 0}},
-    {"Break", {KeyCode::CtrlC, 0}},         {"F1", {0, ScanCode::F1}},
-    {"F2", {0, ScanCode::F1 + 1}},          {"F3", {0, ScanCode::F1 + 2}},
-    {"F4", {0, ScanCode::F1 + 3}},          {"F5", {0, ScanCode::F1 + 4}},
-    {"F6", {0, ScanCode::F1 + 5}},          {"F7", {0, ScanCode::F1 + 6}},
-    {"F8", {0, ScanCode::F1 + 7}},          {"F9", {0, ScanCode::F1 + 8}},
-    {"F10", {0, ScanCode::F1 + 9}},         {"Home", {0, ScanCode::Home}},
-    {"End", {0, ScanCode::End}},            {"PageUp", {0, ScanCode::PageUp}},
-    {"PageDown", {0, ScanCode::PageDown}},  {"ArrowUp", {0, ScanCode::Up}},
-    {"ArrowDown", {0, ScanCode::Down}},     {"ArrowLeft", {0, ScanCode::Left}},
-    {"ArrowRight", {0, ScanCode::Right}},   {"Insert", {0, ScanCode::Insert}},
-    {"Delete", {0, ScanCode::Delete}},
+    {"Enter", Key::Char(KeyCode::Enter)},             {"Escape", Key::Char(KeyCode::Esc)},
+    {"Backspace", Key::Char(KeyCode::Backspace)},     {"Tab", Key::Char(KeyCode::Tab)},
+    {"Break", Key::Char(KeyCode::CtrlC)},             {"F1", Key::Extended(ScanCode::F1)},
+    {"F2", Key::Extended(ScanCode::F1 + 1)},          {"F3", Key::Extended(ScanCode::F1 + 2)},
+    {"F4", Key::Extended(ScanCode::F1 + 3)},          {"F5", Key::Extended(ScanCode::F1 + 4)},
+    {"F6", Key::Extended(ScanCode::F1 + 5)},          {"F7", Key::Extended(ScanCode::F1 + 6)},
+    {"F8", Key::Extended(ScanCode::F1 + 7)},          {"F9", Key::Extended(ScanCode::F1 + 8)},
+    {"F10", Key::Extended(ScanCode::F1 + 9)},         {"Home", Key::Extended(ScanCode::Home)},
+    {"End", Key::Extended(ScanCode::End)},            {"PageUp", Key::Extended(ScanCode::PageUp)},
+    {"PageDown", Key::Extended(ScanCode::PageDown)},  {"ArrowUp", Key::Extended(ScanCode::Up)},
+    {"ArrowDown", Key::Extended(ScanCode::Down)},     {"ArrowLeft", Key::Extended(ScanCode::Left)},
+    {"ArrowRight", Key::Extended(ScanCode::Right)},   {"Insert", Key::Extended(ScanCode::Insert)},
+    {"Delete", Key::Extended(ScanCode::Delete)},
 };
 
 // The one character a name holds, if it is one character of UTF-8.
@@ -43,11 +43,11 @@ std::optional<char32_t> OnlyCharacter(std::string_view name) {
 
 }  // namespace
 
-std::optional<DeviceKey> PcKeyOf(std::string_view name) {
+std::optional<Key> PcKeyOf(std::string_view name) {
   for (const NamedKey& key : NamedKeys)
-    if (key.Name == name) return key.Key;
+    if (key.Name == name) return key.Pressed;
   // A space is a character; the page never names a control character.
   if (const std::optional<char32_t> c = OnlyCharacter(name))
-    if (const std::optional<uint8_t> byte = Cp437FromUnicode(*c)) return DeviceKey{*byte, 0};
+    if (const std::optional<uint8_t> byte = Cp437FromUnicode(*c)) return Key::Char(*byte);
   return std::nullopt;
 }

@@ -40,10 +40,10 @@ void WebDevice::CollectKeys() {
   while (keys_.size() < MaxQueuedKeys) {
     const std::string name = PageTakeKey();
     if (name.empty()) return;
-    const std::optional<DeviceKey> key = PcKeyOf(name);
+    const std::optional<Key> key = PcKeyOf(name);
     if (!key) continue;
     // The program may be busy or pausing and not read keys for a while.
-    if (key->Code == KeyCode::CtrlC) RaiseBreak();
+    if (key->Character == KeyCode::CtrlC) RaiseBreak();
     keys_.push_back(*key);
   }
 }
@@ -53,11 +53,11 @@ bool WebDevice::KeyReady() {
   return !keys_.empty();
 }
 
-std::optional<DeviceKey> WebDevice::ReadKey() {
+std::optional<Key> WebDevice::ReadKey() {
   for (;;) {
     CollectKeys();
     if (!keys_.empty()) {
-      const DeviceKey key = keys_.front();
+      const Key key = keys_.front();
       keys_.pop_front();
       return key;
     }

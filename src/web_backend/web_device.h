@@ -17,7 +17,7 @@ class WebDevice final : public ConsoleDevice {
   void Show(const Screen& screen, uint32_t rowsWritten) override;
   void Bell() override { bell_ = true; }
   bool KeyReady() override;
-  std::optional<DeviceKey> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void Sleep(uint16_t milliseconds) override;
   bool WaitKey(uint16_t milliseconds) override;
 
@@ -26,7 +26,7 @@ class WebDevice final : public ConsoleDevice {
   // on sight of the break key, as the terminal does.
   void CollectKeys();
 
-  std::deque<DeviceKey> keys_;
+  std::deque<Key> keys_;
   Screen shown_;
   bool has_shown_ = false;
   bool bell_ = false;

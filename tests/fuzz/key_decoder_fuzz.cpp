@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (timeout_every != 0 && i % timeout_every == 0) decoder.Timeout();
     while (auto key = decoder.Take()) {
       // An extended key always carries its scan code; a character key never 0.
-      if (key->Code == 0 && key->Scan == 0) abort();
+      if (key->Character == 0 && key->Scan == 0) abort();
       ++taken;
     }
   }

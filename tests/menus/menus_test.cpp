@@ -12,20 +12,9 @@
 
 namespace {
 
-// A key as the keyboard gives it: a character, or an extended key's scan code.
-struct Key {
-  uint8_t Code;
-  uint8_t Scan = 0;
-};
-Key Char(char c) { return {static_cast<uint8_t>(c)}; }
-Key Extended(uint8_t scan) { return {KeyCode::Extended, scan}; }
-
-void PressKey(Scenario& s, Key key) {
-  if (key.Code == KeyCode::Extended)
-    s.PressExtended(key.Scan);
-  else
-    s.Press(key.Code);
-}
+// Short names for the keys the tables press.
+Key Char(char c) { return Key::Char(static_cast<uint8_t>(c)); }
+Key Extended(uint8_t scan) { return Key::Extended(scan); }
 
 // Main-menu keys that open each menu.
 const char* const InMain = "";
@@ -36,7 +25,7 @@ const char* const InStep = "L";
 std::string AfterKeys(const char* open, std::vector<Key> keys) {
   Scenario s;
   s.Type(open);
-  for (Key key : keys) PressKey(s, key);
+  for (Key key : keys) s.Press(key);
   s.Run();
   EXPECT_TRUE(s.ScriptRanOut);
   return Describe(s.Shown());
@@ -115,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(HotLetters, KeyInMenu,
                                            KeyCase{"StepEsc", InStep, Char(KeyCode::Esc), "menu Főmenü"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An extended key is a key of its own: its second code is never taken for
+// An extended key is a key of its own: its scan code is never taken for
 // a hot letter (Right is 77, "M"; PgUp 73, "I"; Insert 82, "R"; F7 65, "A";
 // F8 66, "B"), in any menu.
 TEST(ExtendedKeys, ChooseNothingInAnyMenu) {
@@ -163,10 +152,10 @@ TEST(HelpNumbers, BoxStandsOverTheMenuWithTheNumberInItsFifthColumn) {
 // item still highlighted, and Enter chooses that item.
 TEST(HelpNumbers, ClosingTheBoxBringsTheMenuBackAsItWas) {
   for (Key closing : {Char(KeyCode::Enter), Char('x'), Extended(ScanCode::Down), Extended(ScanCode::Right)}) {
-    SCOPED_TRACE(std::to_string(closing.Code) + " " + std::to_string(closing.Scan));
+    SCOPED_TRACE(std::to_string(closing.Character) + " " + std::to_string(closing.Scan));
     Scenario s;
     s.Down().F1();
-    PressKey(s, closing);
+    s.Press(closing);
     s.Run();
     EXPECT_TRUE(s.ScriptRanOut);
     const Screen& screen = s.Shown();
@@ -176,7 +165,7 @@ TEST(HelpNumbers, ClosingTheBoxBringsTheMenuBackAsItWas) {
 
     Scenario chosen;
     chosen.Down().F1();
-    PressKey(chosen, closing);
+    chosen.Press(closing);
     chosen.Enter();
     chosen.Run();
     EXPECT_EQ(Describe(chosen.Shown()), "menu Föltöltések");
@@ -232,12 +221,12 @@ TEST(Navigation, HomeAndEndGoToTheFirstAndTheLastItem) {
                         Case{{Extended(ScanCode::End), Extended(ScanCode::Up)}, 10, "menu Lépésenként"}}) {
     SCOPED_TRACE(c.chosen);
     Scenario s;
-    for (Key key : c.keys) PressKey(s, key);
+    for (Key key : c.keys) s.Press(key);
     s.Run();
     for (int row = 6; row <= 11; ++row) EXPECT_EQ(IsHighlighted(s.Shown(), 12, row), row == c.highlighted_row) << row;
 
     Scenario chosen;
-    for (Key key : c.keys) PressKey(chosen, key);
+    for (Key key : c.keys) chosen.Press(key);
     chosen.Enter();
     chosen.Run();
     EXPECT_EQ(Describe(chosen.Shown()), c.chosen);

@@ -103,7 +103,7 @@ TEST(WaitWithSpinner, AnExtendedKeyIsUsedUpWhole) {
   s.Call([&] { WaitWithSpinner(s.console()); });
   EXPECT_TRUE(ScreenIsBlank(s.Shown()));
   ASSERT_TRUE(s.console().KeyWaiting());
-  EXPECT_EQ(s.console().NextKey(), 'x');
+  EXPECT_EQ(s.console().NextKey(), Key::Char('x'));
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ TEST(PairView, PAsksForTheOtherMethodAndSwallowsNoOtherKey) {
   }
   EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "P "), 21, 3, 28), "Összehasonlítások száma: 1");
   EXPECT_EQ(CellsText(PairAfter("2 1 3 4 5 6", "P\x1b "), 21, 3, 28), "Összehasonlítások száma: 1");
+
+  // An arrow is no method's letter, though Right's scan code is "M": it steps.
+  Scenario arrow;
+  arrow.StartConsoleOnly();
+  arrow.Type("A2 1 3 4 5 6\rP").PressExtended(ScanCode::Right);
+  arrow.Call([&] { StepEntry(arrow.console(), arrow.Bench, MethodId::Bubble); });
+  EXPECT_EQ(CellsText(arrow.Shown(), 1, 37, 45), "▒Buborék▒");
+  EXPECT_EQ(CellsText(arrow.Shown(), 21, 3, 28), "Összehasonlítások száma: 1");
 }
 
 // The two longest texts, the improved bubble's and minimum selection's,

@@ -27,12 +27,12 @@ namespace {
 // The step view of a method with own elements typed, then the keys: "V"
 // opens the race, "P" and a letter the pair.
 struct RaceRun {
-  RaceRun(MethodId method, const std::string& typed, const std::vector<DeviceKey>& keys, bool everyScreen = false) {
+  RaceRun(MethodId method, const std::string& typed, const std::vector<Key>& keys, bool everyScreen = false) {
     s.StartConsoleOnly();
     s.Type("A" + typed + "\r");
-    for (const DeviceKey& key : keys) {
+    for (const Key& key : keys) {
       if (everyScreen) s.Keys.PauseTyping();
-      key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
+      s.Press(key);
     }
     if (everyScreen) s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
     s.Call([&] { StepEntry(s.console(), s.Bench, method); });
@@ -41,8 +41,8 @@ struct RaceRun {
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
 };
 
-std::vector<DeviceKey> KeysOf(const std::string& typed) {
-  std::vector<DeviceKey> keys;
+std::vector<Key> KeysOf(const std::string& typed) {
+  std::vector<Key> keys;
   for (const char c : typed) keys.push_back({static_cast<uint8_t>(c), 0});
   return keys;
 }
@@ -141,8 +141,8 @@ TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
 // was when the race was opened.
 TEST(RaceView, GoingBackAndForwardShowsTheSameScreensAndEscGoesBack) {
   const int end = 16;  // the four slowest make 15 comparisons
-  std::vector<DeviceKey> keys = {Space, Space, {'V', 0}};
-  for (const DeviceKey& key : {Space, Backspace, Right, Left})
+  std::vector<Key> keys = {Space, Space, {'V', 0}};
+  for (const Key& key : {Space, Backspace, Right, Left})
     for (int k = 0; k < end + 1; ++k) keys.push_back(key);
   keys.insert(keys.end(), {End, Home, F1, Space, Esc});
   RaceRun run(MethodId::ImprovedBubble, "5 3 8 1 9 2", keys, true);

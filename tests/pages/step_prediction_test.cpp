@@ -14,7 +14,8 @@
 namespace {
 
 // The step view of a method on the lesson 5 3 8 1 9 2, prediction on, and
-// the keys typed after; Home where the keys hold a tab.
+// the keys typed after; Home where the keys hold a tab, PgUp where they
+// hold a vertical tab.
 struct PredictionRun {
   PredictionRun(MethodId method, const std::string& keys) {
     s.StartConsoleOnly();
@@ -22,6 +23,8 @@ struct PredictionRun {
     for (char key : keys) {
       if (key == '\t')
         s.PressExtended(ScanCode::Home);
+      else if (key == '\v')
+        s.PressExtended(ScanCode::PageUp);
       else
         s.Press(static_cast<uint8_t>(key));
     }
@@ -94,6 +97,7 @@ TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
       {MethodId::Bubble, " I N", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!", "3 5 8 1 9 2", nullptr},
       {MethodId::Bubble, " I I", "Nem: A[2] = 5 ≤ A[3] = 8. Nem talált.", "3 5 8 1 9 2", nullptr},
       {MethodId::Bubble, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
+      {MethodId::Bubble, " \v", "Csere lesz? (I/N)", "5 3 8 1 9 2", nullptr},       // PgUp too, whose scan code is "I"
       {MethodId::Bubble, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
       {MethodId::MinimumSelection, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
       {MethodId::MinimumSelection, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 1, majd 2"},

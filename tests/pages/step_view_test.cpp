@@ -260,13 +260,13 @@ TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
 
 // Each screen the view shows, one a key: the keys come one at a time.
 struct SteppedRun {
-  SteppedRun(MethodId method, const std::string& typed, const std::vector<DeviceKey>& keys) {
+  SteppedRun(MethodId method, const std::string& typed, const std::vector<Key>& keys) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     s.Type(Own(typed));
-    for (const DeviceKey& key : keys) {
+    for (const Key& key : keys) {
       s.Keys.PauseTyping();
-      key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
+      s.Press(key);
     }
     s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
     s.Call([&] { StepEntry(s.console(), s.Bench, method); });
@@ -290,8 +290,8 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
       for (int v; words >> v;) values.push_back(v);
       const int n = static_cast<int>(values.size());
       const int end = static_cast<int>(RecordSteps(method, ValuesOf(values), n).Steps.size()) + 1;
-      std::vector<DeviceKey> keys;
-      for (const DeviceKey& key : {Space, Backspace, Right, Left})
+      std::vector<Key> keys;
+      for (const Key& key : {Space, Backspace, Right, Left})
         for (int k = 0; k < end + 1; ++k) keys.push_back(key);  // one more than needed: it does nothing
       keys.insert(keys.end(), {End, Home, Right});
       SteppedRun run(method, typed, keys);
@@ -370,18 +370,18 @@ TEST(StepView, PlusAndMinusSetTheDelayWithinItsLimits) {
 }
 
 // Any key but the view's own pauses a run; Space makes one step, also
-// while running. An extended key is one key: its second code does nothing
+// while running. An extended key is one key: its scan code does nothing
 // (Alt+X's is 45, the code of "-"; Up's is 72, "H").
 TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
   struct Case {
     const char* name;
-    std::vector<DeviceKey> keys;
+    std::vector<Key> keys;
     const char* counts;
   };
-  const DeviceKey enter{KeyCode::Enter, 0};
+  const Key enter{KeyCode::Enter, 0};
   for (const Case& c : {Case{"letter", {enter, {'x', 0}}, "1, cserék száma: 1."},
-                        Case{"Down", {enter, {KeyCode::Extended, ScanCode::Down}}, "1, cserék száma: 1."},
-                        Case{"Alt+X", {enter, {KeyCode::Extended, 45}}, "1, cserék száma: 1."},
+                        Case{"Down", {enter, Key::Extended(ScanCode::Down)}, "1, cserék száma: 1."},
+                        Case{"Alt+X", {enter, Key::Extended(45)}, "1, cserék száma: 1."},
                         Case{"Space", {enter, {' ', 0}}, "2, cserék száma: 1."},
                         Case{"Right", {enter, Right}, "2, cserék száma: 1."},
                         Case{"Left", {enter, Left}, "0, cserék száma: 0."},
@@ -390,7 +390,7 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     Scenario s;
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
-    for (const DeviceKey& key : c.keys) key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
+    for (const Key& key : c.keys) s.Press(key);
     s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
@@ -553,7 +553,7 @@ TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
 }
 
 // F1 shows the keys in a box until any key; an arrow closes it as one key,
-// its second code (Left's is "K") doing nothing in the view.
+// its scan code (Left's is "K") doing nothing in the view.
 TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   // (Shown is the one console's screen: kept as a copy.)
   const Screen before = StepRun(MethodId::ImprovedBubble, "  ").s.Shown();

@@ -74,9 +74,9 @@ void PushRandomKey(FakeDevice& device, std::mt19937& random) {
       device.Type(std::to_string(static_cast<int>(random() % 1200) - 50) + "\r");
       break;
     default: {
-      // Any code at all but the break key.
+      // Any character code at all but the break key; 0 is no character.
       uint8_t code;
-      do code = static_cast<uint8_t>(random()); while (code == KeyCode::CtrlC || code == KeyCode::Extended);
+      do code = static_cast<uint8_t>(random()); while (code == KeyCode::CtrlC || code == 0);
       device.Press(code);
     }
   }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "text_screen/console_device.h"
+#include "text_screen/key.h"
 #include "text_screen/key_codes.h"
 
-// The keys the stepped views' tests press, as the device gives them.
-constexpr DeviceKey Space{' ', 0}, Backspace{KeyCode::Backspace, 0}, Esc{KeyCode::Esc, 0};
-constexpr DeviceKey Right{KeyCode::Extended, ScanCode::Right}, Left{KeyCode::Extended, ScanCode::Left};
-constexpr DeviceKey Home{KeyCode::Extended, ScanCode::Home}, End{KeyCode::Extended, ScanCode::End};
-constexpr DeviceKey F1{KeyCode::Extended, ScanCode::F1};
+// The keys the stepped views' tests press.
+constexpr Key Space = Key::Char(' '), Backspace = Key::Char(KeyCode::Backspace), Esc = Key::Char(KeyCode::Esc);
+constexpr Key Right = Key::Extended(ScanCode::Right), Left = Key::Extended(ScanCode::Left);
+constexpr Key Home = Key::Extended(ScanCode::Home), End = Key::Extended(ScanCode::End);
+constexpr Key F1 = Key::Extended(ScanCode::F1);

@@ -22,13 +22,13 @@ void FakeDevice::Type(std::string_view bytes) {
   for (char c : bytes) Press(static_cast<uint8_t>(c));
 }
 
-void FakeDevice::Press(uint8_t code) { Add({code, 0}); }
+void FakeDevice::Press(uint8_t code) { Press(Key::Char(code)); }
 
-void FakeDevice::PressExtended(uint8_t scan) { Add({KeyCode::Extended, scan}); }
+void FakeDevice::Press(Key key) { keys_.push_back({key, std::exchange(typing_paused_, false)}); }
+
+void FakeDevice::PressExtended(uint8_t scan) { Press(Key::Extended(scan)); }
 
 void FakeDevice::PressBreak() { Press(KeyCode::CtrlC); }
-
-void FakeDevice::Add(DeviceKey key) { keys_.push_back({key, std::exchange(typing_paused_, false)}); }
 
 void FakeDevice::Show(const Screen& screen, uint32_t rowsWritten) {
   // The fuzz targets use this device too, without GoogleTest: a broken
@@ -48,7 +48,7 @@ void FakeDevice::NoteWait() {
 
 // The terminal sets the break mark as soon as it sees Ctrl+C in its input.
 void FakeDevice::NoteBreakKey() {
-  if (!keys_.empty() && !keys_.front().TypedLater && keys_.front().Key.Code == KeyCode::CtrlC) RaiseBreak();
+  if (!keys_.empty() && !keys_.front().TypedLater && keys_.front().Pressed.Character == KeyCode::CtrlC) RaiseBreak();
 }
 
 bool FakeDevice::KeyReady() {
@@ -56,13 +56,13 @@ bool FakeDevice::KeyReady() {
   return !keys_.empty() && !keys_.front().TypedLater;
 }
 
-std::optional<DeviceKey> FakeDevice::ReadKey() {
+std::optional<Key> FakeDevice::ReadKey() {
   if (keys_.empty() || keys_.front().TypedLater) NoteWait();
   if (keys_.empty()) throw ScriptEnded{};
   if (OnReadKey) OnReadKey();
   keys_.front().TypedLater = false;
   NoteBreakKey();
-  const DeviceKey key = keys_.front().Key;
+  const Key key = keys_.front().Pressed;
   keys_.pop_front();
   idle_ = 0;
   return key;

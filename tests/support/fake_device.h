@@ -35,6 +35,7 @@ class FakeDevice final : public ConsoleDevice {
 
   void Type(std::string_view bytes);  // each byte as a character code
   void Press(uint8_t code);
+  void Press(Key key);
   void PressExtended(uint8_t scan);
   void PressBreak();  // Ctrl+C
   // The next key comes only once the program waits for it.
@@ -60,7 +61,7 @@ class FakeDevice final : public ConsoleDevice {
   void Show(const Screen& screen, uint32_t rowsWritten) override;
   void Bell() override { ++Bells; }
   bool KeyReady() override;
-  std::optional<DeviceKey> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void Sleep(uint16_t milliseconds) override;
   // A key typed ahead or later answers at once; otherwise the whole time
   // passes on the clock. It never ends a scenario: a wait with a timeout
@@ -74,11 +75,10 @@ class FakeDevice final : public ConsoleDevice {
   static constexpr uint64_t MaxIdleMilliseconds = 60'000;
 
   struct ScriptedKey {
-    DeviceKey Key;
+    Key Pressed;
     bool TypedLater = false;  // not there until the program waits for it
   };
 
-  void Add(DeviceKey key);
   void NoteBreakKey();
   void NoteWait();
 

@@ -81,6 +81,11 @@ Scenario& Scenario::Press(uint8_t code) {
   return *this;
 }
 
+Scenario& Scenario::Press(Key key) {
+  Keys.Press(key);
+  return *this;
+}
+
 Scenario& Scenario::PressExtended(uint8_t scan) {
   Keys.PressExtended(scan);
   return *this;

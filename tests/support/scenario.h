@@ -34,7 +34,7 @@ class ScenarioDevice final : public ConsoleDevice {
   void Show(const Screen& screen, uint32_t rowsWritten) override { keys_.Show(screen, rowsWritten); }
   void Bell() override { keys_.Bell(); }
   bool KeyReady() override { return keys_.KeyReady(); }
-  std::optional<DeviceKey> ReadKey() override { return keys_.ReadKey(); }
+  std::optional<Key> ReadKey() override { return keys_.ReadKey(); }
   void Sleep(uint16_t milliseconds) override;
   bool WaitKey(uint16_t milliseconds) override { return keys_.WaitKey(milliseconds); }
 
@@ -58,6 +58,7 @@ class Scenario {
   // The script. Text is typed byte by byte, so it must be code page 437.
   Scenario& Type(std::string_view bytes);
   Scenario& Press(uint8_t code);
+  Scenario& Press(Key key);
   Scenario& PressExtended(uint8_t scan);
   Scenario& Enter();
   Scenario& Esc();

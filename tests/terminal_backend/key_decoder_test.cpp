@@ -9,18 +9,18 @@
 namespace {
 
 // Keys written as text: "27" for a character code, "0:72" for an extended key.
-std::string Describe(const std::vector<DeviceKey>& keys) {
+std::string Describe(const std::vector<Key>& keys) {
   std::string text;
   for (const auto& key : keys) {
     if (!text.empty()) text += ' ';
-    text += std::to_string(key.Code);
-    if (key.Code == 0) text += ":" + std::to_string(key.Scan);
+    text += std::to_string(key.Character);
+    if (key.Character == 0) text += ":" + std::to_string(key.Scan);
   }
   return text;
 }
 
-std::vector<DeviceKey> Drain(KeyDecoder& decoder) {
-  std::vector<DeviceKey> keys;
+std::vector<Key> Drain(KeyDecoder& decoder) {
+  std::vector<Key> keys;
   while (auto key = decoder.Take()) keys.push_back(*key);
   return keys;
 }
@@ -173,7 +173,7 @@ TEST(KeyDecoderFuzz, RandomBytesNeverStickOrLeakScanCodes) {
     }
     decoder.Timeout();
     ASSERT_FALSE(decoder.Partial());
-    for (const auto& key : Drain(decoder)) ASSERT_TRUE(key.Code != 0 || key.Scan != 0);
+    for (const auto& key : Drain(decoder)) ASSERT_TRUE(key.Character != 0 || key.Scan != 0);
     // Whatever came before, the decoder is ready for the next key.
     ASSERT_EQ(Decode(decoder, "\x1b[B"), "0:80");
   }

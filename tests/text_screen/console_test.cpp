@@ -111,14 +111,14 @@ TEST_F(ConsoleTest, LineFeedOnTheBottomRowScrollsOnlyTheWindow) {
   EXPECT_EQ(RowBytes(screen(), 1, 1, 7), "outside");
 }
 
-TEST_F(ConsoleTest, ExtendedKeyLeavesItsScanCodeForWhoeverReadsNext) {
+TEST_F(ConsoleTest, AnExtendedKeyIsReadWholeAndTheNextKeyAfterIt) {
   Device.PressExtended(ScanCode::Down);
   Device.Press('x');
-  EXPECT_EQ(Con.NextKey(), 0);
   EXPECT_TRUE(Con.KeyWaiting());
   EXPECT_TRUE(Con.KeyWaiting()) << "asking removes nothing";
-  EXPECT_EQ(Con.NextKey(), 80);
-  EXPECT_EQ(Con.NextKey(), 'x');
+  EXPECT_EQ(Con.NextKey(), Key::Extended(80));
+  EXPECT_TRUE(Con.KeyWaiting());
+  EXPECT_EQ(Con.NextKey(), Key::Char('x'));
   EXPECT_FALSE(Con.KeyWaiting());
 }
 
@@ -140,7 +140,7 @@ TEST_F(ConsoleTest, KeysTypedAheadAreShownOnceWhenTheyRunOut) {
   Device.Press(KeyCode::Enter);
   std::vector<std::string> frames;
   Device.OnShow = [&](const Screen& shown) { frames.push_back(RowBytes(shown, 1, 1, 3)); };
-  for (uint8_t key; (key = Con.NextKey()) != KeyCode::Enter;) Con.PutChar(key);
+  for (Key key; (key = Con.NextKey()) != Key::Char(KeyCode::Enter);) Con.PutChar(key.Character);
   EXPECT_EQ(frames, std::vector<std::string>{"abc"}) << "no half-typed line on the way";
   EXPECT_EQ(Device.StaleWaits, 0);
 }
@@ -158,16 +158,14 @@ TEST_F(ConsoleTest, KeyWithinEndsAtAKeyOrWhenTheTimeHasPassed) {
   EXPECT_TRUE(Con.KeyWithin(200));
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u) << "a key ready ends the wait at once";
   EXPECT_EQ(RowBytes(Device.Shown(), 1, 1, 9), "step     ") << "a key typed ahead is no wait";
-  EXPECT_EQ(Con.NextKey(), 0);
-  EXPECT_TRUE(Con.KeyWithin(200)) << "the pending second code is a key waiting";
-  EXPECT_EQ(Con.NextKey(), 80);
+  EXPECT_EQ(Con.NextKey(), Key::Extended(80)) << "the wait leaves the key to be read";
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
 
   Device.PauseTyping();
   Device.Press('x');
   EXPECT_TRUE(Con.KeyWithin(200)) << "a key typed during the wait ends it";
   EXPECT_EQ(Device.KeyWaitMilliseconds, 200u);
-  EXPECT_EQ(Con.NextKey(), 'x');
+  EXPECT_EQ(Con.NextKey(), Key::Char('x'));
   EXPECT_EQ(Device.StaleWaits, 0);
 
   Device.PressBreak();
@@ -222,7 +220,7 @@ class SignalMidWait final : public ConsoleDevice {
   void Show(const Screen&, uint32_t) override {}
   void Bell() override {}
   bool KeyReady() override { return false; }
-  std::optional<DeviceKey> ReadKey() override { return std::nullopt; }
+  std::optional<Key> ReadKey() override { return std::nullopt; }
   void Sleep(uint16_t milliseconds) override {
     clock_.Advance(milliseconds / 4);
     RequestSignalStop(SIGTERM);
@@ -268,9 +266,9 @@ class KeysQueuedButWithheld final : public ConsoleDevice {
     if (++asked_ > 1000) throw std::runtime_error("still asking for keys that never come");
     return true;
   }
-  std::optional<DeviceKey> ReadKey() override {
+  std::optional<Key> ReadKey() override {
     if (SignalStopRequested()) return std::nullopt;
-    return DeviceKey{'x', 0};
+    return Key::Char('x');
   }
   void Sleep(uint16_t) override {}
   bool WaitKey(uint16_t) override { return KeyReady(); }

@@ -49,7 +49,7 @@ TEST_F(LineEditorTest, EnterGivesTheEditedTextAndEscNothing) {
   }
 }
 
-TEST_F(LineEditorTest, ExtendedKeysAreDroppedWithTheirSecondCode) {
+TEST_F(LineEditorTest, ExtendedKeysAddNothing) {
   Device.Type("a");
   Device.PressExtended(ScanCode::Right);  // 77 would be "M"
   Device.PressExtended(ScanCode::Delete);

@@ -11,11 +11,11 @@ namespace {
 
 struct PageKeyCase {
   const char* Name;
-  std::optional<DeviceKey> Key;
+  std::optional<Key> Expected;
 };
 
-std::string KeyText(const std::optional<DeviceKey>& key) {
-  return key ? std::to_string(key->Code) + "," + std::to_string(key->Scan) : "none";
+std::string KeyText(const std::optional<Key>& key) {
+  return key ? std::to_string(key->Character) + "," + std::to_string(key->Scan) : "none";
 }
 
 }  // namespace
@@ -25,33 +25,33 @@ std::string KeyText(const std::optional<DeviceKey>& key) {
 // gives nothing.
 TEST(PageKeys, BrowserNamesBecomeThePcKeysTheTerminalGives) {
   const PageKeyCase cases[] = {
-      {"Enter", DeviceKey{KeyCode::Enter, 0}},
-      {"Escape", DeviceKey{KeyCode::Esc, 0}},
-      {"Backspace", DeviceKey{KeyCode::Backspace, 0}},
-      {"Tab", DeviceKey{KeyCode::Tab, 0}},
-      {"Break", DeviceKey{KeyCode::CtrlC, 0}},
-      {"F1", DeviceKey{0, ScanCode::F1}},
-      {"F10", DeviceKey{0, 68}},
-      {"ArrowUp", DeviceKey{0, ScanCode::Up}},
-      {"ArrowDown", DeviceKey{0, ScanCode::Down}},
-      {"ArrowLeft", DeviceKey{0, ScanCode::Left}},
-      {"ArrowRight", DeviceKey{0, ScanCode::Right}},
-      {"Home", DeviceKey{0, ScanCode::Home}},
-      {"End", DeviceKey{0, ScanCode::End}},
-      {"PageUp", DeviceKey{0, ScanCode::PageUp}},
-      {"PageDown", DeviceKey{0, ScanCode::PageDown}},
-      {"Insert", DeviceKey{0, ScanCode::Insert}},
-      {"Delete", DeviceKey{0, ScanCode::Delete}},
-      {"a", DeviceKey{'a', 0}},
-      {"Z", DeviceKey{'Z', 0}},
-      {" ", DeviceKey{' ', 0}},
-      {"7", DeviceKey{'7', 0}},
-      {"é", DeviceKey{0x82, 0}},
+      {"Enter", Key{KeyCode::Enter, 0}},
+      {"Escape", Key{KeyCode::Esc, 0}},
+      {"Backspace", Key{KeyCode::Backspace, 0}},
+      {"Tab", Key{KeyCode::Tab, 0}},
+      {"Break", Key{KeyCode::CtrlC, 0}},
+      {"F1", Key{0, ScanCode::F1}},
+      {"F10", Key{0, 68}},
+      {"ArrowUp", Key{0, ScanCode::Up}},
+      {"ArrowDown", Key{0, ScanCode::Down}},
+      {"ArrowLeft", Key{0, ScanCode::Left}},
+      {"ArrowRight", Key{0, ScanCode::Right}},
+      {"Home", Key{0, ScanCode::Home}},
+      {"End", Key{0, ScanCode::End}},
+      {"PageUp", Key{0, ScanCode::PageUp}},
+      {"PageDown", Key{0, ScanCode::PageDown}},
+      {"Insert", Key{0, ScanCode::Insert}},
+      {"Delete", Key{0, ScanCode::Delete}},
+      {"a", Key{'a', 0}},
+      {"Z", Key{'Z', 0}},
+      {" ", Key{' ', 0}},
+      {"7", Key{'7', 0}},
+      {"é", Key{0x82, 0}},
       // Code page 437 has no capital Á, so the terminal drops it too.
       {"Á", std::nullopt},
       // Hungarian's own letters, kept in the bytes of ô and û.
-      {"ő", DeviceKey{0x93, 0}},
-      {"ű", DeviceKey{0x96, 0}},
+      {"ő", Key{0x93, 0}},
+      {"ű", Key{0x96, 0}},
       {"€", std::nullopt},
       {"F11", std::nullopt},
       {"Shift", std::nullopt},
@@ -62,5 +62,5 @@ TEST(PageKeys, BrowserNamesBecomeThePcKeysTheTerminalGives) {
       {"\xC3", std::nullopt},
       {"\xC3\xA9x", std::nullopt},
   };
-  for (const PageKeyCase& c : cases) EXPECT_EQ(KeyText(PcKeyOf(c.Name)), KeyText(c.Key)) << '"' << c.Name << '"';
+  for (const PageKeyCase& c : cases) EXPECT_EQ(KeyText(PcKeyOf(c.Name)), KeyText(c.Expected)) << '"' << c.Name << '"';
 }
