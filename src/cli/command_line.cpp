@@ -68,7 +68,8 @@ std::string FormMistake(const std::vector<OptionId>& order) {
   std::optional<OptionId> form;
   for (OptionId id : order) {
     if (!OptionOf(id).ChoosesForm) continue;
-    if (form && *form != id) return Dashed(OptionOf(*form)) + " and " + Dashed(OptionOf(id)) + " cannot be given together";
+    if (form && *form != id)
+      return Dashed(OptionOf(*form)) + " and " + Dashed(OptionOf(id)) + " cannot be given together";
     form = id;
   }
   return "";

@@ -54,7 +54,7 @@ std::string WordsArm(const std::string& option, const std::vector<std::string>& 
 
 std::string MethodsArm(const std::string& option) {
   std::vector<std::string> tokens, ascii, accented;
-  for (const MethodNames& names : EveryMethodsNames()) {
+  for (const MethodNames& names : NamesOfMethods()) {
     tokens.push_back(names.Token);
     ascii.push_back(names.HungarianAscii);
     accented.push_back(names.Hungarian);
@@ -63,9 +63,11 @@ std::string MethodsArm(const std::string& option) {
 }
 
 std::string OptionalWordArm(const OptionEntry& option) {
-  return "    # Its value is optional: after a blank an option may follow instead.\n    " + Dashed(option) +
-         ")\n      local values=" + std::string(option.Argument) +
-         "\n      [[ -n $equals ]] || values+=\" $options\"\n      COMPREPLY=($(compgen -W \"$values\" -- \"$word\"))\n"
+  return "    # Its value is optional: after a blank an option may follow instead.\n"
+         "    " + Dashed(option) + ")\n"
+         "      local values=" + std::string(option.Argument) + "\n"
+         "      [[ -n $equals ]] || values+=\" $options\"\n"
+         "      COMPREPLY=($(compgen -W \"$values\" -- \"$word\"))\n"
          "      ;;\n";
 }
 
@@ -74,7 +76,7 @@ std::string OptionalWordArm(const OptionEntry& option) {
 std::string Arm(const OptionEntry& option) {
   if (option.Value == Takes::OptionalWord) return OptionalWordArm(option);
   switch (option.Completion) {
-    case Offers::Fills: return WordsArm(Dashed(option), {Joined(FillTokens())});
+    case Offers::Fills: return WordsArm(Dashed(option), {Joined(TokensOfFills())});
     case Offers::Methods: return MethodsArm(Dashed(option));
     case Offers::Files: return "    " + Dashed(option) + ") COMPREPLY=($(compgen -f -- \"$word\")) ;;\n";
     case Offers::Nothing: break;

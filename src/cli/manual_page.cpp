@@ -1,5 +1,8 @@
 #include "cli/manual_page.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cli/name_lists.h"
 #include "cli/option_table.h"
 #include "cli/roff_text.h"
@@ -19,10 +22,13 @@ std::string Heading(const OptionEntry& option) {
   return "";
 }
 
+// Each method's Hungarian name without accents, the first also with them
+// to show where the accents go.
 std::string HungarianNames(std::string_view after) {
-  const std::vector<MethodNames> methods = EveryMethodsNames();
+  const std::vector<MethodNames> methods = NamesOfMethods();
   std::string roff = RoffList({methods.front().HungarianAscii, methods.front().Hungarian}, "or", after);
-  for (size_t m = 1; m < methods.size(); ++m) roff += ".BR " + RoffWord(methods[m].HungarianAscii) + ' ' + std::string(after) + '\n';
+  for (size_t m = 1; m < methods.size(); ++m)
+    roff += ".BR " + RoffWord(methods[m].HungarianAscii) + ' ' + std::string(after) + '\n';
   return roff;
 }
 
@@ -38,8 +44,8 @@ std::string Expanded(std::string_view key, std::string_view after, size_t& nextO
     }
     return ".TP\n" + Heading(Options[nextOption++]) + '\n';
   }
-  if (kind == "fills") return RoffList(FillTokens(), rest, after);
-  if (kind == "methods") return RoffList(MethodTokens(), rest, after);
+  if (kind == "fills") return RoffList(TokensOfFills(), rest, after);
+  if (kind == "methods") return RoffList(TokensOfMethods(), rest, after);
   if (key == "hungarian names") return HungarianNames(after);
   problem = "no table gives @" + std::string(key) + "@";
   return "";

@@ -3,21 +3,21 @@
 #include "model/fill_table.h"
 #include "model/method_table.h"
 
-std::vector<std::string> FillTokens() {
+std::vector<std::string> TokensOfFills() {
   std::vector<std::string> tokens;
   for (const FillEntry& fill : Fills) tokens.emplace_back(fill.Token);
   return tokens;
 }
 
-std::vector<MethodNames> EveryMethodsNames() {
+std::vector<MethodNames> NamesOfMethods() {
   std::vector<MethodNames> names;
   for (int method = 1; method <= MethodCount; ++method) names.push_back(NamesOf(method));
   return names;
 }
 
-std::vector<std::string> MethodTokens() {
+std::vector<std::string> TokensOfMethods() {
   std::vector<std::string> tokens;
-  for (const MethodNames& names : EveryMethodsNames()) tokens.push_back(names.Token);
+  for (const MethodNames& names : NamesOfMethods()) tokens.push_back(names.Token);
   return tokens;
 }
 

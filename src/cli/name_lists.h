@@ -10,11 +10,11 @@
 // from their tables in the menus' order, for the messages, --help, the
 // bash completion and the manual page alike.
 
-std::vector<std::string> FillTokens();
+std::vector<std::string> TokensOfFills();
 
-std::vector<MethodNames> EveryMethodsNames();
+std::vector<MethodNames> NamesOfMethods();
 
-std::vector<std::string> MethodTokens();
+std::vector<std::string> TokensOfMethods();
 
 // "a, b, c or d", with the conjunction given.
 std::string JoinedList(const std::vector<std::string>& words, std::string_view conjunction);

@@ -76,7 +76,7 @@ std::string UnknownLongOption(std::string_view written) {
 // What getopt could not read: element is the argument it stopped in.
 std::string GetoptMistake(int code, std::string_view element) {
   if (code == ':') return "option " + Quoted(NameOf(optopt)) + " needs a value";
-  if (!element.starts_with("--")) return "unrecognized option " + Quoted("-" + std::string(1, static_cast<char>(optopt)));
+  if (!element.starts_with("--")) return "unrecognized option " + Quoted(NameOf(optopt));
   // An option as the user wrote it, without any "=value".
   if (optopt == 0) return UnknownLongOption(element.substr(0, element.find('=')));
   return "option " + Quoted(NameOf(optopt)) + " does not take a value";
@@ -92,7 +92,7 @@ std::optional<TableFill> FillNamed(std::string_view name) {
 // Every name the method table gives, the Hungarian without accents.
 std::string MethodExpected(std::string_view given) {
   std::vector<std::string> tokens, hungarian;
-  for (const MethodNames& names : EveryMethodsNames()) {
+  for (const MethodNames& names : NamesOfMethods()) {
     tokens.push_back(names.Token);
     hungarian.push_back(names.HungarianAscii);
   }
@@ -112,7 +112,7 @@ std::string ReadValue(OptionId id, std::string_view value, GivenOptions& given) 
     case OptionId::Size: given.Size = value; break;
     case OptionId::Fill: {
       const auto fill = FillNamed(value);
-      if (!fill) return "--fill takes " + JoinedList(FillTokens(), "or") + ", not " + Quoted(value);
+      if (!fill) return "--fill takes " + JoinedList(TokensOfFills(), "or") + ", not " + Quoted(value);
       given.Table.Fill = *fill;
       break;
     }

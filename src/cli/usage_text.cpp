@@ -50,7 +50,7 @@ std::vector<std::string> HelpLines(const OptionEntry& option, bool utf8, size_t 
   std::string text(option.Help);
   constexpr std::string_view fills = "@fills@";
   if (const size_t at = text.find(fills); at != std::string::npos)
-    text.replace(at, fills.size(), JoinedList(FillTokens(), "or"));
+    text.replace(at, fills.size(), JoinedList(TokensOfFills(), "or"));
   std::vector<std::string> lines;
   for (std::string& line : WrappedAtBlanks(text, width)) {
     if (line != "@methods@") {
