@@ -58,5 +58,7 @@ void PlainInsertion(PlainArray& a, int n) {
 
 }  // namespace
 
-const std::array<void (*)(PlainArray&, int), MethodCount> PlainSorts = {
-    PlainSimpleExchange, PlainMinimumSelection, PlainBubble, PlainImprovedBubble, PlainInsertion};
+const std::map<MethodId, void (*)(PlainArray&, int)> PlainSorts = {
+    {MethodId::SimpleExchange, PlainSimpleExchange}, {MethodId::MinimumSelection, PlainMinimumSelection},
+    {MethodId::Bubble, PlainBubble},                 {MethodId::ImprovedBubble, PlainImprovedBubble},
+    {MethodId::Insertion, PlainInsertion}};

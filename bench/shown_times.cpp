@@ -165,16 +165,16 @@ constexpr int NeverSeenArrays = 15;
 // Microseconds of one plain-loop sort of each of NeverSeenArrays arrays
 // filled as the random fill fills, each sorted once: the processor meets
 // every one for the first time. The median of them.
-double NeverSeenMicroseconds(int method, int n, RandomGenerator& random) {
+double NeverSeenMicroseconds(MethodId method, int n, RandomGenerator& random) {
   std::vector<double> times;
   PlainArray a{};
   for (int k = 0; k < NeverSeenArrays; ++k) {
     for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(random.Below(n));
     const auto start = std::chrono::steady_clock::now();
-    PlainSorts[method - 1](a, n);
+    PlainSorts.at(method)(a, n);
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     if (!std::is_sorted(a.begin() + 1, a.begin() + n + 1)) {
-      std::fprintf(stderr, "bench: plain loop %d does not sort\n", method);
+      std::fprintf(stderr, "bench: the plain loop of %s does not sort\n", MethodOf(method).Token.data());
       std::exit(1);
     }
   }
@@ -195,7 +195,7 @@ void MeasureFirstRuns(const std::string& binary, int run, FirstRunSeries& series
   }
   TableRun table = RunTable(binary, "random", sizes);
   RandomGenerator random{static_cast<uint32_t>(20261213 + run)};
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (const auto& [method, plain] : PlainSorts) {
     const std::string token(MethodOf(method).Token);
     double before = 0, neverSeenBefore = 0;
     for (int n : FirstRunSizes) {
@@ -226,7 +226,7 @@ void PrintFirstRunTable(const FirstRunSeries& series, const char* machine) {
   std::printf("| %-17s | %4s | %-24s | %-24s | %-18s |\n", "method", "size", "sortbench µs", "never seen µs",
               "sortbench / never");
   std::printf("|-------------------|------|--------------------------|--------------------------|--------------------|\n");
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (const auto& [method, plain] : PlainSorts) {
     const std::string token(MethodOf(method).Token);
     for (int n : FirstRunSizes) {
       Series ratio;
@@ -240,7 +240,7 @@ void PrintFirstRunTable(const FirstRunSeries& series, const char* machine) {
   std::printf("\nTime per doubling (the comparisons grow 4.0x, minimum selection's exchanges 2.0x):\n\n");
   std::printf("| %-17s | %7s | %-18s | %-18s |\n", "method", "sizes", "sortbench --table", "never seen");
   std::printf("|-------------------|---------|--------------------|--------------------|\n");
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (const auto& [method, plain] : PlainSorts) {
     const std::string token(MethodOf(method).Token);
     for (const auto& [n, growth] : series.ProgramGrowth.at(token))
       std::printf("| %-17s | %3d-%-3d | %-18s | %-18s |\n", token.c_str(), n / 2, n, Shown(growth).c_str(),

@@ -15,14 +15,14 @@ std::string HungarianWord(std::string_view menuText) {
 
 }  // namespace
 
-MethodNames NamesOf(int method) {
+MethodNames NamesOf(MethodId method) {
   const MethodEntry& entry = MethodOf(method);
   const std::string word = HungarianWord(entry.MenuText.View());
   return {std::string(entry.Token), ShownText(word, true), ShownText(word, false)};
 }
 
-std::optional<int> MethodNamed(std::string_view name) {
-  for (int method = 1; method <= MethodCount; ++method) {
+std::optional<MethodId> MethodNamed(std::string_view name) {
+  for (MethodId method : AllMethods) {
     const MethodNames names = NamesOf(method);
     if (name == names.Token || name == names.Hungarian || name == names.HungarianAscii) return method;
   }
@@ -31,7 +31,7 @@ std::optional<int> MethodNamed(std::string_view name) {
 
 std::vector<std::string> MethodNameLines(bool utf8) {
   std::vector<TextRow> rows;
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (MethodId method : AllMethods) {
     const MethodNames names = NamesOf(method);
     TextRow row = {names.Token, names.HungarianAscii};
     // The accented name in code page 437, which AlignedColumns shows.

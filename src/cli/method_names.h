@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/method_table.h"
+
 // The names the command line takes for a method, all from its row of the
 // method table: the ASCII token ("improved-bubble") and the Hungarian name
 // of the menus in lower case, blanks as hyphens, with its accents
@@ -14,10 +16,10 @@ struct MethodNames {
   std::string Hungarian;       // in UTF-8
   std::string HungarianAscii;  // the same in ASCII stand-ins
 };
-MethodNames NamesOf(int method);
+MethodNames NamesOf(MethodId method);
 
-// The method 1..MethodCount one of its names names, exactly as written.
-std::optional<int> MethodNamed(std::string_view name);
+// The method one of its names names, exactly as written.
+std::optional<MethodId> MethodNamed(std::string_view name);
 
 // The names of every method, for --help: a line a method, the token, the
 // Hungarian name without accents and, where the locale speaks UTF-8, with

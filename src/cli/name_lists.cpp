@@ -11,7 +11,7 @@ std::vector<std::string> TokensOfFills() {
 
 std::vector<MethodNames> NamesOfMethods() {
   std::vector<MethodNames> names;
-  for (int method = 1; method <= MethodCount; ++method) names.push_back(NamesOf(method));
+  for (MethodId method : AllMethods) names.push_back(NamesOf(method));
   return names;
 }
 

@@ -48,8 +48,8 @@ constexpr int GuideSteps = 24;   // the n² curve drawn as so many straight piec
 // dash pattern of its own (its row's chart style), and a marker at each
 // point, smaller than the one before and outlined in white, so that
 // coinciding points show as rings.
-int LineWidth(int method) { return 2 + MethodCount - method; }
-double MarkerRadius(int method) { return 2.5 + MethodCount - method; }
+int LineWidth(MethodId method) { return 2 + MethodCount - NumberOf(method); }
+double MarkerRadius(MethodId method) { return 2.5 + MethodCount - NumberOf(method); }
 
 std::string_view MarkerName(ChartMarker marker) {
   switch (marker) {
@@ -83,7 +83,7 @@ std::string Fixed(double value) {
 }
 
 // The stroke of a method's line: its colour, width and dashes.
-std::string StrokeOf(int method) {
+std::string StrokeOf(MethodId method) {
   const ChartStyle& style = MethodOf(method).Chart;
   std::string stroke = "stroke=\"" + std::string(style.Colour) + "\" stroke-width=\"" +
                        std::to_string(LineWidth(method)) + '"';
@@ -92,7 +92,7 @@ std::string StrokeOf(int method) {
 }
 
 // A method's marker centred on x, y, as a path.
-std::string MarkerPath(int method, double x, double y) {
+std::string MarkerPath(MethodId method, double x, double y) {
   const double r = MarkerRadius(method);
   const auto at = [&](double dx, double dy) { return Fixed(x + dx) + "," + Fixed(y + dy); };
   switch (MethodOf(method).Chart.Marker) {
@@ -110,8 +110,8 @@ std::string MarkerPath(int method, double x, double y) {
   return "";
 }
 
-void WriteMarkers(std::ostream& out, int method, const std::vector<std::pair<double, double>>& points) {
-  out << "<g class=\"markers method-" << method << ' ' << MarkerName(MethodOf(method).Chart.Marker) << "\" fill=\""
+void WriteMarkers(std::ostream& out, MethodId method, const std::vector<std::pair<double, double>>& points) {
+  out << "<g class=\"markers method-" << NumberOf(method) << ' ' << MarkerName(MethodOf(method).Chart.Marker) << "\" fill=\""
       << MethodOf(method).Chart.Colour << "\" stroke=\"white\" stroke-width=\"1\">";
   for (const auto& [x, y] : points) out << "<path d=\"" << MarkerPath(method, x, y) << "\"/>";
   out << "</g>\n";
@@ -142,7 +142,7 @@ struct Point {
 using Measure = std::function<double(const TableRow&)>;
 
 // The points of one fill and method, by size.
-std::vector<Point> PointsOf(const std::vector<TableRow>& rows, TableFill fill, int method, const Measure& measure) {
+std::vector<Point> PointsOf(const std::vector<TableRow>& rows, TableFill fill, MethodId method, const Measure& measure) {
   std::vector<Point> points;
   for (const TableRow& row : rows)
     if (row.Fill == fill && row.Method == method) points.push_back({row.Size, measure(row)});
@@ -157,7 +157,7 @@ void WriteText(std::ostream& out, double x, double y, std::string_view anchor, c
 }
 
 // The names of methods as a sentence: "A, B és C".
-std::string NamesInASentence(const std::vector<int>& methods) {
+std::string NamesInASentence(const std::vector<MethodId>& methods) {
   std::string text;
   for (size_t m = 0; m < methods.size(); ++m) {
     if (m > 0) text += m + 1 == methods.size() ? std::string(And.View()) : std::string(", ");
@@ -213,11 +213,11 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
   WriteText(out, 0, 0, "middle", Utf8(yTitle),
             " transform=\"translate(-62," + Fixed(-PlotHeight / 2.0) + ") rotate(-90)\"");
   std::vector<std::string> drawn;  // each method's points as drawn
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (MethodId method : AllMethods) {
     std::vector<std::pair<double, double>> points;
     for (const Point& p : PointsOf(rows, fill, method, measure)) points.emplace_back(p.Size * across, -p.Value * up);
     drawn.push_back(PointsText(points));
-    out << "<polyline class=\"method-" << method << "\" points=\"" << drawn.back() << "\" fill=\"none\" "
+    out << "<polyline class=\"method-" << NumberOf(method) << "\" points=\"" << drawn.back() << "\" fill=\"none\" "
         << StrokeOf(method) << "><title>" << Utf8(MethodName(method)) << "</title></polyline>\n";
     WriteMarkers(out, method, points);
   }
@@ -237,14 +237,14 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
   out << "</g>\n";
   // Lines drawn on the same points, named under the chart: "A és B; C és D".
   std::string note;
-  std::vector<bool> named(MethodCount + 1, false);
-  for (int method = 1; method <= MethodCount; ++method) {
-    if (named[method] || drawn[method - 1].empty()) continue;
-    std::vector<int> group = {method};
-    for (int other = method + 1; other <= MethodCount; ++other)
-      if (drawn[other - 1] == drawn[method - 1]) group.push_back(other);
+  std::vector<bool> named(MethodCount, false);
+  for (MethodId method : AllMethods) {
+    if (named[IndexOf(method)] || drawn[IndexOf(method)].empty()) continue;
+    std::vector<MethodId> group = {method};
+    for (MethodId other : AllMethods)
+      if (other > method && drawn[IndexOf(other)] == drawn[IndexOf(method)]) group.push_back(other);
     if (group.size() < 2) continue;
-    for (int member : group) named[member] = true;
+    for (MethodId member : group) named[IndexOf(member)] = true;
     note += (note.empty() ? std::string(Coinciding.View()) : std::string("; ")) + NamesInASentence(group);
   }
   int line = 0;
@@ -258,8 +258,8 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
 // its letters need; under them the n² guide.
 void WriteLegend(std::ostream& out) {
   int left = 10;
-  for (int method = 1; method <= MethodCount; ++method) {
-    out << "<polyline class=\"legend method-" << method << "\" points=\"" << left << ",50 " << left + 32
+  for (MethodId method : AllMethods) {
+    out << "<polyline class=\"legend method-" << NumberOf(method) << "\" points=\"" << left << ",50 " << left + 32
         << ",50\" fill=\"none\" " << StrokeOf(method) << "/>\n";
     WriteMarkers(out, method, {{left + 16.0, 50.0}});
     WriteText(out, left + 38, 54, "start", Utf8(MethodName(method)));

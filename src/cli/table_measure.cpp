@@ -16,8 +16,7 @@ std::vector<TableRow> MeasureTable(const std::vector<int>& sizes, std::optional<
       const auto fill = static_cast<TableFill>(f);
       if (only && *only != fill) continue;
       const auto measures = MeasureAllMethods(TableArray(fill, size, seed), size, clock);
-      for (int method = 1; method <= MethodCount; ++method)
-        rows.push_back({fill, method, measures[method - 1], size});
+      for (MethodId method : AllMethods) rows.push_back({fill, method, measures[IndexOf(method)], size});
     }
   }
   return rows;

@@ -12,7 +12,7 @@
 // What one method did with one fill's array.
 struct TableRow {
   TableFill Fill;
-  int Method = 1;  // 1..MethodCount, in the sorting menu's order
+  MethodId Method = MethodId::SimpleExchange;
   MethodFigures Measure;
   int Size = 0;  // of the array
 };

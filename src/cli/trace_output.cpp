@@ -125,7 +125,7 @@ std::vector<std::string> StartLines(const StepRecord& record, std::optional<uint
   return lines;
 }
 
-std::vector<std::string> NumberedText(int method) {
+std::vector<std::string> NumberedText(MethodId method) {
   const AlgorithmText& text = AlgorithmTextOf(method);
   std::vector<std::string> lines;
   for (int line = 1; line <= text.LineCount; ++line)

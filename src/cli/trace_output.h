@@ -32,7 +32,7 @@ std::string TraceSides(const StepRecord& record);
 // a seed shuffled it the seed too, and the method's text with its lines
 // numbered as the "lines" column counts them.
 std::vector<std::string> StartLines(const StepRecord& record, std::optional<uint32_t> seed);
-std::vector<std::string> NumberedText(int method);
+std::vector<std::string> NumberedText(MethodId method);
 
 // The method's name as the method table has it, StartLines and NumberedText, then the rows aligned;
 // as UTF-8 or in ASCII stand-ins, as the table is.

@@ -12,14 +12,14 @@ constinit const HelpText FillMenuHelp = Help({
 });
 
 constinit const HelpText SortMenuHelp = Help({
-    "A rendezések menüje: öt módszer rendezi a",
-    "tömb egy másolatát. Az oldal a rendezett",
-    "listát, az összehasonlítások és a cserék",
-    "számát és a pontos időt mutatja.",
+    "A rendezések menüje: a választott módszer",
+    "rendezi a tömb egy másolatát. Az oldal a",
+    "rendezett listát, az összehasonlítások és",
+    "a cserék számát és a pontos időt mutatja.",
 });
 
 constinit const HelpText CompareHelp = Help({
-    "Mind az öt módszer ugyanazon a tömbön:",
+    "Minden módszer ugyanazon a tömbön:",
     "az összehasonlítások és a cserék száma, a",
     "pontos idő, és sávokon az összehasonlítások",
     "és a cserék együttes száma. Az Eltelt idő",
@@ -33,8 +33,8 @@ constinit const HelpText StepMenuHelp = Help({
     "a tankönyvi algoritmus, a változói és a",
     "tömb első 25 eleme oszlopokként. A: saját",
     "elemek; K: az 1..K keverve; Szóköz: lépés;",
-    "Backspace: vissza; Enter: futás; V: az öt",
-    "módszer versenye; P és betű: kettő együtt;",
+    "Backspace: vissza; Enter: futás; V: a",
+    "módszerek versenye; P és betű: kettő együtt;",
     "F1: a billentyűk; Esc: vissza a menübe.",
 });
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/help_text.h"
+#include "model/method_table.h"
 #include "model/workbench.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
@@ -43,7 +45,8 @@ struct MenuItem {
   const HelpText* Help = nullptr;  // shown under the number
 };
 
-constexpr int MenuCapacity = 6;
+// The main menu's six items, or every method and "Vége".
+constexpr int MenuCapacity = std::max(6, MethodCount + 1);
 
 // Items 1..ItemCount are in use; the slots after them are never read.
 struct MenuRecord {

@@ -17,18 +17,35 @@
 
 namespace {
 
-// One item per row of a table (the methods or the fills), in its order,
-// each bound to the page for its row, and "Vége" last.
+template <class Entry>
+constexpr bool EveryRow(const Entry&) {
+  return true;
+}
+
+constexpr bool HasSortPage(const MethodEntry& row) { return row.SortPage.has_value(); }
+
+// One item per row of a table (the methods or the fills) that the menu
+// takes, in the table's order, each bound to the page for its row by the
+// row's number, and "Vége" last. Too many rows for a menu record does not
+// compile.
 template <class Entry, size_t Count>
-constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows,
-                               MenuAction::PageFor pageFor, MenuNote note = nullptr) {
-  static_assert(Count + 1 <= MenuCapacity, "a menu of every row and Vége must fit a menu record");
-  MenuRecord menu{title, Count + 1, {}, 10, 5, note};
-  for (size_t r = 0; r < Count; ++r)
-    menu.Items[r] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
-                     rows[r].HelpNumber, rows[r].Help};
-  menu.Items[Count] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows, MenuAction::PageFor pageFor,
+                               MenuNote note = nullptr, bool (*takes)(const Entry&) = EveryRow<Entry>) {
+  MenuRecord menu{title, 0, {}, 10, 5, note};
+  for (size_t r = 0; r < Count; ++r) {
+    if (!takes(rows[r])) continue;
+    if (menu.ItemCount + 1 >= MenuCapacity) throw "a menu of its rows and Vége must fit a menu record";
+    menu.Items[menu.ItemCount++] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
+                                    rows[r].HelpNumber, rows[r].Help};
+  }
+  menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
   return menu;
+}
+
+// A method's page as a table menu's action, which names its row by number.
+template <void (*Page)(Console&, Workbench&, MethodId)>
+void ForMethodNumbered(Console& console, Workbench& bench, int number) {
+  Page(console, bench, MethodNumbered(number));
 }
 
 }  // namespace
@@ -51,11 +68,11 @@ constinit const MenuRecord MainMenu{
     ArrayNote,
 };
 
-constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, SortEntry);
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<SortEntry>, nullptr, HasSortPage);
 
-// The same methods, each shown at work step by step, with the elements
+// Every method, each shown at work step by step, with the elements
 // they will be shown on under the box.
-constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, StepEntry, LessonNote);
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<StepEntry>, LessonNote);
 
 constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, FillPage);
 

@@ -13,7 +13,7 @@ namespace {
 
 // What the counted run shows: the counts, and whether the values came out
 // ascending.
-MethodFigures CountedFigures(int method, const ElementArray& pattern, int n) {
+MethodFigures CountedFigures(MethodId method, const ElementArray& pattern, int n) {
   MethodFigures figures;
   ElementArray counted = pattern;
   figures.Counts = CountedSort(method, counted, n);
@@ -91,7 +91,7 @@ double ReadingNanoseconds(MonotonicClock& clock) {
 
 }  // namespace
 
-MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock) {
+MethodFigures MeasureMethod(MethodId method, const ElementArray& pattern, int n, MonotonicClock& clock) {
   MethodFigures figures = CountedFigures(method, pattern, n);
   SortScratch scratch;
   const PreciseTime time = FirstRunTimes(clock, {FirstSortsOf(method, pattern, n, scratch)})[0];
@@ -101,13 +101,13 @@ MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, Mono
   return figures;
 }
 
-std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
-  std::array<MethodFigures, MethodCount> all;
+MethodMeasures MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock) {
+  MethodMeasures all;
   std::array<SortScratch, MethodCount> scratch;
   std::vector<TimedWork> work;
-  for (int method = 1; method <= MethodCount; ++method) {
-    all[method - 1] = CountedFigures(method, pattern, n);
-    work.push_back(FirstSortsOf(method, pattern, n, scratch[method - 1]));
+  for (MethodId method : AllMethods) {
+    all[IndexOf(method)] = CountedFigures(method, pattern, n);
+    work.push_back(FirstSortsOf(method, pattern, n, scratch[IndexOf(method)]));
   }
   const std::vector<PreciseTime> times = FirstRunTimes(clock, work);
   for (int m = 0; m < MethodCount; ++m) {
@@ -120,7 +120,7 @@ std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pat
 
 // The sort stays inlined in its lambda rather than calling PlainSort:
 // compiled inside that function, minimum selection's loop ran twice as slow.
-TimedWork FirstSortsOf(int method, const ElementArray& pattern, int n, SortScratch& scratch) {
+TimedWork FirstSortsOf(MethodId method, const ElementArray& pattern, int n, SortScratch& scratch) {
   scratch.Sorting = pattern;
   return {[&scratch, n] { Shuffle(scratch.Sorting, n, scratch.Random); },
           [&scratch, &pattern] { scratch.Sorting = pattern; },

@@ -22,10 +22,11 @@ struct MethodFigures {
   bool Sorted = false;       // the counted run left the pattern's values ascending
 };
 
-MethodFigures MeasureMethod(int method, const ElementArray& pattern, int n, MonotonicClock& clock);
+MethodFigures MeasureMethod(MethodId method, const ElementArray& pattern, int n, MonotonicClock& clock);
 
-// Methods 1..MethodCount in the sorting menu's order, each on the same pattern.
-std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock);
+// Every method, in the table's order, each on the same pattern.
+using MethodMeasures = std::array<MethodFigures, MethodCount>;
+MethodMeasures MeasureAllMethods(const ElementArray& pattern, int n, MonotonicClock& clock);
 
 // The sampling rule. The class is to see how long a method takes on an
 // array it meets for the first time. A processor that sorts the same few
@@ -39,7 +40,7 @@ std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pat
 // at least, untimed sorts included, so that a short sort is not judged by
 // one busy stretch of a few milliseconds. While the samples stray more than
 // QuietSpreadPercent, more are taken, up to SamplingBudgetNanoseconds for a
-// method: a busy machine gets a longer look, and five methods still take
+// method: a busy machine gets a longer look, and the methods still take
 // about a quarter of a second.
 constexpr int SampleCount = 11;
 constexpr int64_t MinimumSamplingNanoseconds = 10'000'000;
@@ -116,7 +117,7 @@ struct SortScratch {
 // The method's sort of positions 1..n of the pattern as FirstRunTimes
 // takes it, counting nothing, under a watch that compiles away; the other
 // arrays are the pattern's values shuffled. The scratch must outlive it.
-TimedWork FirstSortsOf(int method, const ElementArray& pattern, int n, SortScratch& scratch);
+TimedWork FirstSortsOf(MethodId method, const ElementArray& pattern, int n, SortScratch& scratch);
 
 // What one sort of each work's pattern takes, sampled by the rule above,
 // one sample of each work in turn; the clock's own reading cost is taken

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/algorithm_texts.h"
@@ -9,8 +10,13 @@
 #include "runtime/range_check.h"
 #include "runtime/short_text.h"
 
-// The five classic quadratic sorts, each written once in sort_methods.h.
-enum class SortKernel { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion };
+// A method, by its row of the method table; its sort is written once in
+// sort_methods.h.
+enum class MethodId : uint8_t { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion };
+
+// What a comparison of the method decides, which prediction asks the class:
+// whether the compared pair changes places, or whether a new minimum is found.
+enum class Question : uint8_t { Exchange, NewMinimum };
 
 extern const HelpText SimpleExchangeHelp;
 extern const HelpText MinimumSelectionHelp;
@@ -28,49 +34,78 @@ struct ChartStyle {
   ChartMarker Marker;
 };
 
+// The title a method's sort page shows alone while the clock is read, and
+// its column. Only the sorting menu's methods have a sort page.
+struct SortPageTitle {
+  ShortText Text;
+  uint8_t Column;
+};
+
 // Everything the program says about one method, in one row: the sorting
 // and the step menu, the sort page, the comparison page, the step view
 // and the command-line table all read it here.
 struct MethodEntry {
+  MethodId Id;
   ShortText MenuText;  // also the heading of its pages and its name in the table
   uint8_t HotPos;      // 1-based position of the hot letter in MenuText
   uint16_t HelpNumber;
   const HelpText* Help;
-  ShortText SortTitle;  // alone on the sort page while the clock is read
+  std::optional<SortPageTitle> SortPage;  // none: not in the sorting menu
   std::string_view Token;  // ASCII, for the command line and CSV
-  SortKernel Kernel;
   const AlgorithmText* Algorithm;  // as the step view shows it
-  uint8_t SortTitleColumn;         // of SortTitle on the sort page
+  Question Asks;
   ChartStyle Chart;
 };
 
-constexpr int MethodCount = 5;
+// In the order every list of the methods keeps: the sorting menu's
+// methods first.
+inline constexpr std::array Methods = {
+    MethodEntry{MethodId::SimpleExchange, Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp,
+                SortPageTitle{Cp437Text("Egyszerű cserés rendezés"), 28}, "simple-exchange", &SimpleExchangeText,
+                Question::Exchange, {"#1f77b4", "none", ChartMarker::Circle}},
+    MethodEntry{MethodId::MinimumSelection, Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp,
+                SortPageTitle{Cp437Text("Minimumkiválasztásos rendezés"), 26}, "minimum-selection",
+                &MinimumSelectionText, Question::NewMinimum, {"#d62728", "10 4", ChartMarker::Square}},
+    MethodEntry{MethodId::Bubble, Cp437Text("Buborék"), 1, 6, &BubbleHelp, SortPageTitle{Cp437Text("Buborék"), 36},
+                "bubble", &BubbleText, Question::Exchange, {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
+    MethodEntry{MethodId::ImprovedBubble, Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp,
+                SortPageTitle{Cp437Text("Javított buborék"), 32}, "improved-bubble", &ImprovedBubbleText,
+                Question::Exchange, {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
+    MethodEntry{MethodId::Insertion, Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp,
+                SortPageTitle{Cp437Text("Beillesztéses"), 36}, "insertion", &InsertionText, Question::Exchange,
+                {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
+};
 
-// Methods 1..MethodCount, in the sorting menu's order.
-inline constexpr std::array<MethodEntry, MethodCount> Methods = {{
-    {Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp, Cp437Text("Egyszerű cserés rendezés"),
-     "simple-exchange", SortKernel::SimpleExchange, &SimpleExchangeText, 28, {"#1f77b4", "none", ChartMarker::Circle}},
-    {Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp, Cp437Text("Minimumkiválasztásos rendezés"),
-     "minimum-selection", SortKernel::MinimumSelection, &MinimumSelectionText, 26,
-     {"#d62728", "10 4", ChartMarker::Square}},
-    {Cp437Text("Buborék"), 1, 6, &BubbleHelp, Cp437Text("Buborék"), "bubble", SortKernel::Bubble, &BubbleText, 36,
-     {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
-    {Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp, Cp437Text("Javított buborék"), "improved-bubble",
-     SortKernel::ImprovedBubble, &ImprovedBubbleText, 32, {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
-    {Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp, Cp437Text("Beillesztéses"), "insertion",
-     SortKernel::Insertion, &InsertionText, 36, {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
-}};
+constexpr int MethodCount = static_cast<int>(Methods.size());
 
-// The row of method 1..MethodCount.
-inline const MethodEntry& MethodOf(int method) { return Methods[CheckRange(method, 1, MethodCount) - 1]; }
+// A row's place in the table is its id, so that an id finds its row
+// without a search; a row out of place stops the build.
+consteval bool EveryRowAtItsId() {
+  for (size_t r = 0; r < Methods.size(); ++r)
+    if (static_cast<size_t>(Methods[r].Id) != r) return false;
+  return true;
+}
+static_assert(EveryRowAtItsId(), "the method table's rows must stand in the order of MethodId");
 
-// The textbook text of method 1..MethodCount.
-inline const AlgorithmText& AlgorithmTextOf(int method) { return *MethodOf(method).Algorithm; }
+// Every method, in the table's order.
+inline constexpr std::array<MethodId, MethodCount> AllMethods = [] {
+  std::array<MethodId, MethodCount> all{};
+  for (size_t r = 0; r < Methods.size(); ++r) all[r] = Methods[r].Id;
+  return all;
+}();
 
-// The menu text of method 1..MethodCount.
-inline std::string_view MethodName(int method) { return MethodOf(method).MenuText.View(); }
+// The method's place in the table, 0 first, for arrays of figures kept a method each.
+constexpr size_t IndexOf(MethodId method) { return static_cast<size_t>(method); }
 
-// Every method but minimum selection exchanges only the pair it has just
-// compared; minimum selection compares to find a pass's minimum and
-// exchanges once, at the end of the pass.
-inline bool ExchangesComparedPairs(int method) { return MethodOf(method).Kernel != SortKernel::MinimumSelection; }
+inline const MethodEntry& MethodOf(MethodId method) { return Methods[IndexOf(method)]; }
+
+// The method numbered 1..MethodCount in the table's order, as menus and
+// charts number them.
+inline MethodId MethodNumbered(int number) { return AllMethods[CheckRange(number, 1, MethodCount) - 1]; }
+constexpr int NumberOf(MethodId method) { return static_cast<int>(IndexOf(method)) + 1; }
+
+// The textbook text of a method.
+inline const AlgorithmText& AlgorithmTextOf(MethodId method) { return *MethodOf(method).Algorithm; }
+
+// The menu text of a method.
+inline std::string_view MethodName(MethodId method) { return MethodOf(method).MenuText.View(); }

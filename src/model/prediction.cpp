@@ -1,11 +1,5 @@
 #include "model/prediction.h"
 
-#include "model/method_table.h"
-
-Question QuestionOf(int method) {
-  return ExchangesComparedPairs(method) ? Question::Exchange : Question::NewMinimum;
-}
-
 bool PredictionScore::Answer(size_t step, bool guess, bool truth) {
   const bool right = guess == truth;
   if (answered_[step]) return right;

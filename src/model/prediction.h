@@ -3,17 +3,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/method_table.h"
 #include "model/sort_steps.h"
 
 // Prediction in the step view: before a comparison's outcome is shown, the
-// class guesses it. The line the step highlights decides the question: an
-// exchange wherever the comparison decides one (simple exchange, both
-// bubbles, insertion's loop condition), a new minimum for minimum
-// selection's "Ha A[m]>A[j] akkor m:=j". Every step asks, since every
-// step is a comparison.
-enum class Question { Exchange, NewMinimum };
-
-Question QuestionOf(int method);
+// class guesses it, as the method's row of the method table asks. Every
+// step asks, since every step is a comparison.
 
 // The right answer to a step's question: whether A[First] > A[Second].
 inline bool AnswerOf(const SortStep& step) { return step.Greater; }

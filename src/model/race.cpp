@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-Race StartRace(std::span<const int> methods, const StepValues& values, int n) {
+Race StartRace(std::span<const MethodId> methods, const StepValues& values, int n) {
   Race race;
-  for (const int method : methods) race.Lanes.push_back({RecordSteps(method, values, n)});
+  for (const MethodId method : methods) race.Lanes.push_back({RecordSteps(method, values, n)});
   return race;
 }
 

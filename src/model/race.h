@@ -20,7 +20,7 @@ struct Race {
 };
 
 // Records each of the methods on the first n values.
-Race StartRace(std::span<const int> methods, const StepValues& values, int n);
+Race StartRace(std::span<const MethodId> methods, const StepValues& values, int n);
 
 // The race step of the lane's last comparison, at which it has finished.
 int FinishOf(const RaceLane& lane);

@@ -1,12 +1,12 @@
 #include "model/sort_methods.h"
 
-SortCounts CountedSort(int method, ElementArray& a, int n) {
+SortCounts CountedSort(MethodId method, ElementArray& a, int n) {
   CountingWatch watch;
   SortWith(method, a, n, watch);
   return watch.Counts;
 }
 
-void PlainSort(int method, ElementArray& a, int n) {
+void PlainSort(MethodId method, ElementArray& a, int n) {
   PlainWatch watch;
   SortWith(method, a, n, watch);
 }

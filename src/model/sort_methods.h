@@ -5,7 +5,7 @@
 #include "model/element_array.h"
 #include "model/method_table.h"
 
-// The five methods, each written once and run under a watch: the sort asks
+// The methods, each written once and run under a watch: the sort asks
 // its watch for every comparison of two positions and has it make every
 // exchange, so one copy of each algorithm serves counting, plain timing
 // and showing the steps. A watch has
@@ -182,24 +182,23 @@ void InsertionSort(ElementArray& a, int n, Watch& watch) {
   watch.Runs(Lines(6));
 }
 
-// Method 1..MethodCount, by its row of the method table. Checking n once
-// here tells the compiler every position the loops form lies in the array,
-// so it can drop the checks inside them.
+// Checking n once here tells the compiler every position the loops form
+// lies in the array, so it can drop the checks inside them.
 template <class Watch>
-void SortWith(int method, ElementArray& a, int n, Watch& watch) {
+void SortWith(MethodId method, ElementArray& a, int n, Watch& watch) {
   n = CheckRange(n, 0, MaxArraySize);
-  switch (MethodOf(method).Kernel) {
-    case SortKernel::SimpleExchange: SimpleExchangeSort(a, n, watch); break;
-    case SortKernel::MinimumSelection: MinimumSelectionSort(a, n, watch); break;
-    case SortKernel::Bubble: BubbleSort(a, n, watch); break;
-    case SortKernel::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
-    case SortKernel::Insertion: InsertionSort(a, n, watch); break;
+  switch (method) {
+    case MethodId::SimpleExchange: SimpleExchangeSort(a, n, watch); break;
+    case MethodId::MinimumSelection: MinimumSelectionSort(a, n, watch); break;
+    case MethodId::Bubble: BubbleSort(a, n, watch); break;
+    case MethodId::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
+    case MethodId::Insertion: InsertionSort(a, n, watch); break;
   }
 }
 
 // Sorts the array and returns what the method did.
-SortCounts CountedSort(int method, ElementArray& a, int n);
+SortCounts CountedSort(MethodId method, ElementArray& a, int n);
 
 // Sorts the array counting nothing, for the sort page's clock readings.
 // Compiled here, with the model's options, rather than in each caller.
-void PlainSort(int method, ElementArray& a, int n);
+void PlainSort(MethodId method, ElementArray& a, int n);

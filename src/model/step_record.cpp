@@ -18,7 +18,7 @@ struct StepKeeper {
 
 }  // namespace
 
-StepRecord RecordSteps(int method, const StepValues& values, int n) {
+StepRecord RecordSteps(MethodId method, const StepValues& values, int n) {
   StepRecord record{method, CheckRange(n, MinStepElements, MaxStepElements), values, {}};
   ElementArray a;
   std::copy_n(values.begin(), record.Size, a.All().begin());

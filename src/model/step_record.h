@@ -24,12 +24,12 @@ struct RecordedStep {
 };
 
 struct StepRecord {
-  int Method = 1;
+  MethodId Method = MethodId::SimpleExchange;
   int Size = 0;  // n, MinStepElements..MaxStepElements
   StepValues Start{};
   std::vector<RecordedStep> Steps;
 };
 
-// Runs method 1..MethodCount on the first n values, with the code the sort
+// Runs the method on the first n values, with the code the sort
 // page times, and keeps every step.
-StepRecord RecordSteps(int method, const StepValues& values, int n);
+StepRecord RecordSteps(MethodId method, const StepValues& values, int n);

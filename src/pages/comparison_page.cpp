@@ -1,6 +1,7 @@
 #include "pages/comparison_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
+#include "pages/screen_area.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/short_text.h"
 #include "runtime/wrapped_text.h"
@@ -37,9 +39,8 @@ constexpr int ResultColumn = 68;
 constexpr int BarColumn = 23;
 constexpr int BarWidth = 46;  // cells; the sum follows the bar
 
-constexpr int HeaderRow = 2;  // the header; the methods below it
-constexpr int BarsRow = 9;   // the label; the bars below it
-constexpr int SummaryRow = 16;
+// The page's window is the frame's inside; in its own coordinates.
+constexpr Area Inside{1, 1, FullFrameInside.Width(), FullFrameInside.Height()};
 
 constexpr uint8_t LeftHalfBlock = 221;
 
@@ -63,14 +64,15 @@ void PutRightAligned(Console& console, const std::string& text, int endColumn, i
   console.PutText(text);
 }
 
-void ShowTable(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
+// The header, and a row a method under it.
+void ShowTable(Console& console, const Area& area, const MethodMeasures& measures) {
   console.BrightText();
-  console.MoveCursor(1, HeaderRow);
+  console.MoveCursor(area.Left, area.Top);
   console.PutText(Header.View());
   console.DimText();
-  for (int method = 1; method <= MethodCount; ++method) {
-    const MethodFigures& measure = measures[method - 1];
-    const int row = HeaderRow + method;
+  for (MethodId method : AllMethods) {
+    const MethodFigures& measure = measures[IndexOf(method)];
+    const int row = area.Top + NumberOf(method);
     console.MoveCursor(NameColumn, row);
     console.PutText(MethodName(method));
     PutRightAligned(console, std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
@@ -83,27 +85,28 @@ void ShowTable(Console& console, const std::array<MethodFigures, MethodCount>& m
   }
 }
 
-void ShowBars(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
-  console.MoveCursor(1, BarsRow);
+// The label, and a bar a method under it.
+void ShowBars(Console& console, const Area& area, const MethodMeasures& measures) {
+  console.MoveCursor(area.Left, area.Top);
   console.PutText(BarsLabel.View());
   const std::array<int, MethodCount> bars = BarHalfCells(measures, BarWidth);
-  for (int method = 1; method <= MethodCount; ++method) {
-    const int row = BarsRow + method;
+  for (MethodId method : AllMethods) {
+    const int row = area.Top + NumberOf(method);
     console.MoveCursor(NameColumn, row);
     console.PutText(MethodName(method));
     console.MoveCursor(BarColumn, row);
-    const int halfCells = bars[method - 1];
+    const int halfCells = bars[IndexOf(method)];
     for (int cell = 0; cell < halfCells / 2; ++cell) console.PutChar(FullBlock);
     if (halfCells % 2 == 1) console.PutChar(LeftHalfBlock);
     console.PutChar(' ');
-    console.PutText(std::to_string(Steps(measures[method - 1])));
+    console.PutText(std::to_string(Steps(measures[IndexOf(method)])));
   }
 }
 
-void ShowSummary(Console& console, const std::array<MethodFigures, MethodCount>& measures) {
+void ShowSummary(Console& console, const Area& area, const std::vector<std::string>& verdict) {
   console.BrightText();
-  int row = SummaryRow;
-  for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
+  int row = area.Top;
+  for (const std::string& line : verdict) {
     console.MoveCursor(NameColumn, row++);
     console.PutText(line);
   }
@@ -111,7 +114,7 @@ void ShowSummary(Console& console, const std::array<MethodFigures, MethodCount>&
 }
 
 // "A", "A és B", "A, B és C".
-std::string NamesJoined(const std::vector<int>& methods) {
+std::string NamesJoined(const std::vector<MethodId>& methods) {
   std::string names;
   for (size_t m = 0; m < methods.size(); ++m) {
     if (m > 0) names += m + 1 == methods.size() ? std::string(AndBetweenNames.View()) : ", ";
@@ -125,17 +128,23 @@ std::string NamesJoined(const std::vector<int>& methods) {
 void CompareMethods(Console& console, Workbench& bench) {
   DrawFrame(console, 1, 1, 24, 79);
   WriteHeading(console, Heading(bench));
-  console.SetWindow(2, 2, 78, 23);
+  console.SetWindow(FullFrameInside.Left, FullFrameInside.Top, FullFrameInside.Right, FullFrameInside.Bottom);
 
-  const std::array<MethodFigures, MethodCount> measures =
-      MeasureAllMethods(bench.Pattern, bench.ArraySize, *bench.Monotonic);
-  ShowTable(console, measures);
-  ShowBars(console, measures);
-  ShowSummary(console, measures);
+  const MethodMeasures measures = MeasureAllMethods(bench.Pattern, bench.ArraySize, *bench.Monotonic);
+  const std::vector<std::string> verdict = VerdictLines(measures, VerdictWidth);
+  const int listRows = 1 + MethodCount;
+  const std::array heights = {listRows, listRows, static_cast<int>(verdict.size())};
+  if (const std::optional<std::vector<Area>> parts = StackedRows(Inside, heights, 1)) {
+    ShowTable(console, (*parts)[0], measures);
+    ShowBars(console, (*parts)[1], measures);
+    ShowSummary(console, (*parts)[2], verdict);
+  } else {
+    SayDoesNotFit(console, Inside);
+  }
   WaitWithSpinner(console);
 }
 
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width) {
+std::array<int, MethodCount> BarHalfCells(const MethodMeasures& measures, int width) {
   long longest = 0;
   for (const MethodFigures& measure : measures) longest = std::max(longest, Steps(measure));
   std::array<int, MethodCount> bars;
@@ -147,12 +156,12 @@ std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, Method
   return bars;
 }
 
-std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures) {
+std::vector<MethodId> FewestSteps(const MethodMeasures& measures) {
   long fewest = Steps(measures[0]);
   for (const MethodFigures& measure : measures) fewest = std::min(fewest, Steps(measure));
-  std::vector<int> methods;
-  for (int m = 0; m < MethodCount; ++m)
-    if (Steps(measures[m]) == fewest) methods.push_back(m + 1);
+  std::vector<MethodId> methods;
+  for (MethodId method : AllMethods)
+    if (Steps(measures[IndexOf(method)]) == fewest) methods.push_back(method);
   return methods;
 }
 
@@ -163,21 +172,22 @@ bool EquallyFast(const MethodFigures& a, const MethodFigures& b) {
   return slower - faster <= faster * noisePercent / 100;
 }
 
-std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures) {
-  int fastest = 0;
-  for (int m = 1; m < MethodCount; ++m)
-    if (measures[m].Microseconds < measures[fastest].Microseconds) fastest = m;
+std::vector<MethodId> Fastest(const MethodMeasures& measures) {
+  MethodId fastest = AllMethods[0];
+  const auto timeOf = [&measures](MethodId method) -> const MethodFigures& { return measures[IndexOf(method)]; };
+  for (MethodId method : AllMethods)
+    if (timeOf(method).Microseconds < timeOf(fastest).Microseconds) fastest = method;
   // Equal as the page shows them is equal too: the class reads the digits.
-  const std::string shown = MicrosecondsText(measures[fastest]);
-  std::vector<int> methods = {fastest + 1};
-  for (int m = 0; m < MethodCount; ++m)
-    if (m != fastest &&
-        (EquallyFast(measures[m], measures[fastest]) || MicrosecondsText(measures[m]) == shown))
-      methods.push_back(m + 1);
+  const std::string shown = MicrosecondsText(timeOf(fastest));
+  std::vector<MethodId> methods = {fastest};
+  for (MethodId method : AllMethods)
+    if (method != fastest &&
+        (EquallyFast(timeOf(method), timeOf(fastest)) || MicrosecondsText(timeOf(method)) == shown))
+      methods.push_back(method);
   return methods;
 }
 
-std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width) {
+std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width) {
   const std::string fewest = std::string(Fewest.View()) + NamesJoined(FewestSteps(measures)) + ",";
   const std::string fastest = std::string(FastestLabel.View()) + NamesJoined(Fastest(measures)) + ".";
   if (static_cast<int>(fewest.size() + 1 + fastest.size()) <= width) return {fewest + " " + fastest};

@@ -14,7 +14,7 @@
 // The comparison page's heading and the command-line table's title begin alike.
 constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
 
-// The main menu's "Egybevetés": all five methods on copies of the same
+// The main menu's "Egybevetés": every method on copies of the same
 // pattern, side by side, with their counts, precise times and a bar each
 // for the comparisons and exchanges; waits for a key. Leaves Working and
 // Pattern as they were.
@@ -22,11 +22,11 @@ void CompareMethods(Console& console, Workbench& bench);
 
 // Length of each method's bar in half cells: proportional to comparisons
 // plus exchanges, the longest filling width cells, none below one half.
-std::array<int, MethodCount> BarHalfCells(const std::array<MethodFigures, MethodCount>& measures, int width);
+std::array<int, MethodCount> BarHalfCells(const MethodMeasures& measures, int width);
 
-// Methods (1..MethodCount, in the menu's order) with the fewest
+// Methods, in the table's order, with the fewest
 // comparisons plus exchanges.
-std::vector<int> FewestSteps(const std::array<MethodFigures, MethodCount>& measures);
+std::vector<MethodId> FewestSteps(const MethodMeasures& measures);
 
 // A difference of medians within the larger of the two spreads plus
 // ClosePercent (of the faster median) is noise, not a result. One page's
@@ -40,12 +40,12 @@ bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
 // The method with the least median (the first in the menu's order of
 // equal ones), then every method equally fast with it or whose time reads
 // the same on the page, in the menu's order.
-std::vector<int> Fastest(const std::array<MethodFigures, MethodCount>& measures);
+std::vector<MethodId> Fastest(const MethodMeasures& measures);
 
 // "Legkevesebb lépés: A és B, leggyorsabb: C." in one line of at most
 // width cells, or else the fewest steps and the fastest on lines of their
 // own, each broken at spaces to fit.
-std::vector<std::string> VerdictLines(const std::array<MethodFigures, MethodCount>& measures, int width);
+std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width);
 
 // The verdict's width: from its column to one before the window's last,
 // so that nothing wraps.

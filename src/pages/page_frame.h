@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "pages/screen_area.h"
 #include "runtime/short_text.h"
 
 constexpr uint8_t FrameChar = 177;  // the medium shade of code page 437
@@ -17,6 +18,10 @@ constexpr ShortText AndBetweenNames = Cp437Text(" és ");
 // column wider and one row taller than the frame, blanks it and draws a
 // shaded frame of h rows by w columns in it.
 void DrawFrame(Console& console, uint8_t x, uint8_t y, uint8_t h, uint8_t w);
+
+// Inside the full-screen frame, DrawFrame(console, 1, 1, 24, 79), in
+// screen coordinates.
+constexpr Area FullFrameInside{2, 2, 78, 23};
 
 // Makes the whole screen the window and writes the heading, bright and
 // centred, over the top edge of the full-screen frame.

@@ -24,7 +24,7 @@ void PutAt(Console& console, int row, const std::string& text) {
 // A method's block: its text from row top, beside it its name, variables,
 // counts and whether it is done, and its elements under it.
 void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int stripRows) {
-  const int method = lane.Record.Method;
+  const MethodId method = lane.Record.Method;
   const AlgorithmText& text = AlgorithmTextOf(method);
   const RecordedStep* made = StepAt(lane, place);
   DrawAlgorithmText(console, method, made != nullptr ? made->Step.Lines : 0, top, text.LineCount);

@@ -1,37 +1,35 @@
 #include "pages/race_picture.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/method_table.h"
 #include "pages/bar_strip.h"
+#include "pages/page_frame.h"
+#include "pages/screen_area.h"
 #include "pages/step_picture.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 
 namespace {
 
-// The panels share the rows above the clock, four each at most: a name
-// row and three for the strip.
+// The panels share the rows above the clock and the keys, four each at
+// most: a name row and three for the strip, or at least one.
+constexpr int LeastPanelRows = 2;
 constexpr int MostPanelRows = 4;
-constexpr int FirstPanelRow = 2;
+constexpr int FooterRows = 2;
 constexpr int PlaceColumn = 3;
 constexpr int NameColumn = 7;
 constexpr int CountsColumn = 29;
-constexpr int ClockRow = 22;
 constexpr int LineWidth = 76;
 
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
 
-int PanelRows(const Race& race) {
-  return std::min(MostPanelRows, (ClockRow - FirstPanelRow) / static_cast<int>(race.Lanes.size()));
-}
-
-void DrawPanel(Console& console, const Race& race, int lane, int place) {
+void DrawPanel(Console& console, const Race& race, int lane, const Area& panel, int place) {
   const RaceLane& run = race.Lanes[lane];
-  const int rows = PanelRows(race);
-  const int top = FirstPanelRow + rows * lane;
+  const int top = panel.Top;
   BlankRow(console, top, PlaceColumn);
   if (FinishedAt(run, place)) console.PutText(std::to_string(RankOf(race, lane)) + ".");
   console.MoveCursor(NameColumn, top);
@@ -40,7 +38,7 @@ void DrawPanel(Console& console, const Race& race, int lane, int place) {
   console.MoveCursor(CountsColumn, top);
   console.PutText(std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
                   std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
-  DrawStrip(console, {top + 1, rows - 1, false, false}, LaneContent(run, place));
+  DrawStrip(console, {top + 1, panel.Height() - 1, false, false}, LaneContent(run, place));
 }
 
 // "Helyezések: 1. Beillesztéses; 2. Egyszerű cserés, ..." on as many rows
@@ -69,18 +67,19 @@ std::vector<std::string> RankingRows(const Race& race) {
   return rows;
 }
 
-void DrawFooter(Console& console, const Race& race, int place, int delayMilliseconds) {
+// The race step over the keys, and at the end the ranking in their stead.
+void DrawFooter(Console& console, const Area& footer, const Race& race, int place, int delayMilliseconds) {
   if (place == RaceEnd(race)) {
     const std::vector<std::string> rows = RankingRows(race);
-    for (int row = ClockRow; row <= StepKeysRow; ++row) {
+    for (int row = footer.Top; row <= footer.Bottom; ++row) {
       BlankRow(console, row, PlaceColumn);
-      if (row - ClockRow < static_cast<int>(rows.size())) console.PutText(rows[row - ClockRow]);
+      if (row - footer.Top < static_cast<int>(rows.size())) console.PutText(rows[row - footer.Top]);
     }
     return;
   }
-  BlankRow(console, ClockRow, PlaceColumn);
+  BlankRow(console, footer.Top, PlaceColumn);
   console.PutText(StepProgress(place, RaceEnd(race) - 1));
-  PutKeys(console, StepKeysRow, delayMilliseconds);
+  PutKeys(console, footer.Bottom, delayMilliseconds);
 }
 
 }  // namespace
@@ -107,11 +106,18 @@ StripContent LaneContent(const RaceLane& lane, int place) {
 
 void DrawRace(Console& console, const Race& race, int place, int delayMilliseconds) {
   console.SetWindow(1, 1, 80, 25);
-  for (int lane = 0; lane < static_cast<int>(race.Lanes.size()); ++lane) DrawPanel(console, race, lane, place);
-  DrawFooter(console, race, place, delayMilliseconds);
+  const AreaSplit inside = BottomRows(FullFrameInside, FooterRows);
+  const int lanes = static_cast<int>(race.Lanes.size());
+  const std::optional<std::vector<Area>> panels = EvenRows(inside.Above, lanes, LeastPanelRows, MostPanelRows);
+  if (!panels) {
+    SayDoesNotFit(console, inside.Above);
+    return;
+  }
+  for (int lane = 0; lane < lanes; ++lane) DrawPanel(console, race, lane, (*panels)[lane], place);
+  DrawFooter(console, inside.Below, race, place, delayMilliseconds);
 }
 
-void PutLaneName(Console& console, int method) {
+void PutLaneName(Console& console, MethodId method) {
   console.BrightText();
   console.PutText(MethodName(method));
   console.NormalText();

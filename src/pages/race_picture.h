@@ -6,8 +6,8 @@
 #include "pages/bar_strip.h"
 #include "runtime/short_text.h"
 
-// The race of the five methods at one place, inside the frame: a panel a
-// method, four rows each: its place once it has finished, its name and
+// The race of the methods at one place, inside the frame: a panel a
+// method, four rows each where they fit, two at least: its place once it has finished, its name and
 // counts, then its elements as bars over their values, the pairs of the
 // race step lit as in the step view and the part in order in shade. Under
 // the panels the race step and the keys with the delay; at the end, in
@@ -23,4 +23,4 @@ StripContent LaneContent(const RaceLane& lane, int place);
 // labels of its counts, and its method's name, bright.
 constexpr ShortText LaneComparisonsLabel = Cp437Text("Összehasonlítás: ");
 constexpr ShortText LaneExchangesLabel = Cp437Text("Csere: ");
-void PutLaneName(Console& console, int method);
+void PutLaneName(Console& console, MethodId method);

@@ -1,7 +1,6 @@
 #include "pages/race_view.h"
 
 #include <array>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -23,7 +22,7 @@ constexpr ShortText PairKeys = Cp437Text("Billentyűk a két módszer együttes 
 
 using RacePicture = void (*)(Console&, const Race&, int, int);
 
-// Moves through a race at the keys, drawn as all five or as a pair.
+// Moves through a race at the keys, drawn as all of them or as a pair.
 class RaceView : public SteppedView {
  public:
   RaceView(Console& console, Race race, int delay, std::string heading, std::string_view keysHeading,
@@ -53,15 +52,13 @@ class RaceView : public SteppedView {
 }  // namespace
 
 void ShowRace(Console& console, const LessonArray& lesson, int delay) {
-  std::array<int, MethodCount> all{};
-  std::iota(all.begin(), all.end(), 1);
-  RaceView(console, StartRace(all, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
+  RaceView(console, StartRace(AllMethods, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
            RaceKeys.View(), DrawRace)
       .Run();
 }
 
-void ShowPair(Console& console, const LessonArray& lesson, int first, int second, int delay) {
-  const std::array<int, 2> pair = {first, second};
+void ShowPair(Console& console, const LessonArray& lesson, MethodId first, MethodId second, int delay) {
+  const std::array<MethodId, 2> pair = {first, second};
   const std::string heading =
       std::string(MethodName(first)) + std::string(AndBetweenNames.View()) + std::string(MethodName(second));
   RaceView(console, StartRace(pair, lesson.Values, lesson.Size), delay, heading, PairKeys.View(), DrawPair).Run();

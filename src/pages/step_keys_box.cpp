@@ -28,8 +28,8 @@ constexpr std::array<ShortText, 5> StepOwn = {
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
     Cp437Text("T                      tippelés: a lépés előtt kérdez, I/N"),
-    Cp437Text("V                      verseny: mind az öt módszer együtt"),
-    Cp437Text("P, majd E, M, B, J, I  két módszer együtt, lépésenként"),
+    Cp437Text("V                      verseny: a módszerek együtt"),
+    Cp437Text("P, majd egy betű       két módszer együtt, lépésenként"),
 };
 
 // With prediction on, Esc leaves the prediction first.

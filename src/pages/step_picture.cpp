@@ -140,7 +140,7 @@ std::string StepText(const SortStep& step) {
   return comparison + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, true);
 }
 
-void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, int rows) {
+void DrawAlgorithmText(Console& console, MethodId method, uint16_t lines, int top, int rows) {
   const AlgorithmText& text = AlgorithmTextOf(method);
   for (int line = 1; line <= rows; ++line) {
     const int row = top + line - 1;

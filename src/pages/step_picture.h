@@ -23,7 +23,7 @@
 // What the view shows at one place of a StepRecord: 0 before the first
 // step, k after step k, and one past the last step for the end.
 struct StepScene {
-  int Method = 1;
+  MethodId Method = MethodId::SimpleExchange;
   int Size = 0;
   StepValues Values{};
   int Smallest = 0;  // the bars' scale, the same at every place
@@ -59,7 +59,7 @@ void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds);
 
 // The method's text from row top on, the given lines in reverse video;
 // rows past its last line up to top + rows - 1 are blanked.
-void DrawAlgorithmText(Console& console, int method, uint16_t lines, int top, int rows);
+void DrawAlgorithmText(Console& console, MethodId method, uint16_t lines, int top, int rows);
 
 // "Lépés: 3 / 15": where every stepped view stands, the steps made of all.
 std::string StepProgress(int made, int steps);

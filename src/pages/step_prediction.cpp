@@ -40,10 +40,10 @@ SortStep AskedStep(const SortStep& step) {
 // The answer with the values that decided it. Where the question was
 // not whether to exchange, an exchange that came with the step is named
 // after it, by its positions: its values are on the bars.
-std::string VerdictText(int method, const SortStep& step, bool right) {
+std::string VerdictText(MethodId method, const SortStep& step, bool right) {
   std::string text = std::string(AnswerOf(step) ? Yes.View() : No.View()) + ComparisonText(step) + "." +
                      std::string(right ? Right.View() : Wrong.View());
-  if (QuestionOf(method) == Question::Exchange || !step.Exchanged()) return text;
+  if (MethodOf(method).Asks == Question::Exchange || !step.Exchanged()) return text;
   return text + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, false) + ".";
 }
 
@@ -69,7 +69,7 @@ bool StepPrediction::AskBefore(Console& console, const StepRecord& record, int p
   StepScene scene = SceneAt(record, place - 1);
   scene.Step = &asked;
   scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, record.Size);
-  scene.Note = QuestionOf(record.Method) == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
+  scene.Note = MethodOf(record.Method).Asks == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
   scene.Score = ScoreText(score_);
   scene.Keys = AnswerKeys.View();
   DrawScene(console, scene, delayMilliseconds);

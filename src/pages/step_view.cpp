@@ -31,14 +31,14 @@ constexpr ShortText PairKeys = Cp437Text(": a másik módszer  Esc: mégse");
 constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
 
 // The method's hot letter in the step menu, as a capital.
-int HotLetterOf(int method) {
+int HotLetterOf(MethodId method) {
   const MethodEntry& row = MethodOf(method);
   return std::toupper(row.MenuText.At(row.HotPos));
 }
 
 // The method whose hot letter in the step menu the key is, or none.
-std::optional<int> MethodOfHotLetter(uint8_t key) {
-  for (int method = 1; method <= MethodCount; ++method)
+std::optional<MethodId> MethodOfHotLetter(uint8_t key) {
+  for (MethodId method : AllMethods)
     if (std::toupper(key) == HotLetterOf(method)) return method;
   return std::nullopt;
 }
@@ -102,7 +102,7 @@ class StepView : public SteppedView {
   // back, and any other key does so too and then acts as it would have.
   void StepWithAnother() {
     std::string letters;
-    for (int method = 1; method <= MethodCount; ++method) {
+    for (MethodId method : AllMethods) {
       if (method == record_.Method) continue;
       if (!letters.empty()) letters += ", ";
       letters += static_cast<char>(HotLetterOf(method));
@@ -112,7 +112,7 @@ class StepView : public SteppedView {
     scene.Keys = letters + std::string(PairKeys.View());
     DrawScene(console_, scene, delay_);
     const ViewKey key = ReadKey();
-    const std::optional<int> other = key.Code == KeyCode::Extended ? std::nullopt : MethodOfHotLetter(key.Code);
+    const std::optional<MethodId> other = key.Code == KeyCode::Extended ? std::nullopt : MethodOfHotLetter(key.Code);
     if (other && *other != record_.Method) {
       ShowPair(console_, Lesson(), record_.Method, *other, delay_);
       DrawAll();
@@ -160,7 +160,7 @@ class StepView : public SteppedView {
 
 }  // namespace
 
-void StepEntry(Console& console, Workbench& bench, int method) {
+void StepEntry(Console& console, Workbench& bench, MethodId method) {
   // The lesson's elements, which "A" and "K" change for every method.
   const LessonArray lesson = bench.LessonInUse();
   StepView(console, bench, RecordSteps(method, lesson.Values, lesson.Size)).Run();

@@ -26,19 +26,20 @@ constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace
 
-void SortEntry(Console& console, Workbench& bench, int method) {
+void SortEntry(Console& console, Workbench& bench, MethodId method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
   DrawFrame(console, 1, 1, 24, 79);
-  console.MoveCursor(MethodOf(method).SortTitleColumn, 12);
-  console.PutText(MethodOf(method).SortTitle.View());
+  const SortPageTitle& title = MethodOf(method).SortPage.value();
+  console.MoveCursor(title.Column, 12);
+  console.PutText(title.Text.View());
   console.NewLine();
   console.SetWindow(2, 2, 78, 23);
   SortAndReport(console, bench, method);
   WaitWithSpinner(console);
 }
 
-void SortAndReport(Console& console, Workbench& bench, int method) {
+void SortAndReport(Console& console, Workbench& bench, MethodId method) {
   MarkStart(bench);
   PlainSort(method, bench.Working, bench.ArraySize);
   MarkStop(bench);

@@ -7,17 +7,16 @@
 #include "model/method_measure.h"
 #include "model/workbench.h"
 
-// The sorting menu's page for method 1..MethodCount (simple exchange,
-// minimum selection, bubble, improved bubble and insertion): shows its
+// The sorting menu's page for a method: shows its
 // title, sorts the working array between two clock readings, lists the
 // result with the time it took, what the method did and its precise time,
 // and waits for a key.
-void SortEntry(Console& console, Workbench& bench, int method);
+void SortEntry(Console& console, Workbench& bench, MethodId method);
 
 // The whole of a sort page under its title: sorts the working array
 // between two clock readings, lists it with the time and the method's
 // figures, and puts the unsorted array back into Working.
-void SortAndReport(Console& console, Workbench& bench, int method);
+void SortAndReport(Console& console, Workbench& bench, MethodId method);
 
 // The clock readings around a sort, in hundredths of a second since midnight.
 void MarkStart(Workbench& bench);

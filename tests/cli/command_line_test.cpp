@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "cli/command_line.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ CommandLine FullSheet(CommandLine line, bool full = true) {
   return line;
 }
 
-CommandLine Trace(int method, std::vector<int> elements, int size = 0, std::optional<uint32_t> seed = {},
+CommandLine Trace(MethodId method, std::vector<int> elements, int size = 0, std::optional<uint32_t> seed = {},
                   TraceForm form = TraceForm::Text) {
   CommandLine line = Only(Command::Trace);
   line.Trace = {method, std::move(elements), size, seed, form};
@@ -140,32 +141,32 @@ TEST(CommandLine, ReadsEachGoodForm) {
       {{"--elements=-999 999", "--seed", "7"}, WorkbenchOn({-999, 999}, 7u)},
       {{"--elements", "1 2", "--elements", Ones(25)}, WorkbenchOn(std::vector<int>(25, 1))},
       // a trace: one method on a few elements
-      {{"--trace", "bubble", "--elements", "5 3 8 1 9 2"}, Trace(3, {5, 3, 8, 1, 9, 2})},
-      {{"--trace=simple-exchange", "--elements=  -999 999 "}, Trace(1, {-999, 999})},
-      {{"--tr", "insertion", "--elements", "1 2", "--csv"}, Trace(5, {1, 2}, 0, {}, TraceForm::Csv)},
+      {{"--trace", "bubble", "--elements", "5 3 8 1 9 2"}, Trace(MethodId::Bubble, {5, 3, 8, 1, 9, 2})},
+      {{"--trace=simple-exchange", "--elements=  -999 999 "}, Trace(MethodId::SimpleExchange, {-999, 999})},
+      {{"--tr", "insertion", "--elements", "1 2", "--csv"}, Trace(MethodId::Insertion, {1, 2}, 0, {}, TraceForm::Csv)},
       {{"--trace", "insertion", "--elements", "1 2", "--spreadsheet", "--spreadsheet"},
-       Trace(5, {1, 2}, 0, {}, TraceForm::Spreadsheet)},
-      {{"--trace", "minimum-selection", "--seed", "7", "--size", "2"}, Trace(2, {}, 2, 7u)},
+       Trace(MethodId::Insertion, {1, 2}, 0, {}, TraceForm::Spreadsheet)},
+      {{"--trace", "minimum-selection", "--seed", "7", "--size", "2"}, Trace(MethodId::MinimumSelection, {}, 2, 7u)},
       {{"--size", "25", "--worksheet", "--trace", "improved-bubble"},
-       Trace(4, {}, 25, {}, TraceForm::Worksheet)},
+       Trace(MethodId::ImprovedBubble, {}, 25, {}, TraceForm::Worksheet)},
       {{"--trace", "bubble", "--help"}, Only(Command::Help)},
       // the Hungarian names, with and without accents
-      {{"--trace", "buborek", "--elements", "1 2"}, Trace(3, {1, 2})},
-      {{"--trace", "buborék", "--elements", "1 2"}, Trace(3, {1, 2})},
-      {{"--trace", "javitott-buborek", "--elements", "1 2"}, Trace(4, {1, 2})},
-      {{"--trace=javított-buborék", "--elements", "1 2"}, Trace(4, {1, 2})},
-      {{"--trace", "beillesztéses", "--elements", "1 2"}, Trace(5, {1, 2})},
-      {{"--trace", "beilleszteses", "--elements", "1 2"}, Trace(5, {1, 2})},
-      {{"--trace", "minimumkivalasztasos", "--elements", "1 2"}, Trace(2, {1, 2})},
-      {{"--trace", "minimumkiválasztásos", "--elements", "1 2"}, Trace(2, {1, 2})},
-      {{"--trace", "egyszeru-cseres", "--elements", "1 2"}, Trace(1, {1, 2})},
-      {{"--trace", "egyszerű-cserés", "--elements", "1 2"}, Trace(1, {1, 2})},
+      {{"--trace", "buborek", "--elements", "1 2"}, Trace(MethodId::Bubble, {1, 2})},
+      {{"--trace", "buborék", "--elements", "1 2"}, Trace(MethodId::Bubble, {1, 2})},
+      {{"--trace", "javitott-buborek", "--elements", "1 2"}, Trace(MethodId::ImprovedBubble, {1, 2})},
+      {{"--trace=javított-buborék", "--elements", "1 2"}, Trace(MethodId::ImprovedBubble, {1, 2})},
+      {{"--trace", "beillesztéses", "--elements", "1 2"}, Trace(MethodId::Insertion, {1, 2})},
+      {{"--trace", "beilleszteses", "--elements", "1 2"}, Trace(MethodId::Insertion, {1, 2})},
+      {{"--trace", "minimumkivalasztasos", "--elements", "1 2"}, Trace(MethodId::MinimumSelection, {1, 2})},
+      {{"--trace", "minimumkiválasztásos", "--elements", "1 2"}, Trace(MethodId::MinimumSelection, {1, 2})},
+      {{"--trace", "egyszeru-cseres", "--elements", "1 2"}, Trace(MethodId::SimpleExchange, {1, 2})},
+      {{"--trace", "egyszerű-cserés", "--elements", "1 2"}, Trace(MethodId::SimpleExchange, {1, 2})},
       // the full worksheet, its value after a blank or after "="
-      {{"--trace", "bubble", "--size", "5", "--worksheet", "full"}, FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet))},
-      {{"--worksheet=full", "--trace", "bubble", "--size", "5"}, FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet))},
+      {{"--trace", "bubble", "--size", "5", "--worksheet", "full"}, FullSheet(Trace(MethodId::Bubble, {}, 5, {}, TraceForm::Worksheet))},
+      {{"--worksheet=full", "--trace", "bubble", "--size", "5"}, FullSheet(Trace(MethodId::Bubble, {}, 5, {}, TraceForm::Worksheet))},
       {{"--trace", "bubble", "--worksheet", "full", "--worksheet", "--size", "5"},
-       FullSheet(Trace(3, {}, 5, {}, TraceForm::Worksheet), false)},
-      {{"--trace", "bubble", "--elements", Ones(25)}, Trace(3, std::vector<int>(25, 1))},
+       FullSheet(Trace(MethodId::Bubble, {}, 5, {}, TraceForm::Worksheet), false)},
+      {{"--trace", "bubble", "--elements", Ones(25)}, Trace(MethodId::Bubble, std::vector<int>(25, 1))},
   };
   for (const GoodCase& c : cases) EXPECT_EQ(ParseArguments(c.Arguments), c.Expected) << Joined(c.Arguments);
 }
@@ -310,7 +311,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   EXPECT_EQ(help.Err, "");
   for (const char* option : {"--table", "--size", "--fill", "--seed", "--csv", "--help", "--version"})
     EXPECT_NE(help.Out.find(option), std::string::npos) << option << " is not explained";
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (MethodId method : AllMethods) {
     const MethodNames names = NamesOf(method);
     EXPECT_NE(help.Out.find("  " + names.Token + "  "), std::string::npos) << names.Token;
     EXPECT_NE(help.Out.find("  " + names.HungarianAscii), std::string::npos) << names.HungarianAscii;

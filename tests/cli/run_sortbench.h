@@ -9,10 +9,6 @@
 #include "support/fake_monotonic_clock.h"
 #include "support/scenario.h"
 
-// The methods' tokens on the command line, in the menus' order.
-inline constexpr const char* MethodTokens[] = {"simple-exchange", "minimum-selection", "bubble", "improved-bubble",
-                                              "insertion"};
-
 // What `sortbench ARGUMENTS` did with its output going to a string, or to
 // a stream that cannot be written, on a clock that makes every sample of
 // the table one repetition.

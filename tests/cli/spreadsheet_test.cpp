@@ -138,7 +138,7 @@ std::string Output(const std::vector<std::string>& arguments) {
   return run.Out;
 }
 
-TableRow Row(TableFill fill, int method, long comparisons, long exchanges, double microseconds, double spread) {
+TableRow Row(TableFill fill, MethodId method, long comparisons, long exchanges, double microseconds, double spread) {
   TableRow row{fill, method, {}, 1000};
   row.Measure.Counts = {comparisons, exchanges};
   row.Measure.Microseconds = microseconds;
@@ -147,8 +147,8 @@ TableRow Row(TableFill fill, int method, long comparisons, long exchanges, doubl
 }
 
 TEST(Spreadsheet, TheTableReadsBackWithEveryNumberOfTheCsvAndHungarianNames) {
-  const std::vector<TableRow> rows = {Row(TableFill::Random, 1, 499500, 182276, 2134.8124, 4.71),
-                                      Row(TableFill::NearlySorted, 5, 56240, 55241, 0.052, 0.25)};
+  const std::vector<TableRow> rows = {Row(TableFill::Random, MethodId::SimpleExchange, 499500, 182276, 2134.8124, 4.71),
+                                      Row(TableFill::NearlySorted, MethodId::Insertion, 56240, 55241, 0.052, 0.25)};
   std::ostringstream csv, sheet;
   WriteTableCsv(rows, 7, PlainCsv, csv);
   WriteTableCsv(rows, 7, SpreadsheetCsv, sheet);

@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "cli/table_chart.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(TableChart, DrawsTwoChartsAFillAndALineAMethodEvenWhereEveryTimeIsZero) {
   std::vector<TableRow> rows;
   for (int size : {100, 200})
     for (int fill = 0; fill < FillCount; ++fill)
-      for (int method = 1; method <= MethodCount; ++method) {
+      for (MethodId method : AllMethods) {
         TableRow row{static_cast<TableFill>(fill), method, {}, size};
         row.Measure.Counts = {size * (size - 1L) / 2, fill == 0 ? 0L : size};
         rows.push_back(row);

@@ -69,7 +69,7 @@ TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
       const std::vector<std::string>& fields = lines[row + 1];
       ASSERT_EQ(fields.size(), 8u) << "row " << row;
       EXPECT_EQ(fields[0], Fills[row / 5]);
-      EXPECT_EQ(fields[1], MethodTokens[row % 5]);
+      EXPECT_EQ(fields[1], MethodOf(AllMethods[row % MethodCount]).Token);
       EXPECT_EQ(fields[2], std::to_string(n));
       EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
       EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
@@ -146,7 +146,7 @@ TEST(TableArray, IsWhatTheFillPageMakesFromTheSeed) {
   }
 }
 
-TableRow Row(TableFill fill, int method, int size, long comparisons, long exchanges, double microseconds,
+TableRow Row(TableFill fill, MethodId method, int size, long comparisons, long exchanges, double microseconds,
              double spread = 0) {
   TableRow row{fill, method, {}, size};
   row.Measure.Counts = {comparisons, exchanges};
@@ -156,8 +156,8 @@ TableRow Row(TableFill fill, int method, int size, long comparisons, long exchan
 }
 
 std::vector<TableRow> TwoRows() {
-  return {Row(TableFill::Ascending, 1, 1000, 499500, 0, 1907.46, 12.34),
-          Row(TableFill::NearlySorted, 2, 1000, 4950, 99, 0.04, 0.96)};
+  return {Row(TableFill::Ascending, MethodId::SimpleExchange, 1000, 499500, 0, 1907.46, 12.34),
+          Row(TableFill::NearlySorted, MethodId::MinimumSelection, 1000, 4950, 99, 0.04, 0.96)};
 }
 
 std::string Text(bool utf8, const std::vector<TableRow>& rows = TwoRows()) {
@@ -206,7 +206,7 @@ TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
   for (size_t row = 0; row < 15; ++row) {
     SCOPED_TRACE(::testing::Message() << "row " << row);
     ASSERT_EQ(lines[row + 1].size(), 8u);
-    EXPECT_EQ(lines[row + 1][1], MethodTokens[row % 5]);
+    EXPECT_EQ(lines[row + 1][1], MethodOf(AllMethods[row % MethodCount]).Token);
     EXPECT_EQ(lines[row + 1][2], std::to_string(sizes[row / 5]));
   }
   // The same size and seed give the same array, wherever the size stands.
@@ -218,9 +218,9 @@ TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
 
 TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
   const std::vector<TableRow> rows = {
-      Row(TableFill::Random, 1, 100, 4950, 1768, 5.0, 2.0),   Row(TableFill::Random, 4, 100, 4748, 0, 2.0),
-      Row(TableFill::Random, 1, 200, 19900, 7172, 20.5, 1.0), Row(TableFill::Random, 4, 200, 19834, 10, 7.0),
-      Row(TableFill::Random, 1, 400, 79800, 28688, 82.0),     Row(TableFill::Random, 4, 400, 79800, 10, 0.9),
+      Row(TableFill::Random, MethodId::SimpleExchange, 100, 4950, 1768, 5.0, 2.0),   Row(TableFill::Random, MethodId::ImprovedBubble, 100, 4748, 0, 2.0),
+      Row(TableFill::Random, MethodId::SimpleExchange, 200, 19900, 7172, 20.5, 1.0), Row(TableFill::Random, MethodId::ImprovedBubble, 200, 19834, 10, 7.0),
+      Row(TableFill::Random, MethodId::SimpleExchange, 400, 79800, 28688, 82.0),     Row(TableFill::Random, MethodId::ImprovedBubble, 400, 79800, 10, 0.9),
   };
   const std::vector<std::string> lines = Split(Text(true, rows), '\n');
   ASSERT_EQ(lines.size(), 25u) << Text(true, rows);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/method_print.h"
 #include "cli/run_sortbench.h"
 #include "cli/trace_command.h"
 #include "cli/trace_output.h"
@@ -19,7 +20,7 @@ namespace {
 
 const char* const Lesson = "5 3 8 1 9 2";
 
-StepRecord LessonRecord(int method) {
+StepRecord LessonRecord(MethodId method) {
   TraceRequest request;
   request.Method = method;
   request.Elements = {5, 3, 8, 1, 9, 2};
@@ -28,13 +29,13 @@ StepRecord LessonRecord(int method) {
 
 TEST(TraceText, ShowsTheBubbleSortOfTheLessonAsTheFixtureHasIt) {
   std::ostringstream out;
-  WriteTraceText(LessonRecord(3), {}, true, out);
+  WriteTraceText(LessonRecord(MethodId::Bubble), {}, true, out);
   EXPECT_EQ(out.str(), FixtureBytes("trace_bubble.txt"));
 }
 
 TEST(TraceText, OutsideAUtf8LocaleIsPureAsciiAndNamesTheSeedOfAShuffle) {
   TraceRequest request;
-  request.Method = 4;
+  request.Method = MethodId::ImprovedBubble;
   request.Size = 8;
   std::ostringstream out;
   WriteTraceText(TraceRecord(request, 7), 7u, false, out);
@@ -51,17 +52,17 @@ TEST(TraceText, OutsideAUtf8LocaleIsPureAsciiAndNamesTheSeedOfAShuffle) {
 // before with the step's exchange made, and the counts up by what the step
 // did.
 TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
-  for (int method = 1; method <= MethodCount; ++method) {
-    SCOPED_TRACE(MethodTokens[method - 1]);
-    const Outcome run = RunSortbench({"--trace", MethodTokens[method - 1], "--elements", Lesson, "--csv"});
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(method);
+    const Outcome run = RunSortbench({"--trace", std::string(MethodOf(method).Token), "--elements", Lesson, "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Split(run.Out, '\n');
-    const bool third = method == 2 || method == 4;
-    const std::string variables = method == 2 ? "i,j,m," : method == 4 ? "i,j,cs," : "i,j,";
+    const std::string third(AlgorithmTextOf(method).ThirdVariable);
+    const std::string variables = "i,j," + (third.empty() ? "" : third + ",");
     ASSERT_EQ(lines[0], "step,lines," + variables +
                             "first,second,first_value,second_value,greater,exchanged,exchanged_first,"
                             "exchanged_second,array,comparisons,exchanges");
-    const size_t at = third ? 5 : 4;  // the first field after the variables
+    const size_t at = third.empty() ? 4 : 5;  // the first field after the variables
     std::vector<std::string> start(at + 8, "");
     start[0] = "0";
     start.insert(start.end(), {Lesson, "0", "0"});
@@ -115,7 +116,7 @@ struct SheetHalves {
   std::string Text;
 };
 
-SheetHalves WorksheetOf(int method, bool full) {
+SheetHalves WorksheetOf(MethodId method, bool full) {
   std::ostringstream out;
   WriteWorksheet(LessonRecord(method), {}, true, full, out);
   const std::vector<std::string> halves = Split(out.str(), '\f');
@@ -154,8 +155,8 @@ void ExpectFitsAPage(const SheetHalves& halves) {
 // cells; of each comparison only the pair stays, "A[1] __ A[2]", and the
 // exchange, the array and the counts are blanks to write on.
 TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryMethod) {
-  for (int method = 1; method <= MethodCount; ++method) {
-    SCOPED_TRACE(MethodTokens[method - 1]);
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(method);
     const SheetHalves halves = WorksheetOf(method, false);
     const StepRecord record = LessonRecord(method);
     const std::vector<std::string> blank = TraceRowsOf(halves.Sheet, record.Steps.size()),
@@ -193,8 +194,8 @@ TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryM
 // The full sheet is the key with only the array and the counts blanked,
 // and its key is the pupils' sheet's key.
 TEST(Worksheet, TheFullSheetGivesTheComparisonsAndExchangesForEveryMethod) {
-  for (int method = 1; method <= MethodCount; ++method) {
-    SCOPED_TRACE(MethodTokens[method - 1]);
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(method);
     const SheetHalves halves = WorksheetOf(method, true);
     EXPECT_EQ(halves.Key, WorksheetOf(method, false).Key);
     const size_t steps = LessonRecord(method).Steps.size();
@@ -229,7 +230,7 @@ TEST(Worksheet, TheCommandLineGivesThePupilsSheetOrWithFullTheFullOne) {
 // The handouts name a method as the method table does, as the table and
 // the chart do.
 TEST(TraceText, NamesTheMethodAsTheTableDoes) {
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (MethodId method : AllMethods) {
     std::ostringstream out;
     WriteTraceText(LessonRecord(method), {}, true, out);
     EXPECT_TRUE(out.str().starts_with(ShownText(MethodName(method), true) + "\n\n")) << out.str();

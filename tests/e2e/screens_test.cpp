@@ -163,7 +163,7 @@ TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {
   Expect([&] { return terminal.Bold(12, 9); }, "the highlight on Egybevetés");
   terminal.Press(PtyTerminal::Key::F1);
   Expect([&] { return terminal.Text(14, 34, 2) == "12" && SpinnerTurning(); }, "the help box");
-  EXPECT_EQ(terminal.Text(16, 34, 44), "Mind az öt módszer ugyanazon a tömbön:      ");
+  EXPECT_EQ(terminal.Text(16, 34, 44), "Minden módszer ugyanazon a tömbön:          ");
   EXPECT_EQ(terminal.Text(22, 34, 44), "mediánja, mellette a futások eltérése.      ");
   EXPECT_EQ(terminal.Text(23, 30, 50), Repeat("▒", 50));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "support/method_print.h"
 #include "menus/menu_tables.h"
 #include "model/element_array.h"
 #include "model/sort_methods.h"
@@ -34,8 +35,8 @@ long CountFor(const std::string& formula, long n) {
 // The facts are read from the texts as F1 shows them and checked against
 // what the methods count, so a text and a method cannot drift apart.
 TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
-  for (int method = 1; method <= MethodCount; ++method) {
-    const std::string help = HelpOf(SortMenu.Items[method - 1]);
+  for (MethodId method : AllMethods) {
+    const std::string help = HelpOf(SortMenu.Items[IndexOf(method)]);
     SCOPED_TRACE(help);
     EXPECT_NE(help.find("N különböző elem"), std::string::npos);
     for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {

@@ -384,7 +384,7 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "menu Lépésenként");
   EXPECT_EQ(Note(s.Shown(), 14) + " " + Note(s.Shown(), 15),
-            "Elemek: 5 3 8 1 9 2. A nézetben V: verseny mind az öttel, P és egy módszer betűje: a kettő együtt.");
+            "Elemek: 5 3 8 1 9 2. A nézetben V: verseny mindegyikkel, P és egy módszer betűje: a kettő együtt.");
 
   Scenario other;
   other.Type("LBA5 3 8 1 9 2\r\x1bJ");

@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "model/method_measure.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST(FirstSortsOf, SortsOtherOrdersOfThePatternsValuesAndThenThePatternItself) {
   const std::vector<int16_t> values(pattern.All().begin(), pattern.All().begin() + 150);
   std::vector<int16_t> ascending = values;
   std::sort(ascending.begin(), ascending.end());
-  for (int method = 1; method <= MethodCount; ++method) {
+  for (MethodId method : AllMethods) {
     SCOPED_TRACE(MethodName(method));
     SortScratch scratch;
     const TimedWork work = FirstSortsOf(method, pattern, 150, scratch);
@@ -340,7 +341,7 @@ TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
                                                          {all_pairs, all_pairs},
                                                          {all_pairs, all_pairs}}};
   for (int m = 0; m < MethodCount; ++m) {
-    SCOPED_TRACE(MethodName(m + 1));
+    SCOPED_TRACE(MethodOf(AllMethods[m]).Token);
     EXPECT_EQ(measures[m].Counts, expected[m]);
     EXPECT_TRUE(measures[m].Sorted);
     EXPECT_EQ(measures[m].Microseconds, 0.0);  // every reading a millisecond on, and nothing more

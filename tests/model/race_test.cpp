@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr std::array<int, MethodCount> AllFive = {1, 2, 3, 4, 5};
-
-Race RaceOn(const std::vector<int>& values, std::span<const int> methods = AllFive) {
+Race RaceOn(const std::vector<int>& values, std::span<const MethodId> methods = AllMethods) {
   StepValues kept{};
   std::copy(values.begin(), values.end(), kept.begin());
   return StartRace(methods, kept, static_cast<int>(values.size()));
@@ -54,14 +52,14 @@ TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
     const Race race = RaceOn(c.values);
     ASSERT_EQ(race.Lanes.size(), 5u);
     for (int lane = 0; lane < MethodCount; ++lane) {
-      SCOPED_TRACE(MethodName(lane + 1));
+      SCOPED_TRACE(MethodOf(AllMethods[lane]).Token);
       const RaceLane& run = race.Lanes[lane];
       EXPECT_EQ(FinishOf(run), c.finishes[lane]);
       EXPECT_EQ(RankOf(race, lane), c.ranks[lane]);
       ElementArray counted;
       std::copy(c.values.begin(), c.values.end(), counted.All().begin());
       const int n = static_cast<int>(c.values.size());
-      EXPECT_EQ(StateAt(run, RaceEnd(race)).Counts, CountedSort(lane + 1, counted, n));
+      EXPECT_EQ(StateAt(run, RaceEnd(race)).Counts, CountedSort(AllMethods[lane], counted, n));
       EXPECT_TRUE(std::equal(counted.All().begin(), counted.All().begin() + n, StateAt(run, RaceEnd(race)).Values.begin()));
     }
     EXPECT_EQ(RaceEnd(race), *std::max_element(c.finishes.begin(), c.finishes.end()) + 1);
@@ -119,10 +117,10 @@ TEST(Race, EveryMethodComparesAtEveryStep) {
 }
 
 TEST(Race, TwoMethodsRunTheSameClock) {
-  constexpr std::array<int, 2> pair = {3, 4};
+  constexpr std::array pair = {MethodId::Bubble, MethodId::ImprovedBubble};
   const Race race = RaceOn({2, 1, 3, 4, 5, 6}, pair);
   ASSERT_EQ(race.Lanes.size(), 2u);
-  EXPECT_EQ(race.Lanes[0].Record.Method, 3);
+  EXPECT_EQ(race.Lanes[0].Record.Method, MethodId::Bubble);
   EXPECT_EQ(FinishOf(race.Lanes[0]), 15);
   EXPECT_EQ(FinishOf(race.Lanes[1]), 5);
   EXPECT_TRUE(FinishedAt(race.Lanes[1], 5));

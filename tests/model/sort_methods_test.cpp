@@ -19,15 +19,6 @@
 
 namespace {
 
-struct Method {
-  const char* name;
-  int number;  // in the sorting menu
-  SortCounts sort(ElementArray& a, int n) const { return CountedSort(number, a, n); }
-};
-
-const Method Methods[] = {
-    {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5},
-};
 
 std::vector<int> Positions(const ElementArray& a, int from, int to) {
   std::vector<int> values;
@@ -37,7 +28,7 @@ std::vector<int> Positions(const ElementArray& a, int from, int to) {
 
 struct CountCase {
   std::vector<int> input;
-  // comparisons and exchanges of each method, in the order of Methods
+  // comparisons and exchanges of each method, in the order of the method table
   std::array<std::pair<long, long>, 5> counts;
 };
 
@@ -55,12 +46,12 @@ TEST(SortMethods, MakeTheComparisonsAndExchangesOfTheirClassicForms) {
       {{9, -9}, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}}},
   };
   for (const CountCase& c : cases) {
-    for (size_t m = 0; m < std::size(Methods); ++m) {
-      SCOPED_TRACE(::testing::Message() << Methods[m].name << " on " << ::testing::PrintToString(c.input));
+    for (MethodId method : AllMethods) {
+      SCOPED_TRACE(::testing::Message() << method << " on " << ::testing::PrintToString(c.input));
       ElementArray a = ArrayOf(c.input);
-      const SortCounts counts = Methods[m].sort(a, static_cast<int>(c.input.size()));
-      EXPECT_EQ(counts.Comparisons, c.counts[m].first);
-      EXPECT_EQ(counts.Exchanges, c.counts[m].second);
+      const SortCounts counts = CountedSort(method, a, static_cast<int>(c.input.size()));
+      EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first);
+      EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second);
       std::vector<int> sorted = c.input;
       std::sort(sorted.begin(), sorted.end());
       EXPECT_EQ(Positions(a, 1, static_cast<int>(c.input.size())), sorted);
@@ -72,10 +63,10 @@ TEST(SortMethods, SortTheExtremesOfSixteenBitsWithoutOverflow) {
   const std::vector<int> input = {32767, -32768, 0, -1, 32767, 1, -32768};
   std::vector<int> sorted = input;
   std::sort(sorted.begin(), sorted.end());
-  for (const Method& method : Methods) {
-    SCOPED_TRACE(method.name);
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(method);
     ElementArray a = ArrayOf(input);
-    method.sort(a, static_cast<int>(input.size()));
+    CountedSort(method, a, static_cast<int>(input.size()));
     EXPECT_EQ(Positions(a, 1, static_cast<int>(input.size())), sorted);
   }
 }
@@ -93,10 +84,10 @@ TEST(SortMethods, SortEveryFillPatternAndLeaveThePositionsAfterTheSizeAlone) {
 
       std::vector<int> expected = Positions(Pattern, 1, n);
       std::sort(expected.begin(), expected.end());
-      for (const Method& method : Methods) {
-        SCOPED_TRACE(::testing::Message() << method.name << " on the " << Fills[fill - 1].Token << " fill of " << n);
+      for (MethodId method : AllMethods) {
+        SCOPED_TRACE(::testing::Message() << method << " on the " << Fills[fill - 1].Token << " fill of " << n);
         ElementArray a = Pattern;
-        method.sort(a, n);
+        CountedSort(method, a, n);
         EXPECT_EQ(Positions(a, 1, n), expected);
         EXPECT_EQ(Positions(a, n + 1, MaxArraySize), Positions(Pattern, n + 1, MaxArraySize));
       }
@@ -134,12 +125,12 @@ TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
     for (int n : {100, 1000}) {
       std::vector<int> input(n);
       for (int i = 0; i < n; ++i) input[i] = c.shape == Equal ? 42 : c.shape == Ascending ? i - 500 : 500 - i;
-      for (size_t m = 0; m < std::size(Methods); ++m) {
-        SCOPED_TRACE(::testing::Message() << Methods[m].name << " on " << n << " " << c.shape_name << " values");
+      for (MethodId method : AllMethods) {
+        SCOPED_TRACE(::testing::Message() << method << " on " << n << " " << c.shape_name << " values");
         ElementArray a = ArrayOf(input, 9999);
-        const SortCounts counts = Methods[m].sort(a, n);
-        EXPECT_EQ(counts.Comparisons, c.counts[m].first(n));
-        EXPECT_EQ(counts.Exchanges, c.counts[m].second(n));
+        const SortCounts counts = CountedSort(method, a, n);
+        EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first(n));
+        EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second(n));
         if (n < MaxArraySize) {
           EXPECT_EQ(a[n + 1], 9999);
         }
@@ -168,12 +159,12 @@ TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
       std::vector<int> sorted = input;
       std::sort(sorted.begin(), sorted.end());
       const long inversions = Inversions(input);
-      for (const Method& method : Methods) {
-        SCOPED_TRACE(::testing::Message() << method.name << " on " << n << " values");
+      for (MethodId method : AllMethods) {
+        SCOPED_TRACE(::testing::Message() << method << " on " << n << " values");
         ElementArray a = ArrayOf(input);
-        const SortCounts counts = method.sort(a, n);
+        const SortCounts counts = CountedSort(method, a, n);
         EXPECT_EQ(Positions(a, 1, n), sorted);
-        if (method.number == 2) {
+        if (method == MethodId::MinimumSelection) {
           EXPECT_EQ(counts.Comparisons, long{n} * (n - 1) / 2);
           EXPECT_EQ(counts.Exchanges, n - 1);
         } else {
@@ -200,22 +191,22 @@ struct RecordingWatch : IgnoresWhereItStands {
 
 TEST(SortMethods, TellTheirWatchEveryComparisonAndExchangeByPosition) {
   struct Case {
-    int method;
+    MethodId method;
     std::vector<int> input;
     std::vector<std::string> steps;
   };
   const Case cases[] = {
-      {1, {3, 1, 2}, {"?12", "x12", "?13", "?23", "x23"}},
-      {2, {1, 2, 3}, {"?12", "?13", "x11", "?23", "x22"}},
-      {2, {3, 1, 2}, {"?12", "?23", "x12", "?23", "x23"}},
-      {3, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
-      {4, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
-      {4, {1, 2, 3}, {"?12", "?23"}},
-      {5, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
-      {5, {2, 3, 1}, {"?12", "?23", "x23", "?12", "x12"}},
+      {MethodId::SimpleExchange, {3, 1, 2}, {"?12", "x12", "?13", "?23", "x23"}},
+      {MethodId::MinimumSelection, {1, 2, 3}, {"?12", "?13", "x11", "?23", "x22"}},
+      {MethodId::MinimumSelection, {3, 1, 2}, {"?12", "?23", "x12", "?23", "x23"}},
+      {MethodId::Bubble, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {MethodId::ImprovedBubble, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {MethodId::ImprovedBubble, {1, 2, 3}, {"?12", "?23"}},
+      {MethodId::Insertion, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
+      {MethodId::Insertion, {2, 3, 1}, {"?12", "?23", "x23", "?12", "x12"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << Methods[c.method - 1].name << " on " << ::testing::PrintToString(c.input));
+    SCOPED_TRACE(::testing::Message() << c.method << " on " << ::testing::PrintToString(c.input));
     ElementArray a = ArrayOf(c.input);
     RecordingWatch watch;
     SortWith(c.method, a, static_cast<int>(c.input.size()), watch);

@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "model/sort_steps.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct StepRecorder {
   }
 };
 
-StepRecorder StepsOf(int method, const std::vector<int>& values) {
+StepRecorder StepsOf(MethodId method, const std::vector<int>& values) {
   StepRecorder recorder;
   recorder.Size = static_cast<int>(values.size());
   ElementArray a = ArrayOf(values);
@@ -53,39 +54,39 @@ std::string Notation(const std::vector<SortStep>& steps) {
 }
 
 struct StepCase {
-  int method;
+  MethodId method;
   std::vector<int> values;
   const char* steps;
 };
 
 TEST(SortSteps, AreTheMethodsComparisonsWithTheExchangesTheyCause) {
   const StepCase cases[] = {
-      {1, {5, 5, 5}, "1-2 1-3 2-3"},
-      {1, {1, 2, 3}, "1-2 1-3 2-3"},
-      {1, {3, 2, 1}, "1>2x 1>3x 2>3x"},
-      {1, {2, 3, 1}, "1-2 1>3x 2>3x"},
+      {MethodId::SimpleExchange, {5, 5, 5}, "1-2 1-3 2-3"},
+      {MethodId::SimpleExchange, {1, 2, 3}, "1-2 1-3 2-3"},
+      {MethodId::SimpleExchange, {3, 2, 1}, "1>2x 1>3x 2>3x"},
+      {MethodId::SimpleExchange, {2, 3, 1}, "1-2 1>3x 2>3x"},
       // Minimum selection's exchange at the end of a pass rides with the
       // pass's last comparison, also with itself, and is that pair's
       // exchange when the minimum was found last (2 and 3, 3 and 4).
-      {2, {5, 5, 5}, "1-2 1-3+x1-1 2-3+x2-2"},
-      {2, {1, 2, 3}, "1-2 1-3+x1-1 2-3+x2-2"},
-      {2, {3, 2, 1}, "1>2 2>3+x1-3 2-3+x2-2"},
-      {2, {2, 3, 1}, "1-2 1>3x 2>3x"},
-      {2, {2, 4, 1, 3}, "1-2 1>3 3-4+x1-3 2>3 3-4+x2-3 3>4x"},
-      {3, {5, 5, 5}, "1-2 2-3 1-2"},
-      {3, {1, 2, 3}, "1-2 2-3 1-2"},
-      {3, {3, 2, 1}, "1>2x 2>3x 1>2x"},
-      {3, {2, 3, 1}, "1-2 2>3x 1>2x"},
-      {4, {5, 5, 5}, "1-2 2-3"},
-      {4, {1, 2, 3}, "1-2 2-3"},
-      {4, {3, 2, 1}, "1>2x 2>3x 1>2x"},
-      {4, {2, 3, 1}, "1-2 2>3x 1>2x"},
-      {4, {2, 1, 3, 4}, "1>2x 2-3 3-4"},
-      {5, {5, 5, 5}, "1-2 2-3"},
-      {5, {1, 2, 3}, "1-2 2-3"},
-      {5, {3, 2, 1}, "1>2x 2>3x 1>2x"},
-      {5, {2, 3, 1}, "1-2 2>3x 1>2x"},
-      {5, {1, 3, 2, 4}, "1-2 2>3x 1-2 3-4"},
+      {MethodId::MinimumSelection, {5, 5, 5}, "1-2 1-3+x1-1 2-3+x2-2"},
+      {MethodId::MinimumSelection, {1, 2, 3}, "1-2 1-3+x1-1 2-3+x2-2"},
+      {MethodId::MinimumSelection, {3, 2, 1}, "1>2 2>3+x1-3 2-3+x2-2"},
+      {MethodId::MinimumSelection, {2, 3, 1}, "1-2 1>3x 2>3x"},
+      {MethodId::MinimumSelection, {2, 4, 1, 3}, "1-2 1>3 3-4+x1-3 2>3 3-4+x2-3 3>4x"},
+      {MethodId::Bubble, {5, 5, 5}, "1-2 2-3 1-2"},
+      {MethodId::Bubble, {1, 2, 3}, "1-2 2-3 1-2"},
+      {MethodId::Bubble, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {MethodId::Bubble, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {MethodId::ImprovedBubble, {5, 5, 5}, "1-2 2-3"},
+      {MethodId::ImprovedBubble, {1, 2, 3}, "1-2 2-3"},
+      {MethodId::ImprovedBubble, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {MethodId::ImprovedBubble, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {MethodId::ImprovedBubble, {2, 1, 3, 4}, "1>2x 2-3 3-4"},
+      {MethodId::Insertion, {5, 5, 5}, "1-2 2-3"},
+      {MethodId::Insertion, {1, 2, 3}, "1-2 2-3"},
+      {MethodId::Insertion, {3, 2, 1}, "1>2x 2>3x 1>2x"},
+      {MethodId::Insertion, {2, 3, 1}, "1-2 2>3x 1>2x"},
+      {MethodId::Insertion, {1, 3, 2, 4}, "1-2 2>3x 1-2 3-4"},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "method " << c.method
@@ -106,7 +107,7 @@ TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
       std::vector<int> values(n);
       // Few distinct values, so that equal neighbours come up too.
       for (int& v : values) v = std::uniform_int_distribution<int>(-3, 6)(random);
-      for (int method = 1; method <= MethodCount; ++method) {
+      for (MethodId method : AllMethods) {
         SCOPED_TRACE(::testing::Message() << "method " << method << " on " << n << " values");
         const StepRecorder recorded = StepsOf(method, values);
         ElementArray counted = ArrayOf(values);

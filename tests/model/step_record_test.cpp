@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "model/step_record.h"
 
 #include <gtest/gtest.h>
@@ -43,25 +44,25 @@ std::string Trace(const StepRecord& record) {
 // the improved bubble's cs after "cs:=j", insertion's j after "j:=j-1".
 TEST(StepRecord, EachStepHasTheLinesItRanAndTheVariablesAsTheyLeaveThem) {
   struct Case {
-    int method;
+    MethodId method;
     std::vector<int> values;
     const char* trace;
   };
   const std::vector<int> small = {3, 1, 2}, textbook = {5, 3, 8, 1, 9, 2};
   const Case cases[] = {
-      {1, small, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
-      {2, small, "1234 i1 j2 m2 1>2 | 3456 i1 m2 2-3+x1-2 | 123456 i2 m3 2>3x"},
-      {3, small, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
-      {4, small, "12345 i3 j1 cs1 1>2x | 45 i3 j2 cs2 2>3x | 234567 i2 j1 cs0 1-2"},
-      {5, small, "1234 i2 j0 1>2x | 12345 i3 j1 2>3x | 3 i3 j1 1-2"},
-      {1, textbook, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 23 i1 j4 1>4x | 23 i1 j5 1-5"},
-      {2, textbook, "1234 i1 j2 m2 1>2 | 34 i1 j3 m2 2-3 | 34 i1 j4 m4 2>4 | 34 i1 j5 m4 4-5"},
-      {3, textbook, "123 i6 j1 1>2x | 23 i6 j2 2-3 | 23 i6 j3 3>4x | 23 i6 j4 4-5"},
-      {4, textbook, "12345 i6 j1 cs1 1>2x | 45 i6 j2 cs1 2-3 | 45 i6 j3 cs3 3>4x | 45 i6 j4 cs3 4-5"},
-      {5, textbook, "1234 i2 j0 1>2x | 1235 i3 j2 2-3 | 12345 i4 j2 3>4x | 34 i4 j1 2>3x"},
+      {MethodId::SimpleExchange, small, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 1234 i2 j3 2>3x"},
+      {MethodId::MinimumSelection, small, "1234 i1 j2 m2 1>2 | 3456 i1 m2 2-3+x1-2 | 123456 i2 m3 2>3x"},
+      {MethodId::Bubble, small, "123 i3 j1 1>2x | 23 i3 j2 2>3x | 1234 i2 j1 1-2"},
+      {MethodId::ImprovedBubble, small, "12345 i3 j1 cs1 1>2x | 45 i3 j2 cs2 2>3x | 234567 i2 j1 cs0 1-2"},
+      {MethodId::Insertion, small, "1234 i2 j0 1>2x | 12345 i3 j1 2>3x | 3 i3 j1 1-2"},
+      {MethodId::SimpleExchange, textbook, "123 i1 j2 1>2x | 23 i1 j3 1-3 | 23 i1 j4 1>4x | 23 i1 j5 1-5"},
+      {MethodId::MinimumSelection, textbook, "1234 i1 j2 m2 1>2 | 34 i1 j3 m2 2-3 | 34 i1 j4 m4 2>4 | 34 i1 j5 m4 4-5"},
+      {MethodId::Bubble, textbook, "123 i6 j1 1>2x | 23 i6 j2 2-3 | 23 i6 j3 3>4x | 23 i6 j4 4-5"},
+      {MethodId::ImprovedBubble, textbook, "12345 i6 j1 cs1 1>2x | 45 i6 j2 cs1 2-3 | 45 i6 j3 cs3 3>4x | 45 i6 j4 cs3 4-5"},
+      {MethodId::Insertion, textbook, "1234 i2 j0 1>2x | 1235 i3 j2 2-3 | 12345 i4 j2 3>4x | 34 i4 j1 2>3x"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << MethodName(c.method) << " on " << ::testing::PrintToString(c.values));
+    SCOPED_TRACE(::testing::Message() << MethodOf(c.method).Token << " on " << ::testing::PrintToString(c.values));
     const std::string trace = Trace(RecordSteps(c.method, ValuesOf(c.values), static_cast<int>(c.values.size())));
     EXPECT_EQ(trace.substr(0, std::string(c.trace).size()), c.trace);
   }
@@ -74,8 +75,8 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
       {5, 3, 8, 1, 9, 2}, {4, 4, 4, 4}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {3, 6, 1, 5, 2, 4}, {-999, 999},
       {7, -3, 0, 7, -3, 12, 5, 5, 1, -8, 2, 9, 0, 4, 3, 11, -1, 6, 10, -5, 8, 13, -2, 14, 7}};
   for (const std::vector<int>& values : arrays) {
-    for (int method = 1; method <= MethodCount; ++method) {
-      SCOPED_TRACE(::testing::Message() << MethodName(method) << " on " << ::testing::PrintToString(values));
+    for (MethodId method : AllMethods) {
+      SCOPED_TRACE(::testing::Message() << MethodOf(method).Token << " on " << ::testing::PrintToString(values));
       const int n = static_cast<int>(values.size());
       const StepRecord record = RecordSteps(method, ValuesOf(values), n);
       ASSERT_FALSE(record.Steps.empty());
@@ -101,38 +102,39 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
 }
 
 TEST(StepRecord, TakesTwoToTwentyFiveElements) {
-  EXPECT_EQ(RecordSteps(1, ValuesOf({2, 1}), 2).Steps.size(), 1u);
-  EXPECT_EQ(RecordSteps(3, ValuesOf(std::vector<int>(25, 1)), 25).Steps.size(), 300u);
-  EXPECT_ANY_THROW(RecordSteps(1, ValuesOf({2}), 1));
-  EXPECT_ANY_THROW(RecordSteps(1, ValuesOf({}), 26));
+  EXPECT_EQ(RecordSteps(MethodId::SimpleExchange, ValuesOf({2, 1}), 2).Steps.size(), 1u);
+  EXPECT_EQ(RecordSteps(MethodId::Bubble, ValuesOf(std::vector<int>(25, 1)), 25).Steps.size(), 300u);
+  EXPECT_ANY_THROW(RecordSteps(MethodId::SimpleExchange, ValuesOf({2}), 1));
+  EXPECT_ANY_THROW(RecordSteps(MethodId::SimpleExchange, ValuesOf({}), 26));
 }
 
 // The texts are the textbooks' own, with code page 437's ≥ (242) where
 // they have it.
 TEST(AlgorithmTexts, StandAsTheTextbooksWriteThem) {
-  const AlgorithmText& improved = AlgorithmTextOf(4);
+  const AlgorithmText& improved = AlgorithmTextOf(MethodId::ImprovedBubble);
   ASSERT_EQ(improved.LineCount, 8);
   EXPECT_EQ(improved.Lines[1].View(), "Ciklus am\xA1g i\xF2"
                                       "2");
   EXPECT_EQ(improved.Lines[4].View(), "    Ha A[j]>A[j+1] akkor Csere(A[j],A[j+1]); cs:=j");
-  EXPECT_EQ(AlgorithmTextOf(5).Lines[2].View(), "  Ciklus am\xA1g j\xF2"
+  EXPECT_EQ(AlgorithmTextOf(MethodId::Insertion).Lines[2].View(), "  Ciklus am\xA1g j\xF2"
                                                 "1 \x82s A[j]>A[j+1]");
-  EXPECT_EQ(AlgorithmTextOf(1).Lines[0].View(), "Ciklus i=1-t\x93l N-1-ig");
-  for (int method = 1; method <= MethodCount; ++method) {
+  EXPECT_EQ(AlgorithmTextOf(MethodId::SimpleExchange).Lines[0].View(), "Ciklus i=1-t\x93l N-1-ig");
+  for (MethodId method : AllMethods) {
     const AlgorithmText& text = AlgorithmTextOf(method);
     EXPECT_EQ(text.Lines[text.LineCount - 1].View(), "Ciklus v\x82ge") << method;
   }
-  EXPECT_EQ(AlgorithmTextOf(2).ThirdVariable, "m");
-  EXPECT_EQ(AlgorithmTextOf(4).ThirdVariable, "cs");
+  EXPECT_EQ(AlgorithmTextOf(MethodId::MinimumSelection).ThirdVariable, "m");
+  EXPECT_EQ(AlgorithmTextOf(MethodId::ImprovedBubble).ThirdVariable, "cs");
 }
 
 TEST(AlgorithmTexts, TheInOrderPartFollowsEachMethodsRule) {
   struct Case {
-    int method, i;
+    MethodId method;
+    int i;
     PositionSpan span;
   };
-  for (const Case& c : {Case{1, 3, {1, 2}}, Case{2, 1, {1, 0}}, Case{3, 4, {5, 6}}, Case{4, 6, {7, 6}},
-                        Case{4, 2, {3, 6}}, Case{5, 2, {1, 1}}}) {
+  for (const Case& c : {Case{MethodId::SimpleExchange, 3, {1, 2}}, Case{MethodId::MinimumSelection, 1, {1, 0}}, Case{MethodId::Bubble, 4, {5, 6}}, Case{MethodId::ImprovedBubble, 6, {7, 6}},
+                        Case{MethodId::ImprovedBubble, 2, {3, 6}}, Case{MethodId::Insertion, 2, {1, 1}}}) {
     const PositionSpan span = InOrderPart(AlgorithmTextOf(c.method), c.i, 6);
     EXPECT_EQ(span.First, c.span.First) << c.method << " " << c.i;
     EXPECT_EQ(span.Last, c.span.Last) << c.method << " " << c.i;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/method_print.h"
 #include "pages/step_view.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Bubble's step view on own elements, then the keys: "P" and "J" step it
 // together with the improved bubble.
-Screen PairAfter(const std::string& typed, const std::string& keys, int method = 3) {
+Screen PairAfter(const std::string& typed, const std::string& keys, MethodId method = MethodId::Bubble) {
   Scenario s;
   s.StartConsoleOnly();
   s.Type("A" + typed + "\r" + keys);
@@ -85,7 +86,7 @@ TEST(PairView, PAsksForTheOtherMethodAndSwallowsNoOtherKey) {
 // whole, and every value readable, the bars giving up their rows.
 TEST(PairView, TheLongestTextsAndTheWidestValuesFitTheScreen) {
   const WidestLesson widest = MakeWidestLesson();
-  const Screen screen = PairAfter(widest.Typed, "PM", 4);
+  const Screen screen = PairAfter(widest.Typed, "PM", MethodId::ImprovedBubble);
   const auto words = [&](int row) {
     std::istringstream text(CellsText(screen, row, 2, 78));
     std::vector<std::string> found;
@@ -109,7 +110,7 @@ TEST(PairView, TheLongestTextsAndTheWidestValuesFitTheScreen) {
 // minimum selection's fifth step on the textbook's example compares A[4]
 // with A[6] (lines 3 and 4) and ends the pass with its exchange (5 and 6).
 TEST(PairView, LightsEveryLineTheStepRan) {
-  const Screen screen = PairAfter("5 3 8 1 9 2", "PB     ", 2);
+  const Screen screen = PairAfter("5 3 8 1 9 2", "PB     ", MethodId::MinimumSelection);
   for (int line = 1; line <= 7; ++line) {
     const int row = 1 + line;
     const std::string text = CellsText(screen, row, 3, 52);

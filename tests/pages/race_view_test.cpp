@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "pages/race_view.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 // The step view of a method with own elements typed, then the keys: "V"
 // opens the race, "P" and a letter the pair.
 struct RaceRun {
-  RaceRun(int method, const std::string& typed, const std::vector<DeviceKey>& keys, bool everyScreen = false) {
+  RaceRun(MethodId method, const std::string& typed, const std::vector<DeviceKey>& keys, bool everyScreen = false) {
     s.StartConsoleOnly();
     s.Type("A" + typed + "\r");
     for (const DeviceKey& key : keys) {
@@ -57,7 +58,7 @@ TEST(RaceView, ShowsTheTextbookExampleAtTheStartAfterTenStepsAndAtTheEnd) {
   for (const auto& [keys, fixture] :
        {std::pair{"V", "race_start"}, std::pair{"V          ", "race_ten_steps"}, std::pair{"V\r", "race_end"}}) {
     SCOPED_TRACE(fixture);
-    RaceRun run(3, "5 3 8 1 9 2", KeysOf(keys));
+    RaceRun run(MethodId::Bubble, "5 3 8 1 9 2", KeysOf(keys));
     EXPECT_TRUE(run.s.ScriptRanOut);
     EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
     EXPECT_TRUE(BottomRowBlank(run.s.Shown()));
@@ -80,10 +81,10 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
                              "Helyezések: 1. Javított buborék, Beillesztéses; 3. Egyszerű cserés, "
                              "Minimumkiválasztásos, Buborék."}}) {
     SCOPED_TRACE(c.typed);
-    RaceRun run(1, c.typed, {{'V', 0}, End});
+    RaceRun run(MethodId::SimpleExchange, c.typed, {{'V', 0}, End});
     const Screen& screen = run.s.Shown();
     for (int lane = 0; lane < MethodCount; ++lane) {
-      const std::string name(MethodName(lane + 1));
+      const std::string name(MethodName(AllMethods[lane]));
       SCOPED_TRACE(name);
       const int row = PanelRow[lane];
       EXPECT_EQ(CellsText(screen, row, 3, 4), c.places[lane]);
@@ -100,10 +101,10 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
   // and while it alone has finished it alone shows one.
   for (const int place : {10, 11, 12}) {
     SCOPED_TRACE(::testing::Message() << "step " << place);
-    RaceRun run(1, "5 3 8 1 9 2", KeysOf("V" + std::string(place, ' ')));
+    RaceRun run(MethodId::SimpleExchange, "5 3 8 1 9 2", KeysOf("V" + std::string(place, ' ')));
     for (int lane = 0; lane < MethodCount; ++lane)
       EXPECT_EQ(CellsText(run.s.Shown(), PanelRow[lane], 3, 4), lane == 4 && place >= 11 ? "1." : "  ")
-          << MethodName(lane + 1);
+          << MethodName(AllMethods[lane]);
     const std::string clock = "Lépés: " + std::to_string(place) + " / 15";
     EXPECT_EQ(CellsText(run.s.Shown(), 22, 3, 2 + Utf8Length(clock)), clock);
   }
@@ -114,7 +115,7 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
 // with the minimum A[4]: the compared position in yellow, the exchanged
 // pair in red, as the step view shows each.
 TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
-  RaceRun run(2, "5 3 8 1 9 2", KeysOf("V     "));
+  RaceRun run(MethodId::MinimumSelection, "5 3 8 1 9 2", KeysOf("V     "));
   const Screen& screen = run.s.Shown();
   const int values = PanelRow[1] + 3;
   const std::vector<uint8_t> expected = {ExchangedLabel, 0x07, 0x07, ExchangedLabel, 0x07, ComparedLabel};
@@ -127,7 +128,7 @@ TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
 // on one row, even ones on the next, under a row of bars.
 TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
   const WidestLesson widest = MakeWidestLesson();
-  RaceRun run(1, widest.Typed, KeysOf("V"));
+  RaceRun run(MethodId::SimpleExchange, widest.Typed, KeysOf("V"));
   for (const int row : PanelRow) {
     EXPECT_EQ(WordsOf(run.s.Shown(), row + 2), widest.Odd) << "panel at row " << row;
     EXPECT_EQ(WordsOf(run.s.Shown(), row + 3), widest.Even) << "panel at row " << row;
@@ -144,7 +145,7 @@ TEST(RaceView, GoingBackAndForwardShowsTheSameScreensAndEscGoesBack) {
   for (const DeviceKey& key : {Space, Backspace, Right, Left})
     for (int k = 0; k < end + 1; ++k) keys.push_back(key);
   keys.insert(keys.end(), {End, Home, F1, Space, Esc});
-  RaceRun run(4, "5 3 8 1 9 2", keys, true);
+  RaceRun run(MethodId::ImprovedBubble, "5 3 8 1 9 2", keys, true);
   // Before the keys: the view, one screen a key.
   ASSERT_EQ(run.Screens.size(), keys.size() + 1);
   const size_t race = 3;
@@ -173,7 +174,8 @@ TEST(RaceView, SixLanesShareTheRowsAboveTheClock) {
   const std::vector<int> lesson = {5, 3, 8, 1, 9, 2};
   StepValues values{};
   std::copy(lesson.begin(), lesson.end(), values.begin());
-  const std::array<int, 6> six = {1, 2, 3, 4, 5, 5};
+  const std::array six = {MethodId::SimpleExchange, MethodId::MinimumSelection, MethodId::Bubble,
+                          MethodId::ImprovedBubble, MethodId::Insertion, MethodId::Insertion};
   DrawRace(s.console(), StartRace(six, values, 6), 0, StartDelay);
   const Screen& screen = s.console().Shown();
   for (int lane = 0; lane < 6; ++lane) {

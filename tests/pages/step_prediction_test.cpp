@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/method_print.h"
 #include "model/prediction.h"
 #include "pages/step_view.h"
 #include "support/scenario.h"
@@ -15,7 +16,7 @@ namespace {
 // The step view of a method on the lesson 5 3 8 1 9 2, prediction on, and
 // the keys typed after; Home where the keys hold a tab.
 struct PredictionRun {
-  PredictionRun(int method, const std::string& keys) {
+  PredictionRun(MethodId method, const std::string& keys) {
     s.StartConsoleOnly();
     s.Type("A5 3 8 1 9 2\rT");
     for (char key : keys) {
@@ -52,21 +53,21 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 // A[Second].
 TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
   const struct {
-    int Method;
+    MethodId Method;
     std::string Keys;
     const char* Score;
   } cases[] = {
-      {3, " I N I N I N I N I I N I N I N ", "Tipp: 15 / 15 helyes"},   // bubble, every guess right
-      {3, " N I N I N I N I N N I N I N I ", "Tipp: 0 / 15 helyes"},    // and every guess wrong
-      {1, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // 8 exchanges
-      {2, Repeat(" I", 15) + " ", "Tipp: 6 / 15 helyes"},                // 6 new minimums
-      {2, Repeat(" N", 15) + " ", "Tipp: 9 / 15 helyes"},
-      {4, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // improved bubble: the same passes here
-      {5, Repeat(" I", 11) + " ", "Tipp: 8 / 11 helyes"},                // insertion: the loop condition
-      {5, " I N I I I N I I I I N ", "Tipp: 11 / 11 helyes"},
+      {MethodId::Bubble, " I N I N I N I N I I N I N I N ", "Tipp: 15 / 15 helyes"},   // bubble, every guess right
+      {MethodId::Bubble, " N I N I N I N I N N I N I N I ", "Tipp: 0 / 15 helyes"},    // and every guess wrong
+      {MethodId::SimpleExchange, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // 8 exchanges
+      {MethodId::MinimumSelection, Repeat(" I", 15) + " ", "Tipp: 6 / 15 helyes"},                // 6 new minimums
+      {MethodId::MinimumSelection, Repeat(" N", 15) + " ", "Tipp: 9 / 15 helyes"},
+      {MethodId::ImprovedBubble, Repeat(" I", 15) + " ", "Tipp: 8 / 15 helyes"},                // improved bubble: the same passes here
+      {MethodId::Insertion, Repeat(" I", 11) + " ", "Tipp: 8 / 11 helyes"},                // insertion: the loop condition
+      {MethodId::Insertion, " I N I I I N I I I I N ", "Tipp: 11 / 11 helyes"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "method " << c.Method << ", keys \"" << c.Keys << "\"");
+    SCOPED_TRACE(::testing::Message() << "method " << MethodOf(c.Method).Token << ", keys \"" << c.Keys << "\"");
     PredictionRun run(c.Method, c.Keys);
     ASSERT_TRUE(run.s.ScriptRanOut);
     EXPECT_EQ(Trimmed(run.Score()), c.Score);
@@ -82,28 +83,28 @@ TEST(StepPrediction, ScoresAWholeRunOfGuessesForEveryMethod) {
 // it, and for minimum selection with the exchange that came with the step.
 TEST(StepPrediction, AsksBeforeTheOutcomeAndAnswersWithTheDecidingValues) {
   const struct {
-    int Method;
+    MethodId Method;
     std::string Keys;
     const char* Status;
     const char* Values;
     const char* Third;
   } cases[] = {
-      {3, " ", "Csere lesz? (I/N)", "5 3 8 1 9 2", nullptr},
-      {3, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "3 5 8 1 9 2", nullptr},
-      {3, " I N", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!", "3 5 8 1 9 2", nullptr},
-      {3, " I I", "Nem: A[2] = 5 ≤ A[3] = 8. Nem talált.", "3 5 8 1 9 2", nullptr},
-      {3, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
-      {3, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
-      {2, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
-      {2, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 1, majd 2"},
-      {2, " I N I N N", "Nem: A[4] = 1 ≤ A[6] = 2. Jó tipp! Majd csere: A[1] és A[4].", "1 3 8 5 9 2", "m = 4"},
-      {2, " I N I N N ", "Lesz új minimum? (I/N)", "1 3 8 5 9 2", "m = 2"},
-      {2, " I N I N N N N N I I N I N N", "Nem: A[4] = 5 ≤ A[6] = 8. Jó tipp! Majd csere: A[4] önmagával.",
+      {MethodId::Bubble, " ", "Csere lesz? (I/N)", "5 3 8 1 9 2", nullptr},
+      {MethodId::Bubble, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "3 5 8 1 9 2", nullptr},
+      {MethodId::Bubble, " I N", "Nem: A[2] = 5 ≤ A[3] = 8. Jó tipp!", "3 5 8 1 9 2", nullptr},
+      {MethodId::Bubble, " I I", "Nem: A[2] = 5 ≤ A[3] = 8. Nem talált.", "3 5 8 1 9 2", nullptr},
+      {MethodId::Bubble, " I x\rA", "Csere lesz? (I/N)", "3 5 8 1 9 2", nullptr},  // other keys wait for I or N
+      {MethodId::Bubble, " i n i", "Igen: A[3] = 8 > A[4] = 1. Jó tipp!", "3 5 1 8 9 2", nullptr},
+      {MethodId::MinimumSelection, " ", "Lesz új minimum? (I/N)", "5 3 8 1 9 2", "m = 1"},
+      {MethodId::MinimumSelection, " I", "Igen: A[1] = 5 > A[2] = 3. Jó tipp!", "5 3 8 1 9 2", "m = 1, majd 2"},
+      {MethodId::MinimumSelection, " I N I N N", "Nem: A[4] = 1 ≤ A[6] = 2. Jó tipp! Majd csere: A[1] és A[4].", "1 3 8 5 9 2", "m = 4"},
+      {MethodId::MinimumSelection, " I N I N N ", "Lesz új minimum? (I/N)", "1 3 8 5 9 2", "m = 2"},
+      {MethodId::MinimumSelection, " I N I N N N N N I I N I N N", "Nem: A[4] = 5 ≤ A[6] = 8. Jó tipp! Majd csere: A[4] önmagával.",
        "1 2 3 5 9 8", "m = 4"},
-      {4, " I N I N I ", "Csere lesz? (I/N)", "3 5 1 8 2 9", "cs = 0"},  // cs:=0 ran in the step
+      {MethodId::ImprovedBubble, " I N I N I ", "Csere lesz? (I/N)", "3 5 1 8 2 9", "cs = 0"},  // cs:=0 ran in the step
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "method " << c.Method << ", keys \"" << c.Keys << "\"");
+    SCOPED_TRACE(::testing::Message() << "method " << MethodOf(c.Method).Token << ", keys \"" << c.Keys << "\"");
     PredictionRun run(c.Method, c.Keys);
     ASSERT_TRUE(run.s.ScriptRanOut);
     EXPECT_EQ(Trimmed(run.Status()), c.Status);
@@ -142,7 +143,7 @@ TEST(StepPrediction, StepsBackWithoutScoringTwiceHomeStartsAfreshEscAndTLeave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "keys \"" << c.Keys << "\"");
-    PredictionRun run(3, c.Keys);
+    PredictionRun run(MethodId::Bubble, c.Keys);
     ASSERT_TRUE(run.s.ScriptRanOut);
     EXPECT_EQ(Trimmed(run.Score()), c.Score);
     EXPECT_EQ(Trimmed(run.Status()), c.Status);
@@ -152,13 +153,13 @@ TEST(StepPrediction, StepsBackWithoutScoringTwiceHomeStartsAfreshEscAndTLeave) {
 // While a question waits only the answers and Esc work, and the keys row
 // says so; a second Esc, once prediction is off, leaves the view.
 TEST(StepPrediction, TheKeysRowOffersTheAnswersAndASecondEscLeaves) {
-  PredictionRun asking(3, " ");
+  PredictionRun asking(MethodId::Bubble, " ");
   EXPECT_EQ(Trimmed(CellsText(asking.s.Shown(), KeysRow, 3, 78)), "I: igen  N: nem  Esc: tippelés vége");
-  PredictionRun answered(3, " I");
+  PredictionRun answered(MethodId::Bubble, " I");
   EXPECT_TRUE(CellsText(answered.s.Shown(), KeysRow, 3, 78).starts_with("Szóköz: előre"));
-  PredictionRun once(3, " I\x1b");
+  PredictionRun once(MethodId::Bubble, " I\x1b");
   EXPECT_TRUE(once.s.ScriptRanOut) << "still in the view";
-  PredictionRun twice(3, " I\x1b\x1b");
+  PredictionRun twice(MethodId::Bubble, " I\x1b\x1b");
   EXPECT_FALSE(twice.s.ScriptRanOut) << "the view has ended";
 }
 
@@ -166,7 +167,7 @@ TEST(StepPrediction, TheKeysBoxNamesIt) {
   Scenario s;
   s.StartConsoleOnly();
   s.F1();
-  s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
+  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
   bool named = false;
   for (int row = 1; row <= 25; ++row) named |= RowText(s.Shown(), row).find("T                      tippelés") != std::string::npos;
   EXPECT_TRUE(named) << ScreenText(s.Shown());

@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "pages/step_view.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ void SetPattern(Workbench& bench, const std::vector<int>& values) {
 
 // The view of a method on the values, with the keys typed.
 struct StepRun {
-  StepRun(int method, const std::string& keys, const std::vector<int>& values = Values,
+  StepRun(MethodId method, const std::string& keys, const std::vector<int>& values = Values,
           std::function<void(const Screen&)> on_show = nullptr) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, values);
@@ -71,14 +72,6 @@ std::string CountsText(const SortCounts& counts) {
          std::to_string(counts.Exchanges) + ".";
 }
 
-struct Method {
-  const char* name;
-  int number;
-};
-
-const Method Methods[] = {
-    {"simple exchange", 1}, {"minimum selection", 2}, {"bubble", 3}, {"improved bubble", 4}, {"insertion", 5}};
-
 // Own elements typed on the prompt: "A", the values, Enter.
 std::string Own(const std::string& values) { return "A" + values + "\r"; }
 
@@ -90,7 +83,7 @@ TEST(StepView, ShowsTheTextbookExampleBeforeAfterAnExchangeAndAtTheEnd) {
   for (const auto& [keys, fixture] : {std::pair{"", "step_view_start"}, std::pair{"       ", "step_view_exchange"},
                                       std::pair{"\r", "step_view_end"}}) {
     SCOPED_TRACE(fixture);
-    StepRun run(3, Own("5 3 8 1 9 2") + keys);
+    StepRun run(MethodId::Bubble, Own("5 3 8 1 9 2") + keys);
     EXPECT_TRUE(run.s.ScriptRanOut);
     EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
   }
@@ -99,12 +92,12 @@ TEST(StepView, ShowsTheTextbookExampleBeforeAfterAnExchangeAndAtTheEnd) {
 // Enter runs every method to its end, one step per delay on the fake clock;
 // the counts are what the method counts on these values, as on the sort page.
 TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
-  for (const Method& method : Methods) {
-    SCOPED_TRACE(method.name);
-    StepRun run(method.number, "\r");
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(MethodOf(method).Token);
+    StepRun run(method, "\r");
     ElementArray counted;
     std::copy(Values.begin(), Values.end(), counted.All().begin());
-    const SortCounts counts = CountedSort(method.number, counted, 25);
+    const SortCounts counts = CountedSort(method, counted, 25);
     const Screen& screen = run.s.Shown();
     EXPECT_EQ(CellsText(screen, CountsRow, 3, 78).substr(0, CountsText(counts).size()), CountsText(counts));
     EXPECT_EQ(CellsText(screen, StatusRow, 3, 7), "Kész.");
@@ -138,7 +131,7 @@ TEST(StepView, BarsScaleFromTheSmallestToTheLargestValue) {
     EXPECT_EQ(BarHalves(c.value, c.smallest, c.largest), c.halves) << c.value << " in " << c.smallest << ".."
                                                                     << c.largest;
 
-  StepRun equal(5, "", std::vector<int>(25, 0));
+  StepRun equal(MethodId::Insertion, "", std::vector<int>(25, 0));
   for (int position = 1; position <= 25; ++position) EXPECT_EQ(ShownHalves(equal.s.Shown(), position), 16);
 }
 
@@ -166,7 +159,7 @@ TEST(StepView, DrawnBarsRoundAHalfRowUp) {
     const std::string typed =
         std::to_string(c.smallest) + " " + std::to_string(c.value) + " " + std::to_string(c.largest);
     SCOPED_TRACE(typed);
-    StepRun run(3, Own(typed));
+    StepRun run(MethodId::Bubble, Own(typed));
     EXPECT_EQ(ShownHalves(run.s.Shown(), 1, 3), 1);
     EXPECT_EQ(ShownHalves(run.s.Shown(), 2, 3), c.halves);
     EXPECT_EQ(ShownHalves(run.s.Shown(), 3, 3), 16);
@@ -184,28 +177,28 @@ TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
   lastSmallest += " -999";
   struct Case {
     const char* name;
-    int method;
+    MethodId method;
     std::string typed;
     std::string keys;
     const char* row;
   };
   for (const Case& c : {
-           Case{"not greater, the values equal", 3, "5 5", " ", "A[1] = 5 ≤ A[2] = 5"},
-           Case{"not greater, the first smaller", 3, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
-           Case{"greater, with an exchange", 3, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
-           Case{"insertion's exchange", 5, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
-           Case{"greater, no exchange", 2, "999 -999 0", " ", "A[1] = 999 > A[2] = -999"},
-           Case{"minimum selection's exchange after the pass's last comparison", 2, "999 -999 0", "  ",
+           Case{"not greater, the values equal", MethodId::Bubble, "5 5", " ", "A[1] = 5 ≤ A[2] = 5"},
+           Case{"not greater, the first smaller", MethodId::Bubble, "-999 999", " ", "A[1] = -999 ≤ A[2] = 999"},
+           Case{"greater, with an exchange", MethodId::Bubble, "999 -999", " ", "A[1] = 999 > A[2] = -999: csere"},
+           Case{"insertion's exchange", MethodId::Insertion, "2 1", " ", "A[1] = 2 > A[2] = 1: csere"},
+           Case{"greater, no exchange", MethodId::MinimumSelection, "999 -999 0", " ", "A[1] = 999 > A[2] = -999"},
+           Case{"minimum selection's exchange after the pass's last comparison", MethodId::MinimumSelection, "999 -999 0", "  ",
                 "A[2] = -999 ≤ A[3] = 0, majd csere: A[1] = 999 és A[2] = -999"},
-           Case{"minimum selection's exchange of the pair compared last", 2, "0 999 -999", "  ",
+           Case{"minimum selection's exchange of the pair compared last", MethodId::MinimumSelection, "0 999 -999", "  ",
                 "A[1] = 0 > A[3] = -999: csere"},
-           Case{"minimum selection's exchange with itself", 2, "-999 999 0", "  ",
+           Case{"minimum selection's exchange with itself", MethodId::MinimumSelection, "-999 999 0", "  ",
                 "A[1] = -999 ≤ A[3] = 0, majd csere: A[1] = -999 önmagával"},
-           Case{"the end after an exchange", 2, "999 -999", "  ", "Kész."},
-           Case{"a short text after a long one", 2, "999 -999 0", "   ", "A[2] = 999 > A[3] = 0: csere"},
-           Case{"back from a long text to a short one", 2, "999 -999 0", "  \b", "A[1] = 999 > A[2] = -999"},
-           Case{"two-digit positions", 2, lastSmallest, std::string(24, ' '), "A[1] = 12 > A[25] = -999: csere"},
-           Case{"a short text after two-digit positions", 2, lastSmallest, std::string(25, ' '),
+           Case{"the end after an exchange", MethodId::MinimumSelection, "999 -999", "  ", "Kész."},
+           Case{"a short text after a long one", MethodId::MinimumSelection, "999 -999 0", "   ", "A[2] = 999 > A[3] = 0: csere"},
+           Case{"back from a long text to a short one", MethodId::MinimumSelection, "999 -999 0", "  \b", "A[1] = 999 > A[2] = -999"},
+           Case{"two-digit positions", MethodId::MinimumSelection, lastSmallest, std::string(24, ' '), "A[1] = 12 > A[25] = -999: csere"},
+           Case{"a short text after two-digit positions", MethodId::MinimumSelection, lastSmallest, std::string(25, ' '),
                 "A[2] = 20 ≤ A[3] = 20"},
        }) {
     SCOPED_TRACE(c.name);
@@ -233,7 +226,7 @@ TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
                         Case{widest, 25, 2, true},
                         Case{"-999 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 999", 19, 3, true}}) {
     SCOPED_TRACE(c.typed);
-    StepRun run(1, Own(c.typed));
+    StepRun run(MethodId::SimpleExchange, Own(c.typed));
     const Screen& screen = run.s.Shown();
     for (int position = 1; position <= c.n; ++position) {
       const BarSpan span = BarColumns(position, c.n);
@@ -267,7 +260,7 @@ TEST(StepView, BarsShareTheWidthAndShowEveryValue) {
 
 // Each screen the view shows, one a key: the keys come one at a time.
 struct SteppedRun {
-  SteppedRun(int method, const std::string& typed, const std::vector<DeviceKey>& keys) {
+  SteppedRun(MethodId method, const std::string& typed, const std::vector<DeviceKey>& keys) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     s.Type(Own(typed));
@@ -290,18 +283,18 @@ struct SteppedRun {
 TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
   const std::vector<std::string> arrays = {"5 3 8 1 9 2", "4 4 4 4", "1 2 3 4 5", "5 4 3 2 1", "3 6 1 5 2 4"};
   for (const std::string& typed : arrays) {
-    for (const Method& method : Methods) {
-      SCOPED_TRACE(std::string(method.name) + " on " + typed);
+    for (MethodId method : AllMethods) {
+      SCOPED_TRACE(std::string(MethodOf(method).Token) + " on " + typed);
       std::vector<int> values;
       std::istringstream words(typed);
       for (int v; words >> v;) values.push_back(v);
       const int n = static_cast<int>(values.size());
-      const int end = static_cast<int>(RecordSteps(method.number, ValuesOf(values), n).Steps.size()) + 1;
+      const int end = static_cast<int>(RecordSteps(method, ValuesOf(values), n).Steps.size()) + 1;
       std::vector<DeviceKey> keys;
       for (const DeviceKey& key : {Space, Backspace, Right, Left})
         for (int k = 0; k < end + 1; ++k) keys.push_back(key);  // one more than needed: it does nothing
       keys.insert(keys.end(), {End, Home, Right});
-      SteppedRun run(method.number, typed, keys);
+      SteppedRun run(method, typed, keys);
       const size_t first = 0;  // the elements typed ahead show nothing on their own
       ASSERT_EQ(run.Screens.size(), first + keys.size() + 1);
       const auto at = [&](size_t key) -> const Screen& { return run.Screens[first + key]; };
@@ -323,7 +316,7 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
 
       ElementArray counted;
       std::copy(values.begin(), values.end(), counted.All().begin());
-      const SortCounts counts = CountedSort(method.number, counted, n);
+      const SortCounts counts = CountedSort(method, counted, n);
       EXPECT_EQ(CellsText(forward[end], CountsRow, 3, 2 + Utf8Length(CountsText(counts))), CountsText(counts));
       EXPECT_EQ(CellsText(forward[end], StatusRow, 3, 7), "Kész.");
       EXPECT_EQ(CellsText(forward[0], StatusRow, 3, 78), std::string(76, ' '));
@@ -336,7 +329,7 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
 TEST(StepView, MarksTheVariablesUnderTheBarsAndBesideTheText) {
   // Minimum selection on 5 3 8 1 9 2, four steps: i = 1, j = 5, m = 4
   // at the fourth comparison, A[4] = 1 > A[5] = 9 being false.
-  StepRun run(2, Own("5 3 8 1 9 2") + "    ");
+  StepRun run(MethodId::MinimumSelection, Own("5 3 8 1 9 2") + "    ");
   const Screen& screen = run.s.Shown();
   EXPECT_EQ(CellsText(screen, 2, 60, 66), "N = 6  ");
   EXPECT_EQ(CellsText(screen, 3, 60, 66), "i = 1  ");
@@ -368,7 +361,7 @@ TEST(StepView, PlusAndMinusSetTheDelayWithinItsLimits) {
                         Case{"+-\r", 200}}) {
     SCOPED_TRACE(c.keys);
     std::string keys_row;
-    StepRun run(3, c.keys, Values, [&](const Screen& screen) { keys_row = RowText(screen, KeysRow); });
+    StepRun run(MethodId::Bubble, c.keys, Values, [&](const Screen& screen) { keys_row = RowText(screen, KeysRow); });
     EXPECT_NE(keys_row.find("+/-: " + std::to_string(c.delay) + " ms  F1: billentyűk"), std::string::npos)
         << keys_row;
     // Bubble's 300 steps: the first with the Enter, then 299 and the end.
@@ -398,7 +391,7 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     for (const DeviceKey& key : c.keys) key.Code == KeyCode::Extended ? s.PressExtended(key.Scan) : s.Press(key.Code);
-    s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 78).substr(0, label.size() + std::strlen(c.counts)), label + c.counts);
@@ -453,7 +446,7 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
         cp437 += *from++;
       }
     }
-    StepRun run(1, "A" + cp437 + "\r");
+    StepRun run(MethodId::SimpleExchange, "A" + cp437 + "\r");
     const Screen& screen = run.s.Shown();
     if (c.problem == nullptr) {
       std::vector<std::string> words;
@@ -479,17 +472,17 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
   std::string ones;
   for (int i = 0; i < 75; ++i) ones += "1 ";
   ones += "2345";
-  StepRun full(1, "A" + ones + "\r");
+  StepRun full(MethodId::SimpleExchange, "A" + ones + "\r");
   EXPECT_EQ(CellsText(full.s.Shown(), 21, 3, 78) + CellsText(full.s.Shown(), 22, 3, 78), ones.substr(0, 151) + " ");
   EXPECT_EQ(full.s.Keys.Bells, 3) << "one for each character turned away";
   EXPECT_EQ(CellsText(full.s.Shown(), 23, 3, 39), "Legfeljebb 25 elem lehet, ez 76 elem.");
 
   // Esc, also after a line that was turned away: the view as it was.
   // (Shown is the one console's screen: kept as a copy.)
-  const Screen before = StepRun(1, Own("5 3 8 1 9 2") + "  ").s.Shown();
+  const Screen before = StepRun(MethodId::SimpleExchange, Own("5 3 8 1 9 2") + "  ").s.Shown();
   for (const char* keys : {"A1 2\x1b", "A1\r\x1b", "A\x1b"}) {
     SCOPED_TRACE(keys);
-    StepRun run(1, Own("5 3 8 1 9 2") + "  " + keys);
+    StepRun run(MethodId::SimpleExchange, Own("5 3 8 1 9 2") + "  " + keys);
     EXPECT_TRUE(run.s.Shown() == before) << ScreenText(run.s.Shown());
   }
 }
@@ -498,9 +491,9 @@ TEST(StepView, TheElementsPromptTakesTwoToTwentyFiveIntegersInRange) {
 // the method's own on them, which for these three methods the F1 texts
 // give for any distinct values.
 TEST(StepView, KShufflesTheValuesOneToK) {
-  for (const Method& method : {Methods[0], Methods[1], Methods[2]}) {
-    SCOPED_TRACE(method.name);
-    StepRun shuffled(method.number, "K");
+  for (MethodId method : {MethodId::SimpleExchange, MethodId::MinimumSelection, MethodId::Bubble}) {
+    SCOPED_TRACE(MethodOf(method).Token);
+    StepRun shuffled(method, "K");
     std::vector<std::string> shown = WordsOf(shuffled.s.Shown(), ValueRow);
     ASSERT_EQ(shown.size(), 25u);
     std::vector<int> values;
@@ -514,18 +507,18 @@ TEST(StepView, KShufflesTheValuesOneToK) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     s.Type("K").PressExtended(ScanCode::End);
-    s.Call([&] { StepEntry(s.console(), s.Bench, method.number); });
+    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
     ElementArray counted;
     std::copy(values.begin(), values.end(), counted.All().begin());
-    const std::string exchanges = std::to_string(CountedSort(method.number, counted, 25).Exchanges);
-    if (method.number == 2) {
+    const std::string exchanges = std::to_string(CountedSort(method, counted, 25).Exchanges);
+    if (method == MethodId::MinimumSelection) {
       EXPECT_EQ(exchanges, "24");
     }
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 47 + static_cast<int>(exchanges.size())),
               "Összehasonlítások száma: 300, cserék száma: " + exchanges + ".");
 
     // With own elements first, K is their number.
-    StepRun few(method.number, Own("30 20 10") + "K");
+    StepRun few(method, Own("30 20 10") + "K");
     const std::vector<std::string> three = WordsOf(few.s.Shown(), ValueRow);
     EXPECT_EQ(std::set<std::string>(three.begin(), three.end()), (std::set<std::string>{"1", "2", "3"}));
   }
@@ -538,7 +531,7 @@ TEST(StepView, KShufflesTheValuesOneToK) {
 TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
   Scenario s;
   s.StartConsoleOnly();
-  s.Call([&] { StepEntry(s.console(), s.Bench, 3); });
+  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
   EXPECT_EQ(Describe(s.Shown()), "page Buborék (példa, a tömb még nincs föltöltve) at 20");
   EXPECT_EQ(WordsOf(s.Shown(), ValueRow), (std::vector<std::string>{"5", "3", "8", "1", "9", "2"}));
   EXPECT_EQ(CellsText(s.Shown(), 2, VariablesColumn, VariablesColumn + 4), "N = 6");
@@ -548,13 +541,13 @@ TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
     Scenario own;
     own.StartConsoleOnly();
     own.Type(keys);
-    own.Call([&] { StepEntry(own.console(), own.Bench, 3); });
+    own.Call([&] { StepEntry(own.console(), own.Bench, MethodId::Bubble); });
     EXPECT_EQ(Describe(own.Shown()), "page Buborék at 38");
   }
   Scenario filled;
   filled.StartConsoleOnly();
   SetPattern(filled.Bench, Values);
-  filled.Call([&] { StepEntry(filled.console(), filled.Bench, 3); });
+  filled.Call([&] { StepEntry(filled.console(), filled.Bench, MethodId::Bubble); });
   EXPECT_EQ(Describe(filled.Shown()), "page Buborék at 38");
   EXPECT_EQ(WordsOf(filled.Shown(), ValueRow).size(), 25u);
 }
@@ -563,12 +556,12 @@ TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
 // its second code (Left's is "K") doing nothing in the view.
 TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   // (Shown is the one console's screen: kept as a copy.)
-  const Screen before = StepRun(4, "  ").s.Shown();
+  const Screen before = StepRun(MethodId::ImprovedBubble, "  ").s.Shown();
   Scenario s;
   s.StartConsoleOnly();
   SetPattern(s.Bench, Values);
   s.Type("  ").F1();
-  s.Call([&] { StepEntry(s.console(), s.Bench, 4); });
+  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::ImprovedBubble); });
   EXPECT_NE(RowText(s.Shown(), 8).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
@@ -577,7 +570,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
     SetPattern(t.Bench, Values);
     t.Type("  ").F1();
     close(t);
-    t.Call([&] { StepEntry(t.console(), t.Bench, 4); });
+    t.Call([&] { StepEntry(t.console(), t.Bench, MethodId::ImprovedBubble); });
     EXPECT_TRUE(t.Shown() == before) << ScreenText(t.Shown());
   }
 }
@@ -587,7 +580,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
 TEST(StepView, EscLeavesInTheMiddleWithTheArraysAsTheyWere) {
   for (const char* keys : {"   \x1b", "\r\x1b"}) {
     SCOPED_TRACE(keys);
-    StepRun run(3, keys);
+    StepRun run(MethodId::Bubble, keys);
     EXPECT_FALSE(run.s.ScriptRanOut);
     EXPECT_FALSE(run.s.Stop.has_value());
     EXPECT_EQ(Describe(run.s.Shown()), "blank");
@@ -604,7 +597,7 @@ TEST(StepView, EscLeavesInTheMiddleWithTheArraysAsTheyWere) {
 TEST(StepView, CtrlCInTheMiddleIsTheBreakStop) {
   for (const char* keys : {"   \x03", "\r\x03", "A1 2\x03"}) {
     SCOPED_TRACE(keys);
-    StepRun run(3, keys);
+    StepRun run(MethodId::Bubble, keys);
     ASSERT_TRUE(run.s.Stop.has_value());
     EXPECT_EQ(run.s.Stop->Status, 255);
     EXPECT_EQ(run.s.Stop->Message, "^C");

@@ -1,3 +1,4 @@
+#include "support/method_print.h"
 #include "pages/timed_runs.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ class WatchingClock final : public Clock {
 
 
 struct MethodCase {
-  int number;
+  MethodId number;
   std::string title;
   int title_column;
   std::string name;
@@ -109,11 +110,11 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, TimedRun,
-    ::testing::Values(MethodCase{1, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
-                      MethodCase{2, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
-                      MethodCase{3, "Buborék", 36, "Buborék", 38},
-                      MethodCase{4, "Javított buborék", 32, "Javított buborék", 34},
-                      MethodCase{5, "Beillesztéses", 36, "Beillesztéses", 35}));
+    ::testing::Values(MethodCase{MethodId::SimpleExchange, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
+                      MethodCase{MethodId::MinimumSelection, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
+                      MethodCase{MethodId::Bubble, "Buborék", 36, "Buborék", 38},
+                      MethodCase{MethodId::ImprovedBubble, "Javított buborék", 32, "Javított buborék", 34},
+                      MethodCase{MethodId::Insertion, "Beillesztéses", 36, "Beillesztéses", 35}));
 
 TEST(SortPage, ShowsTheSortedFillUnderTheMethodsNameAndTheReportBelow) {
   Scenario s;
@@ -149,7 +150,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     Scenario s;
     s.StartConsoleOnly();
     s.Bench.ArraySize = c.size;
-    s.Call([&] { SortEntry(s.console(), s.Bench, 3); });  // before any fill: all zeros, so no exchange
+    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::Bubble); });  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
@@ -210,7 +211,7 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
     s.StartConsoleOnly();
     WatchingClock clock(s.console(), s.Bench, 23, 59, 0, 0, step);
     s.Bench.TimeOfDay = &clock;
-    s.Call([&] { SortEntry(s.console(), s.Bench, 1); });
+    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::SimpleExchange); });
     EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }
