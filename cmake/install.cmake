@@ -6,7 +6,22 @@ include(GNUInstallDirs)
 set(SORTBENCH_MAINTAINER "The sortbench developers <maintainers@sortbench.invalid>"
     CACHE STRING "Name and address of the package's maintainer, as the package and its changelog name them")
 
-configure_file(man/sortbench.1.in man/sortbench.1 @ONLY)
+# The bash completion and the manual page's lists of options and names
+# come from the program's own tables, written out by a tool built for it.
+add_executable(sortbench_installed_files src/installed_files_main.cpp)
+target_link_libraries(sortbench_installed_files PRIVATE sortbench_cli)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/completion/sortbench.bash
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/completion
+  COMMAND sortbench_installed_files completion ${PROJECT_BINARY_DIR}/completion/sortbench.bash
+  DEPENDS sortbench_installed_files
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/man/sortbench.1
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+  COMMAND sortbench_installed_files manual ${PROJECT_SOURCE_DIR}/man/sortbench.1.in ${PROJECT_BINARY_DIR}/man/sortbench.1
+  DEPENDS sortbench_installed_files ${PROJECT_SOURCE_DIR}/man/sortbench.1.in
+  VERBATIM)
 
 # Debian's forms of the manual page, the changelog and the licence, made
 # from the project's own: the standard output of a command kept in a file,
@@ -34,7 +49,8 @@ debian_file(${PROJECT_BINARY_DIR}/doc/copyright
             COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-copyright ${PROJECT_SOURCE_DIR}/LICENSE
             DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/scripts/debian-copyright)
 add_custom_target(installed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/sortbench.1.gz
-                                           ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright)
+                                           ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
+                                           ${PROJECT_BINARY_DIR}/completion/sortbench.bash)
 
 install(TARGETS sortbench RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/man/sortbench.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -42,14 +58,14 @@ install(FILES README.md docs/tanaroknak.md ${PROJECT_BINARY_DIR}/doc/changelog.g
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Where bash-completion looks for a command's completion when it is first
 # needed, under /usr, /usr/local and ~/.local alike.
-install(FILES completion/sortbench.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+install(FILES ${PROJECT_BINARY_DIR}/completion/sortbench.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME sortbench)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "${SORTBENCH_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven workbench for demonstrating array sorting methods")
 set(CPACK_PACKAGE_DESCRIPTION "A full-screen 80x24 text workbench with a Hungarian interface: set an
-array size, fill the array by one of five patterns and run one of five
+array size, fill the array by one of five patterns and run one of the
 classic quadratic sorting methods on it, or watch a method step by step.
 With --table it prints a comparison of the methods for handouts and
 spreadsheets, and its growth as an SVG chart; with --trace, one method's

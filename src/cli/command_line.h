@@ -24,9 +24,7 @@ struct CommandLine {
 
 // Reads the arguments without acting on them or writing anything. Every
 // argument must be valid; --help then wins over --version, and both over
-// --table and --trace, which exclude each other. --fill and --svg are
-// valid only with --table; --worksheet only with --trace; --elements with
-// --trace or the workbench; --size, --csv and --spreadsheet with --table or
-// --trace, one form at a time; --seed with any of the three.
-// The last of a repeated option counts.
+// --table and --trace, which exclude each other. Which commands each option
+// goes with, and which options choose the output's form, one at a time, the
+// option table says. The last of a repeated option counts.
 CommandLine ParseCommandLine(int argc, char* argv[]);

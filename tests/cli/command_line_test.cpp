@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/method_names.h"
+#include "cli/parse_arguments.h"
 #include "cli/run_sortbench.h"
 #include "model/method_table.h"
 #include "support/split_text.h"
@@ -28,27 +29,6 @@ void PrintTo(const CommandLine& line, std::ostream* os) {
 }
 
 namespace {
-
-// An argument vector as main receives it, program name first.
-class Arguments {
- public:
-  explicit Arguments(const std::vector<std::string>& arguments) : strings_{"sortbench"} {
-    strings_.insert(strings_.end(), arguments.begin(), arguments.end());
-    for (std::string& s : strings_) pointers_.push_back(s.data());
-    pointers_.push_back(nullptr);
-  }
-  int Count() const { return static_cast<int>(strings_.size()); }
-  char** Vector() { return pointers_.data(); }
-
- private:
-  std::vector<std::string> strings_;
-  std::vector<char*> pointers_;
-};
-
-CommandLine Parse(const std::vector<std::string>& arguments) {
-  Arguments a(arguments);
-  return ParseCommandLine(a.Count(), a.Vector());
-}
 
 std::string Joined(const std::vector<std::string>& arguments) {
   std::string text;
@@ -188,7 +168,7 @@ TEST(CommandLine, ReadsEachGoodForm) {
        FullSheet(Trace(MethodId::Bubble, {}, 5, {}, TraceForm::Worksheet), false)},
       {{"--trace", "bubble", "--elements", Ones(25)}, Trace(MethodId::Bubble, std::vector<int>(25, 1))},
   };
-  for (const GoodCase& c : cases) EXPECT_EQ(Parse(c.Arguments), c.Expected) << Joined(c.Arguments);
+  for (const GoodCase& c : cases) EXPECT_EQ(ParseArguments(c.Arguments), c.Expected) << Joined(c.Arguments);
 }
 
 struct BadCase {
@@ -307,7 +287,7 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
       {{"--", "--table"}, "unexpected argument '--table'"},
   };
   for (const BadCase& c : cases) {
-    const CommandLine line = Parse(c.Arguments);
+    const CommandLine line = ParseArguments(c.Arguments);
     EXPECT_EQ(line.What, Command::Mistake) << Joined(c.Arguments);
     EXPECT_EQ(line.Mistake, c.Problem) << Joined(c.Arguments);
 
@@ -319,9 +299,9 @@ TEST(CommandLine, RefusesEachBadFormWithOneLineNamingItAndStatus2) {
 }
 
 TEST(CommandLine, StartsAfreshAfterAParseThatStoppedInsideAGroupOfShortOptions) {
-  ASSERT_EQ(Parse({"-xh"}).Mistake, "unrecognized option '-x'");
-  EXPECT_EQ(Parse({"--table"}), Table(1000));
-  EXPECT_EQ(Parse({"-V"}), Only(Command::Version));
+  ASSERT_EQ(ParseArguments({"-xh"}).Mistake, "unrecognized option '-x'");
+  EXPECT_EQ(ParseArguments({"--table"}), Table(1000));
+  EXPECT_EQ(ParseArguments({"-V"}), Only(Command::Version));
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
