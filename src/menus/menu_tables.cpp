@@ -8,12 +8,12 @@
 #include "model/fill_table.h"
 #include "model/method_table.h"
 #include "pages/comparison_page.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "pages/menu_notes.h"
 #include "pages/page_frame.h"
 #include "pages/size_entry.h"
+#include "pages/sort_page.h"
 #include "pages/step_view.h"
-#include "pages/timed_runs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "program/run_program.h"
 #include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
@@ -16,7 +16,7 @@
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 #include "text_screen/line_editor.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 

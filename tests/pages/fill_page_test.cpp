@@ -1,4 +1,4 @@
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 
 #include <gtest/gtest.h>
 

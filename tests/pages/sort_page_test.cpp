@@ -1,5 +1,5 @@
 #include "support/method_print.h"
-#include "pages/timed_runs.h"
+#include "pages/sort_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "model/sort_methods.h"
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "pages/page_frame.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
@@ -63,9 +63,9 @@ struct MethodCase {
 
 void PrintTo(const MethodCase& c, std::ostream* out) { *out << c.name; }
 
-class TimedRun : public ::testing::TestWithParam<MethodCase> {};
+class SortPageOfEachMethod : public ::testing::TestWithParam<MethodCase> {};
 
-TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
+TEST_P(SortPageOfEachMethod, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
   const MethodCase& c = GetParam();
   Scenario s;
   s.StartConsoleOnly();
@@ -109,7 +109,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Methods, TimedRun,
+    Methods, SortPageOfEachMethod,
     ::testing::Values(MethodCase{MethodId::SimpleExchange, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
                       MethodCase{MethodId::MinimumSelection, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
                       MethodCase{MethodId::Bubble, "Buborék", 36, "Buborék", 38},

@@ -1,4 +1,4 @@
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 
 #include "model/fill_table.h"
 #include "model/workbench.h"

@@ -1,4 +1,4 @@
-#include "pages/timed_runs.h"
+#include "pages/sort_page.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "runtime/monotonic_clock.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 
