@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "menus/closing_page.h"
 #include "menus/help_texts.h"
 #include "menus/menu_engine.h"
 #include "model/fill_table.h"
 #include "model/method_table.h"
+#include "pages/closing_page.h"
 #include "pages/comparison_page.h"
 #include "pages/fill_page.h"
 #include "pages/menu_notes.h"
@@ -38,7 +38,7 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
     menu.Items[menu.ItemCount++] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
                                     rows[r].HelpNumber, rows[r].Help};
   }
-  menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndSubmenuHelp};
   return menu;
 }
 
@@ -61,7 +61,7 @@ constinit const MenuRecord MainMenu{
         {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2, &SortMenuHelp},
         {Cp437Text("Egybevetés"), 1, CompareMethods, 12, &CompareHelp},
         {Cp437Text("Lépésenként"), 1, OpenStepMenu, 13, &StepMenuHelp},
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndProgramHelp},
+        {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndProgramHelp},
     }},
     10,
     5,
