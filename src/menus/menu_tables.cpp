@@ -68,13 +68,13 @@ constinit const MenuRecord MainMenu{
     ArrayNote,
 };
 
-constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<SortEntry>, nullptr, HasSortPage);
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<ShowSortPage>, nullptr, HasSortPage);
 
 // Every method, each shown at work step by step, with the elements
 // they will be shown on under the box.
-constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<StepEntry>, LessonNote);
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<ShowStepView>, LessonNote);
 
-constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, FillPage);
+constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, ShowFillPage);
 
 // The frame only sets the whole screen as the window: the submenu clears
 // it at once, so its box stands alone.

@@ -26,7 +26,7 @@ constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace
 
-void SortEntry(Console& console, Workbench& bench, MethodId method) {
+void ShowSortPage(Console& console, Workbench& bench, MethodId method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
   DrawFrame(console, 1, 1, 24, 79);

@@ -160,7 +160,7 @@ class StepView : public SteppedView {
 
 }  // namespace
 
-void StepEntry(Console& console, Workbench& bench, MethodId method) {
+void ShowStepView(Console& console, Workbench& bench, MethodId method) {
   // The lesson's elements, which "A" and "K" change for every method.
   const LessonArray lesson = bench.LessonInUse();
   StepView(console, bench, RecordSteps(method, lesson.Values, lesson.Size)).Run();

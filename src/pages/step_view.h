@@ -15,4 +15,4 @@
 // and another method's hot letter steps the two together. Elements typed or
 // shuffled stay the lesson's for every method.
 // Pattern and Working are left as they were.
-void StepEntry(Console& console, Workbench& bench, MethodId method);
+void ShowStepView(Console& console, Workbench& bench, MethodId method);

@@ -35,7 +35,7 @@ struct RaceRun {
       s.Press(key);
     }
     if (everyScreen) s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   }
   Scenario s;
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end

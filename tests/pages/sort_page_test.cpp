@@ -76,7 +76,7 @@ TEST_P(SortPageOfEachMethod, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWit
 
   WatchingClock clock(s.console(), s.Bench, 10, 0, 0, 0, 7);
   s.Bench.TimeOfDay = &clock;
-  s.Call([&] { SortEntry(s.console(), s.Bench, c.number); });
+  s.Call([&] { ShowSortPage(s.console(), s.Bench, c.number); });
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
 
   // The title stood alone on the framed page while the clock was read, and
@@ -150,7 +150,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     Scenario s;
     s.StartConsoleOnly();
     s.Bench.ArraySize = c.size;
-    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::Bubble); });  // before any fill: all zeros, so no exchange
+    s.Call([&] { ShowSortPage(s.console(), s.Bench, MethodId::Bubble); });  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
@@ -211,7 +211,7 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
     s.StartConsoleOnly();
     WatchingClock clock(s.console(), s.Bench, 23, 59, 0, 0, step);
     s.Bench.TimeOfDay = &clock;
-    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::SimpleExchange); });
+    s.Call([&] { ShowSortPage(s.console(), s.Bench, MethodId::SimpleExchange); });
     EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }

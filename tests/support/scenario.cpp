@@ -137,7 +137,7 @@ void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
   Bench.Random.State = state;
   Bench.ArraySize = size;
   Enter();
-  Call([this, fill] { FillPage(console(), Bench, fill); });
+  Call([this, fill] { ShowFillPage(console(), Bench, fill); });
 }
 
 const Screen& Scenario::Shown() const { return console_->Shown(); }
