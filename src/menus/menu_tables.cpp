@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "menus/help_texts.h"
 #include "menus/menu_engine.h"
+#include "menus/menu_help.h"
 #include "model/fill_table.h"
 #include "model/method_table.h"
 #include "pages/closing_page.h"
