@@ -4,7 +4,7 @@
 
 #include "model/method_table.h"
 #include "model/workbench.h"
-#include "pages/stepped_view.h"
+#include "pages/step_navigation.h"
 
 // The step menu's page for a method: the method sorts a copy of the lesson's elements (the first 25 elements of
 // Pattern until the teacher types or shuffles others), run once to its
