@@ -9,9 +9,9 @@
 #include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/short_text.h"
+#include "runtime/time_of_day.h"
 #include "text_screen/console.h"
 #include "text_screen/number_output.h"
 

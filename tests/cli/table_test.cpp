@@ -49,7 +49,7 @@ class TableCsv : public ::testing::Test {
   }
 
  private:
-  FakeClock time_of_day_;
+  FakeTimeOfDayClock time_of_day_;
   FakeMonotonicClock clock_{1'000'000};  // a millisecond a reading
 };
 

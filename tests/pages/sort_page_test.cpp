@@ -13,8 +13,8 @@
 #include "model/workbench.h"
 #include "pages/fill_page.h"
 #include "pages/page_frame.h"
-#include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/time_of_day.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "text_screen/console.h"
@@ -23,7 +23,7 @@ namespace {
 
 // A clock that moves on by a fixed step at every reading and notes what the
 // screen and the working array held when it was read.
-class WatchingClock final : public Clock {
+class WatchingClock final : public TimeOfDayClock {
  public:
   WatchingClock(const Console& console, const Workbench& bench, int hour, int minute, int second, int hundredths, int step)
       : console_(console),
