@@ -7,9 +7,9 @@
 #include "pages/typed_elements.h"
 #include "program/lesson_store.h"
 #include "program/run_program.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/number_reader.h"
+#include "runtime/time_of_day.h"
 #include "web_backend/browser_session.h"
 #include "web_backend/page_calls.h"
 

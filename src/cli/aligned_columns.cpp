@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::vector<std::string> AlignedColumns(const std::vector<TextRow>& rows, std::s
   std::vector<TextRow> shown;
   for (const TextRow& row : rows) {
     TextRow& cells = shown.emplace_back();
-    for (const std::string& cell : row) cells.push_back(ShownText(cell, utf8));
+    for (const std::string& cell : row) cells.push_back(OutputText(cell, utf8));
   }
   std::vector<size_t> widths(shown.front().size());
   for (const TextRow& row : shown)

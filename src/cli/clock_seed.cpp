@@ -2,7 +2,7 @@
 
 #include "runtime/random.h"
 
-uint32_t SeedFromClock(Clock& timeOfDay) {
+uint32_t SeedFromClock(TimeOfDayClock& timeOfDay) {
   RandomGenerator random;
   random.SeedFrom(timeOfDay.Now());
   return random.State;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 namespace {
 
@@ -74,5 +74,5 @@ std::string CsvDecimal(std::string figure, const CsvForm& form) {
 }
 
 std::string CsvName(std::string_view token, std::string_view cp437Name, const CsvForm& form) {
-  return form.Hungarian ? ShownText(cp437Name, true) : std::string(token);
+  return form.Hungarian ? OutputText(cp437Name, true) : std::string(token);
 }

@@ -2,7 +2,7 @@
 
 #include "cli/aligned_columns.h"
 #include "model/method_table.h"
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string HungarianWord(std::string_view menuText) {
 MethodNames NamesOf(MethodId method) {
   const MethodEntry& entry = MethodOf(method);
   const std::string word = HungarianWord(entry.MenuText.View());
-  return {std::string(entry.Token), ShownText(word, true), ShownText(word, false)};
+  return {std::string(entry.Token), OutputText(word, true), OutputText(word, false)};
 }
 
 std::optional<MethodId> MethodNamed(std::string_view name) {

@@ -24,7 +24,7 @@ namespace {
 // could not be kept again is said once the terminal is given back, and only
 // if it takes the line at once: a reader that has stopped taking output
 // must not hold the end up.
-int RunWorkbenchInTerminal(const CommandLine& line, Clock& timeOfDay, MonotonicClock& monotonic) {
+int RunWorkbenchInTerminal(const CommandLine& line, TimeOfDayClock& timeOfDay, MonotonicClock& monotonic) {
   LessonFile lessons(StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   const int status = RunInTerminal([&](ConsoleDevice& device) {
     return RunWorkbench(device, timeOfDay, monotonic, line.Seed, line.Elements, lessons);
@@ -37,7 +37,7 @@ int RunWorkbenchInTerminal(const CommandLine& line, Clock& timeOfDay, MonotonicC
 
 }  // namespace
 
-int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err, Clock& timeOfDay,
+int RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err, TimeOfDayClock& timeOfDay,
                    MonotonicClock& monotonic) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.What) {

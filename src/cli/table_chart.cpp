@@ -11,8 +11,8 @@
 
 #include "model/method_table.h"
 #include "runtime/decimal_text.h"
+#include "runtime/output_text.h"
 #include "runtime/short_text.h"
-#include "runtime/shown_text.h"
 #include "runtime/wrapped_text.h"
 
 namespace {
@@ -66,7 +66,7 @@ constexpr std::string_view GuideDash = "1 4";
 
 std::string Utf8(std::string_view cp437) {
   std::string text;
-  for (char c : ShownText(cp437, true)) {
+  for (char c : OutputText(cp437, true)) {
     switch (c) {
       case '&': text += "&amp;"; break;
       case '<': text += "&lt;"; break;

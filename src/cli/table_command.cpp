@@ -11,7 +11,7 @@
 #include "runtime/locale_codeset.h"
 #include "runtime/monotonic_clock.h"
 
-int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err, Clock& timeOfDay,
+int RunTableCommand(const TableRequest& request, std::ostream& out, std::ostream& err, TimeOfDayClock& timeOfDay,
                     MonotonicClock& monotonic) {
   const uint32_t seed = request.Seed ? *request.Seed : SeedFromClock(timeOfDay);
   const std::vector<TableRow> rows = MeasureTable(request.Sizes, request.Fill, seed, monotonic);

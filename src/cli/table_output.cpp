@@ -10,8 +10,8 @@
 #include "model/method_table.h"
 #include "pages/comparison_page.h"
 #include "runtime/decimal_text.h"
+#include "runtime/output_text.h"
 #include "runtime/short_text.h"
-#include "runtime/shown_text.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void WriteBlock(std::vector<TableRow>::const_iterator first, std::vector<TableRo
   }
   const std::string heading = std::string(ComparisonTitle.View()) + std::to_string(first->Size) +
                               std::string(ElementsAndSeed.View()) + std::to_string(seed);
-  out << ShownText(heading, utf8) << "\n\n";
+  out << OutputText(heading, utf8) << "\n\n";
   for (const std::string& line : AlignedColumns(table, "<<>>>>", utf8)) out << line << '\n';
 }
 
@@ -114,6 +114,6 @@ void WriteTableText(const std::vector<TableRow>& rows, uint32_t seed, bool utf8,
                       GrowthText(before.Measure.Counts.Exchanges, row.Measure.Counts.Exchanges),
                       TimeGrowthText(before.Measure, row.Measure)});
   }
-  out << '\n' << ShownText(GrowthTitle.View(), utf8) << "\n\n";
+  out << '\n' << OutputText(GrowthTitle.View(), utf8) << "\n\n";
   for (const std::string& line : AlignedColumns(growth, "<<<>>>", utf8)) out << line << '\n';
 }

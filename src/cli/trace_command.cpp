@@ -21,7 +21,7 @@ StepRecord TraceRecord(const TraceRequest& request, uint32_t seed) {
   return RecordSteps(request.Method, ShuffledValues(request.Size, random), request.Size);
 }
 
-int RunTraceCommand(const TraceRequest& request, std::ostream& out, std::ostream& err, Clock& timeOfDay) {
+int RunTraceCommand(const TraceRequest& request, std::ostream& out, std::ostream& err, TimeOfDayClock& timeOfDay) {
   std::optional<uint32_t> seed;
   if (request.Elements.empty()) seed = request.Seed ? *request.Seed : SeedFromClock(timeOfDay);
   const StepRecord record = TraceRecord(request, seed.value_or(0));

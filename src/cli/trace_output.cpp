@@ -7,8 +7,8 @@
 #include "model/method_table.h"
 #include "model/sort_methods.h"
 #include "pages/step_picture.h"
+#include "runtime/output_text.h"
 #include "runtime/short_text.h"
-#include "runtime/shown_text.h"
 
 namespace {
 
@@ -134,10 +134,10 @@ std::vector<std::string> NumberedText(MethodId method) {
 }
 
 void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out) {
-  out << ShownText(MethodName(record.Method), utf8) << "\n\n";
-  for (const std::string& line : StartLines(record, seed)) out << ShownText(line, utf8) << '\n';
+  out << OutputText(MethodName(record.Method), utf8) << "\n\n";
+  for (const std::string& line : StartLines(record, seed)) out << OutputText(line, utf8) << '\n';
   out << '\n';
-  for (const std::string& line : NumberedText(record.Method)) out << ShownText(line, utf8) << '\n';
+  for (const std::string& line : NumberedText(record.Method)) out << OutputText(line, utf8) << '\n';
   out << '\n';
   for (const std::string& line : AlignedColumns(TraceRows(record), TraceSides(record), utf8)) out << line << '\n';
 }

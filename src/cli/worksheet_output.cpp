@@ -7,8 +7,8 @@
 #include "cli/aligned_columns.h"
 #include "cli/trace_output.h"
 #include "model/method_table.h"
+#include "runtime/output_text.h"
 #include "runtime/short_text.h"
-#include "runtime/shown_text.h"
 #include "runtime/wrapped_text.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::vector<TextRow> Blanked(const StepRecord& record, std::vector<TextRow> rows
   const size_t first = columns - FilledInColumns - (full ? 0 : OutcomeColumns);
   for (size_t c = first; c < columns; ++c) {
     size_t width = 0;
-    for (const TextRow& row : rows) width = std::max(width, ShownWidth(ShownText(row[c], utf8)));
+    for (const TextRow& row : rows) width = std::max(width, ShownWidth(OutputText(row[c], utf8)));
     for (size_t r = 2; r < rows.size(); ++r) {
       const SortStep& step = record.Steps[r - 2].Step;
       if (c == first && !full)
@@ -52,7 +52,7 @@ std::vector<TextRow> Blanked(const StepRecord& record, std::vector<TextRow> rows
 }
 
 void WriteStart(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, std::ostream& out) {
-  for (const std::string& line : StartLines(record, seed)) out << ShownText(line, utf8) << '\n';
+  for (const std::string& line : StartLines(record, seed)) out << OutputText(line, utf8) << '\n';
   out << '\n';
 }
 
@@ -63,20 +63,20 @@ void WriteRows(const StepRecord& record, const std::vector<TextRow>& rows, bool 
 }  // namespace
 
 void WriteWorksheet(const StepRecord& record, std::optional<uint32_t> seed, bool utf8, bool full, std::ostream& out) {
-  const std::string name = ShownText(MethodName(record.Method), utf8);
-  const std::string title = ShownText(SheetTitle.View(), utf8) + name;
-  const std::string nameLine = ShownText(NameLine.View(), utf8) + std::string(NameBlank, '_');
+  const std::string name = OutputText(MethodName(record.Method), utf8);
+  const std::string title = OutputText(SheetTitle.View(), utf8) + name;
+  const std::string nameLine = OutputText(NameLine.View(), utf8) + std::string(NameBlank, '_');
   const size_t gap = std::max<size_t>(2, SheetWidth - ShownWidth(title) - ShownWidth(nameLine));
   out << title << std::string(gap, ' ') << nameLine << "\n\n";
   WriteStart(record, seed, utf8, out);
-  for (const std::string& line : NumberedText(record.Method)) out << ShownText(line, utf8) << '\n';
+  for (const std::string& line : NumberedText(record.Method)) out << OutputText(line, utf8) << '\n';
   out << '\n';
   for (const std::string& line : WrappedAtBlanks((full ? FullTask : Task).View(), SheetWidth))
-    out << ShownText(line, utf8) << '\n';
+    out << OutputText(line, utf8) << '\n';
   out << '\n';
   const std::vector<TextRow> rows = TraceRows(record);
   WriteRows(record, Blanked(record, rows, utf8, full), utf8, out);
-  out << '\f' << ShownText(KeyTitle.View(), utf8) << name << "\n\n";
+  out << '\f' << OutputText(KeyTitle.View(), utf8) << name << "\n\n";
   WriteStart(record, seed, utf8, out);
   WriteRows(record, rows, utf8, out);
 }

@@ -13,7 +13,7 @@
 #include "text_screen/console.h"
 #include "text_screen/key.h"
 #include "text_screen/key_codes.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 

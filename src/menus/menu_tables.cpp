@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "menus/closing_page.h"
-#include "menus/help_texts.h"
 #include "menus/menu_engine.h"
+#include "menus/menu_help.h"
 #include "model/fill_table.h"
 #include "model/method_table.h"
+#include "pages/closing_page.h"
 #include "pages/comparison_page.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "pages/menu_notes.h"
 #include "pages/page_frame.h"
 #include "pages/size_entry.h"
+#include "pages/sort_page.h"
 #include "pages/step_view.h"
-#include "pages/timed_runs.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
     menu.Items[menu.ItemCount++] = {rows[r].MenuText, rows[r].HotPos, MenuAction(pageFor, static_cast<int>(r) + 1),
                                     rows[r].HelpNumber, rows[r].Help};
   }
-  menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowEnd, 99, &EndSubmenuHelp};
+  menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndSubmenuHelp};
   return menu;
 }
 
@@ -61,20 +61,20 @@ constinit const MenuRecord MainMenu{
         {Cp437Text("Rendezési módszer"), 1, OpenSortMenu, 2, &SortMenuHelp},
         {Cp437Text("Egybevetés"), 1, CompareMethods, 12, &CompareHelp},
         {Cp437Text("Lépésenként"), 1, OpenStepMenu, 13, &StepMenuHelp},
-        {Cp437Text("Vége"), 1, ShowEnd, 99, &EndProgramHelp},
+        {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndProgramHelp},
     }},
     10,
     5,
     ArrayNote,
 };
 
-constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<SortEntry>, nullptr, HasSortPage);
+constinit const MenuRecord SortMenu = TableMenu(Cp437Text("Rendezések"), Methods, ForMethodNumbered<ShowSortPage>, nullptr, HasSortPage);
 
 // Every method, each shown at work step by step, with the elements
 // they will be shown on under the box.
-constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<StepEntry>, LessonNote);
+constinit const MenuRecord StepMenu = TableMenu(Cp437Text("Lépésenként"), Methods, ForMethodNumbered<ShowStepView>, LessonNote);
 
-constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, FillPage);
+constinit const MenuRecord FillMenu = TableMenu(Cp437Text("Föltöltések"), Fills, ShowFillPage);
 
 // The frame only sets the whole screen as the window: the submenu clears
 // it at once, so its box stands alone.

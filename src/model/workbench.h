@@ -7,9 +7,9 @@
 #include "model/element_array.h"
 #include "model/fill_table.h"
 #include "model/lesson_array.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
+#include "runtime/time_of_day.h"
 
 // Which fill made Pattern and the size it filled; none before any fill.
 struct LastFillRecord {
@@ -24,8 +24,8 @@ struct Workbench {
   // The clocks the pages read, never null: the time of day for a timed
   // sort's hundredths and the generator's seed, the monotonic clock for the
   // precise times. They outlive the workbench.
-  Workbench(Clock& timeOfDay, MonotonicClock& monotonic) : TimeOfDay(&timeOfDay), Monotonic(&monotonic) {}
-  Clock* TimeOfDay;
+  Workbench(TimeOfDayClock& timeOfDay, MonotonicClock& monotonic) : TimeOfDay(&timeOfDay), Monotonic(&monotonic) {}
+  TimeOfDayClock* TimeOfDay;
   MonotonicClock* Monotonic;
 
   ElementArray Pattern;  // as the last fill produced it

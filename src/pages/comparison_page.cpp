@@ -14,7 +14,7 @@
 #include "runtime/short_text.h"
 #include "runtime/wrapped_text.h"
 #include "text_screen/console.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 

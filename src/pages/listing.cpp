@@ -4,7 +4,7 @@
 #include "pages/page_frame.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 

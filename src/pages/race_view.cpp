@@ -10,7 +10,7 @@
 #include "pages/pair_picture.h"
 #include "pages/race_picture.h"
 #include "pages/step_keys_box.h"
-#include "pages/stepped_view.h"
+#include "pages/step_navigation.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 
@@ -23,11 +23,11 @@ constexpr ShortText PairKeys = Cp437Text("Billentyűk a két módszer együttes 
 using RacePicture = void (*)(Console&, const Race&, int, int);
 
 // Moves through a race at the keys, drawn as all of them or as a pair.
-class RaceView : public SteppedView {
+class RaceView : public StepNavigation {
  public:
   RaceView(Console& console, Race race, int delay, std::string heading, std::string_view keysHeading,
            RacePicture picture)
-      : SteppedView(console, delay),
+      : StepNavigation(console, delay),
         race_(std::move(race)),
         heading_(std::move(heading)),
         keys_heading_(keysHeading),

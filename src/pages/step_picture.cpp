@@ -5,7 +5,7 @@
 
 #include "pages/bar_strip.h"
 #include "pages/page_frame.h"
-#include "pages/timed_runs.h"
+#include "pages/sort_page.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 

@@ -15,9 +15,9 @@
 #include "pages/page_frame.h"
 #include "pages/race_view.h"
 #include "pages/step_keys_box.h"
+#include "pages/step_navigation.h"
 #include "pages/step_picture.h"
 #include "pages/step_prediction.h"
-#include "pages/stepped_view.h"
 #include "runtime/random.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
@@ -45,10 +45,10 @@ std::optional<MethodId> MethodOfHotLetter(uint8_t key) {
 
 // Moves through a method's recorded run at the keys: forward, back,
 // running on by itself, or from the start again with other elements.
-class StepView : public SteppedView {
+class StepView : public StepNavigation {
  public:
   StepView(Console& console, Workbench& bench, StepRecord record)
-      : SteppedView(console), bench_(bench), record_(std::move(record)) {}
+      : StepNavigation(console), bench_(bench), record_(std::move(record)) {}
 
  private:
   int EndPlace() const override { return ::EndPlace(record_); }
@@ -160,7 +160,7 @@ class StepView : public SteppedView {
 
 }  // namespace
 
-void StepEntry(Console& console, Workbench& bench, MethodId method) {
+void ShowStepView(Console& console, Workbench& bench, MethodId method) {
   // The lesson's elements, which "A" and "K" change for every method.
   const LessonArray lesson = bench.LessonInUse();
   StepView(console, bench, RecordSteps(method, lesson.Values, lesson.Size)).Run();

@@ -4,7 +4,7 @@
 
 #include "model/method_table.h"
 #include "model/workbench.h"
-#include "pages/stepped_view.h"
+#include "pages/step_navigation.h"
 
 // The step menu's page for a method: the method sorts a copy of the lesson's elements (the first 25 elements of
 // Pattern until the teacher types or shuffles others), run once to its
@@ -15,4 +15,4 @@
 // and another method's hot letter steps the two together. Elements typed or
 // shuffled stay the lesson's for every method.
 // Pattern and Working are left as they were.
-void StepEntry(Console& console, Workbench& bench, MethodId method);
+void ShowStepView(Console& console, Workbench& bench, MethodId method);

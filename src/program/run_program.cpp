@@ -47,7 +47,7 @@ ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons)
   }
 }
 
-ProgramStop RunWorkbench(ConsoleDevice& device, Clock& timeOfDay, MonotonicClock& monotonic,
+ProgramStop RunWorkbench(ConsoleDevice& device, TimeOfDayClock& timeOfDay, MonotonicClock& monotonic,
                          std::optional<uint32_t> fillSeed, const std::vector<int>& elements, LessonStore& lessons) {
   Console console(device);
   Workbench bench(timeOfDay, monotonic);

@@ -6,9 +6,9 @@
 
 #include "model/workbench.h"
 #include "program/lesson_store.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/program_stop.h"
+#include "runtime/time_of_day.h"
 #include "text_screen/console.h"
 #include "text_screen/console_device.h"
 
@@ -24,5 +24,5 @@ ProgramStop RunProgram(Console& console, Workbench& bench, LessonStore& lessons)
 // The workbench as the terminal and the web page start it: RunProgram on a
 // console made on the device and a workbench on the clocks given, on the
 // lesson's elements given at the start (none: as the store kept them).
-ProgramStop RunWorkbench(ConsoleDevice& device, Clock& timeOfDay, MonotonicClock& monotonic,
+ProgramStop RunWorkbench(ConsoleDevice& device, TimeOfDayClock& timeOfDay, MonotonicClock& monotonic,
                          std::optional<uint32_t> fillSeed, const std::vector<int>& elements, LessonStore& lessons);

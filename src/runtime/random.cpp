@@ -1,7 +1,7 @@
 #include "runtime/random.h"
 
-#include "runtime/clock.h"
 #include "runtime/range_check.h"
+#include "runtime/time_of_day.h"
 
 void RandomGenerator::SeedFrom(const TimeOfDay& now) {
   const uint32_t low = now.Hour * 256u + now.Minute;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runtime/clock.h"
+#include "runtime/time_of_day.h"
 
 // The program's random numbers: a linear congruential generator whose
 // whole state is one 32-bit word, so that a seed names an array.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "runtime/cp437.h"
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 namespace {
 

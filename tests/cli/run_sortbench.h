@@ -25,7 +25,7 @@ inline Outcome RunSortbench(std::vector<std::string> arguments, bool writable = 
   argv.push_back(nullptr);
   std::ostringstream out, err;
   if (!writable) out.setstate(std::ios::badbit);
-  FakeClock timeOfDay;
+  FakeTimeOfDayClock timeOfDay;
   FakeMonotonicClock clock{1'000'000};  // a millisecond a reading
   const int status = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, timeOfDay, clock);
   return {status, out.str(), err.str()};

@@ -11,7 +11,7 @@
 #include "cli/table_measure.h"
 #include "cli/table_output.h"
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "support/fake_monotonic_clock.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
@@ -49,7 +49,7 @@ class TableCsv : public ::testing::Test {
   }
 
  private:
-  FakeClock time_of_day_;
+  FakeTimeOfDayClock time_of_day_;
   FakeMonotonicClock clock_{1'000'000};  // a millisecond a reading
 };
 

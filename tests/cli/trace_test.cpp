@@ -12,7 +12,7 @@
 #include "cli/trace_output.h"
 #include "cli/worksheet_output.h"
 #include "model/method_table.h"
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 #include "support/scenario.h"
 #include "support/split_text.h"
 
@@ -182,10 +182,10 @@ TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryM
       ASSERT_EQ(written.size(), 4u);  // the exchange, the array, the comparisons, the exchanges
       for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
     }
-    EXPECT_TRUE(halves.Sheet[0].starts_with("Feladatlap: " + std::string(ShownText(MethodName(method), true))))
+    EXPECT_TRUE(halves.Sheet[0].starts_with("Feladatlap: " + std::string(OutputText(MethodName(method), true))))
         << halves.Sheet[0];
     ASSERT_FALSE(halves.Key.empty());
-    EXPECT_EQ(halves.Key[0], "Megoldás: " + ShownText(MethodName(method), true));
+    EXPECT_EQ(halves.Key[0], "Megoldás: " + OutputText(MethodName(method), true));
     EXPECT_NE(halves.Text.find("(> vagy ≤)"), std::string::npos);
     ExpectFitsAPage(halves);
   }
@@ -233,7 +233,7 @@ TEST(TraceText, NamesTheMethodAsTheTableDoes) {
   for (MethodId method : AllMethods) {
     std::ostringstream out;
     WriteTraceText(LessonRecord(method), {}, true, out);
-    EXPECT_TRUE(out.str().starts_with(ShownText(MethodName(method), true) + "\n\n")) << out.str();
+    EXPECT_TRUE(out.str().starts_with(OutputText(MethodName(method), true) + "\n\n")) << out.str();
   }
 }
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "runtime/clock.h"
 #include "runtime/number_reader.h"
 #include "runtime/program_stop.h"
+#include "runtime/time_of_day.h"
 #include "support/fake_device.h"
 #include "text_screen/console.h"
 #include "text_screen/line_editor.h"
@@ -114,7 +114,7 @@ void CheckField(const Screen& screen, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckReading(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  FakeClock clock;
+  FakeTimeOfDayClock clock;
   FakeDevice device(clock);
   Console console(device);
   for (size_t i = 0; i < size; ++i) {

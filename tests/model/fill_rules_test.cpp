@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "runtime/random.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "runtime/random.h"
 #include "support/element_arrays.h"
 #include "support/random_seed.h"

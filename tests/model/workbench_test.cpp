@@ -10,7 +10,7 @@
 TEST(Workbench, PositionsOutside1To1000StopWithError201) {
   // A failed check flushes the console on its way out: it must show on a
   // device that lives, not on one a test before this one left behind.
-  FakeClock clock;
+  FakeTimeOfDayClock clock;
   FakeDevice device(clock);
   Console console(device);
   FakeMonotonicClock monotonic;
@@ -30,7 +30,7 @@ TEST(Workbench, PositionsOutside1To1000StopWithError201) {
 }
 
 TEST(Workbench, CopyMovesAllPositionsWhateverTheSize) {
-  FakeClock clock;
+  FakeTimeOfDayClock clock;
   FakeMonotonicClock monotonic;
   Workbench bench(clock, monotonic);
   EXPECT_EQ(bench.ArraySize, 0);

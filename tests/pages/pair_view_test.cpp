@@ -19,7 +19,7 @@ Screen PairAfter(const std::string& typed, const std::string& keys, MethodId met
   Scenario s;
   s.StartConsoleOnly();
   s.Type("A" + typed + "\r" + keys);
-  s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+  s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   EXPECT_TRUE(s.ScriptRanOut);
   return s.Shown();
 }
@@ -84,7 +84,7 @@ TEST(PairView, PAsksForTheOtherMethodAndSwallowsNoOtherKey) {
   Scenario arrow;
   arrow.StartConsoleOnly();
   arrow.Type("A2 1 3 4 5 6\rP").PressExtended(ScanCode::Right);
-  arrow.Call([&] { StepEntry(arrow.console(), arrow.Bench, MethodId::Bubble); });
+  arrow.Call([&] { ShowStepView(arrow.console(), arrow.Bench, MethodId::Bubble); });
   EXPECT_EQ(CellsText(arrow.Shown(), 1, 37, 45), "▒Buborék▒");
   EXPECT_EQ(CellsText(arrow.Shown(), 21, 3, 28), "Összehasonlítások száma: 1");
 }

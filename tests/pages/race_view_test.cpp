@@ -13,9 +13,9 @@
 #include "model/race.h"
 #include "pages/bar_strip.h"
 #include "pages/race_picture.h"
-#include "pages/stepped_view.h"
-#include "runtime/shown_text.h"
+#include "pages/step_navigation.h"
 #include "pages/step_view.h"
+#include "runtime/output_text.h"
 #include "support/device_keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -35,7 +35,7 @@ struct RaceRun {
       s.Press(key);
     }
     if (everyScreen) s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   }
   Scenario s;
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
@@ -180,7 +180,7 @@ TEST(RaceView, SixLanesShareTheRowsAboveTheClock) {
   const Screen& screen = s.console().Shown();
   for (int lane = 0; lane < 6; ++lane) {
     const int top = 2 + 3 * lane;
-    const std::string name = ShownText(MethodName(six[lane]), true);
+    const std::string name = OutputText(MethodName(six[lane]), true);
     SCOPED_TRACE(name);
     EXPECT_EQ(CellsText(screen, top, 7, 6 + Utf8Length(name)), name);
     EXPECT_EQ(CellsText(screen, top, 29, 46), "Összehasonlítás: 0");

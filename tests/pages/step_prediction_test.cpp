@@ -28,7 +28,7 @@ struct PredictionRun {
       else
         s.Press(static_cast<uint8_t>(key));
     }
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   }
   std::string Status() const { return CellsText(s.Shown(), StatusRow, 3, 78); }
   std::string Score() const { return CellsText(s.Shown(), CountsRow, 57, 78); }
@@ -171,7 +171,7 @@ TEST(StepPrediction, TheKeysBoxNamesIt) {
   Scenario s;
   s.StartConsoleOnly();
   s.F1();
-  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
+  s.Call([&] { ShowStepView(s.console(), s.Bench, MethodId::Bubble); });
   bool named = false;
   for (int row = 1; row <= 25; ++row) named |= RowText(s.Shown(), row).find("T                      tippelés") != std::string::npos;
   EXPECT_TRUE(named) << ScreenText(s.Shown());

@@ -48,7 +48,7 @@ struct StepRun {
     SetPattern(s.Bench, values);
     s.Type(keys);
     s.Keys.OnShow = std::move(on_show);
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   }
   Scenario s;
 };
@@ -269,7 +269,7 @@ struct SteppedRun {
       s.Press(key);
     }
     s.Keys.OnShow = [this](const Screen& screen) { Screens.push_back(screen); };
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
   }
   Scenario s;
   std::vector<Screen> Screens;  // before each key read after the typed elements, and at the end
@@ -391,7 +391,7 @@ TEST(StepView, OtherKeysPauseARunAndSpaceMakesOneStep) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     for (const Key& key : c.keys) s.Press(key);
-    s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, MethodId::Bubble); });
     EXPECT_TRUE(s.ScriptRanOut) << "paused, waiting for a key";
     const std::string label = "Összehasonlítások száma: ";
     EXPECT_EQ(CellsText(s.Shown(), CountsRow, 3, 78).substr(0, label.size() + std::strlen(c.counts)), label + c.counts);
@@ -507,7 +507,7 @@ TEST(StepView, KShufflesTheValuesOneToK) {
     s.StartConsoleOnly();
     SetPattern(s.Bench, Values);
     s.Type("K").PressExtended(ScanCode::End);
-    s.Call([&] { StepEntry(s.console(), s.Bench, method); });
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
     ElementArray counted;
     std::copy(values.begin(), values.end(), counted.All().begin());
     const std::string exchanges = std::to_string(CountedSort(method, counted, 25).Exchanges);
@@ -531,7 +531,7 @@ TEST(StepView, KShufflesTheValuesOneToK) {
 TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
   Scenario s;
   s.StartConsoleOnly();
-  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::Bubble); });
+  s.Call([&] { ShowStepView(s.console(), s.Bench, MethodId::Bubble); });
   EXPECT_EQ(Describe(s.Shown()), "page Buborék (példa, a tömb még nincs föltöltve) at 20");
   EXPECT_EQ(WordsOf(s.Shown(), ValueRow), (std::vector<std::string>{"5", "3", "8", "1", "9", "2"}));
   EXPECT_EQ(CellsText(s.Shown(), 2, VariablesColumn, VariablesColumn + 4), "N = 6");
@@ -541,13 +541,13 @@ TEST(StepView, BeforeAnyFillOpensOnTheExampleAndSaysSo) {
     Scenario own;
     own.StartConsoleOnly();
     own.Type(keys);
-    own.Call([&] { StepEntry(own.console(), own.Bench, MethodId::Bubble); });
+    own.Call([&] { ShowStepView(own.console(), own.Bench, MethodId::Bubble); });
     EXPECT_EQ(Describe(own.Shown()), "page Buborék at 38");
   }
   Scenario filled;
   filled.StartConsoleOnly();
   SetPattern(filled.Bench, Values);
-  filled.Call([&] { StepEntry(filled.console(), filled.Bench, MethodId::Bubble); });
+  filled.Call([&] { ShowStepView(filled.console(), filled.Bench, MethodId::Bubble); });
   EXPECT_EQ(Describe(filled.Shown()), "page Buborék at 38");
   EXPECT_EQ(WordsOf(filled.Shown(), ValueRow).size(), 25u);
 }
@@ -561,7 +561,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
   s.StartConsoleOnly();
   SetPattern(s.Bench, Values);
   s.Type("  ").F1();
-  s.Call([&] { StepEntry(s.console(), s.Bench, MethodId::ImprovedBubble); });
+  s.Call([&] { ShowStepView(s.console(), s.Bench, MethodId::ImprovedBubble); });
   EXPECT_NE(RowText(s.Shown(), 8).find("Backspace, balra nyíl  egy lépés vissza"), std::string::npos) << ScreenText(s.Shown());
   for (const auto& close : {std::function<void(Scenario&)>([](Scenario& t) { t.Type("x"); }),
                             std::function<void(Scenario&)>([](Scenario& t) { t.PressExtended(ScanCode::Left); })}) {
@@ -570,7 +570,7 @@ TEST(StepView, F1ShowsTheKeysUntilAnyKey) {
     SetPattern(t.Bench, Values);
     t.Type("  ").F1();
     close(t);
-    t.Call([&] { StepEntry(t.console(), t.Bench, MethodId::ImprovedBubble); });
+    t.Call([&] { ShowStepView(t.console(), t.Bench, MethodId::ImprovedBubble); });
     EXPECT_TRUE(t.Shown() == before) << ScreenText(t.Shown());
   }
 }

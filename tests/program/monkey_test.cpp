@@ -99,7 +99,7 @@ long TotalKeys() {
 // so that it has to wait for the next key with what it wrote on the display.
 void RunMonkey(uint32_t seed, long total_keys) {
   std::mt19937 random(seed);
-  FakeClock clock;
+  FakeTimeOfDayClock clock;
   // A millisecond per reading: each timing sample is one sort, not a
   // millisecond's worth of them, so a million keys stay affordable.
   FakeMonotonicClock monotonic(1'000'000);

@@ -7,7 +7,7 @@
 #include "runtime/range_check.h"
 #include "runtime/upper_case.h"
 #include "support/console_fixture.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 #include "support/text_match.h"
 
 using RuntimeTest = ConsoleFixture;

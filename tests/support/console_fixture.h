@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "runtime/clock.h"
+#include "runtime/time_of_day.h"
 #include "support/fake_device.h"
 #include "support/screen_text.h"
 #include "text_screen/console.h"
@@ -26,7 +26,7 @@ class ConsoleFixture : public ::testing::Test {
   // Window-relative cursor.
   std::pair<int, int> cursor() const { return {screen().CursorColumn, screen().CursorRow}; }
 
-  FakeClock Clock;
+  FakeTimeOfDayClock Clock;
   FakeDevice Device{Clock};
 
  private:

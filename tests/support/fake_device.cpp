@@ -8,15 +8,15 @@
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 
-void FakeClock::Set(int hour, int minute, int second, int hundredths) {
+void FakeTimeOfDayClock::Set(int hour, int minute, int second, int hundredths) {
   const TimeOfDay time{static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
                        static_cast<uint16_t>(hundredths)};
   milliseconds_ = HundredthsSinceMidnight(time) * 10ull;
 }
 
-void FakeClock::Advance(uint64_t milliseconds) { milliseconds_ = (milliseconds_ + milliseconds) % 86'400'000; }
+void FakeTimeOfDayClock::Advance(uint64_t milliseconds) { milliseconds_ = (milliseconds_ + milliseconds) % 86'400'000; }
 
-TimeOfDay FakeClock::Now() { return TimeOfDayAt(static_cast<int32_t>(milliseconds_ / 10)); }
+TimeOfDay FakeTimeOfDayClock::Now() { return TimeOfDayAt(static_cast<int32_t>(milliseconds_ / 10)); }
 
 void FakeDevice::Type(std::string_view bytes) {
   for (char c : bytes) Press(static_cast<uint8_t>(c));

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/clock.h"
+#include "runtime/time_of_day.h"
 #include "text_screen/console.h"
 #include "text_screen/console_device.h"
 
@@ -14,8 +14,8 @@
 // the scenario is over, and the screen can be read as it stands.
 struct ScriptEnded {};
 
-// A clock that moves only when told to, or when the program pauses.
-class FakeClock final : public Clock {
+// A time of day that moves only when told to, or when the program pauses.
+class FakeTimeOfDayClock final : public TimeOfDayClock {
  public:
   void Set(int hour, int minute, int second, int hundredths);
   void Advance(uint64_t milliseconds);
@@ -31,7 +31,7 @@ class FakeClock final : public Clock {
 // key waiting and has to wait for the next one, as for a user who stopped.
 class FakeDevice final : public ConsoleDevice {
  public:
-  explicit FakeDevice(FakeClock& clock) : clock_(clock) {}
+  explicit FakeDevice(FakeTimeOfDayClock& clock) : clock_(clock) {}
 
   void Type(std::string_view bytes);  // each byte as a character code
   void Press(uint8_t code);
@@ -82,7 +82,7 @@ class FakeDevice final : public ConsoleDevice {
   void NoteBreakKey();
   void NoteWait();
 
-  FakeClock& clock_;
+  FakeTimeOfDayClock& clock_;
   std::deque<ScriptedKey> keys_;
   bool typing_paused_ = false;
   Screen shown_;

@@ -7,16 +7,16 @@
 #include <sstream>
 
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "program/run_program.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
+#include "runtime/time_of_day.h"
 #include "support/screen_text.h"
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 #include "text_screen/line_editor.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void Scenario::CallFillPage(int fill, uint32_t state, int16_t size) {
   Bench.Random.State = state;
   Bench.ArraySize = size;
   Enter();
-  Call([this, fill] { FillPage(console(), Bench, fill); });
+  Call([this, fill] { ShowFillPage(console(), Bench, fill); });
 }
 
 const Screen& Scenario::Shown() const { return console_->Shown(); }

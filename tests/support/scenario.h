@@ -88,7 +88,7 @@ class Scenario {
   bool ScriptRanOut = false;
   std::optional<ProgramStop> Stop;
 
-  FakeClock Clock;
+  FakeTimeOfDayClock Clock;
   FakeMonotonicClock Monotonic{1'000'000};
 
   // What the program or the page works on, on the scenario's clocks; the

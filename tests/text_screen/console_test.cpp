@@ -216,7 +216,7 @@ TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
 // run out its time first.
 class SignalMidWait final : public ConsoleDevice {
  public:
-  explicit SignalMidWait(FakeClock& clock) : clock_(clock) {}
+  explicit SignalMidWait(FakeTimeOfDayClock& clock) : clock_(clock) {}
   void Show(const Screen&, uint32_t) override {}
   void Bell() override {}
   bool KeyReady() override { return false; }
@@ -231,7 +231,7 @@ class SignalMidWait final : public ConsoleDevice {
   }
 
  private:
-  FakeClock& clock_;
+  FakeTimeOfDayClock& clock_;
 };
 
 TEST(BreakCheck, ATerminatingSignalDuringAPauseEndsItAtOnce) {
@@ -240,7 +240,7 @@ TEST(BreakCheck, ATerminatingSignalDuringAPauseEndsItAtOnce) {
                                                    [](Console& console) { console.Pause(1000); }},
         {"the step view's delay", [](Console& console) { console.KeyWithin(1000); }}}) {
     SCOPED_TRACE(name);
-    FakeClock clock;
+    FakeTimeOfDayClock clock;
     SignalMidWait device(clock);
     Console console(device);
     const uint64_t start = clock.Milliseconds();

@@ -1,4 +1,4 @@
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,5 +1,5 @@
 #include "support/method_print.h"
-#include "pages/timed_runs.h"
+#include "pages/sort_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 #include "model/sort_methods.h"
 #include "model/workbench.h"
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 #include "pages/page_frame.h"
-#include "runtime/clock.h"
 #include "runtime/random.h"
+#include "runtime/time_of_day.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "text_screen/console.h"
@@ -23,7 +23,7 @@ namespace {
 
 // A clock that moves on by a fixed step at every reading and notes what the
 // screen and the working array held when it was read.
-class WatchingClock final : public Clock {
+class WatchingClock final : public TimeOfDayClock {
  public:
   WatchingClock(const Console& console, const Workbench& bench, int hour, int minute, int second, int hundredths, int step)
       : console_(console),
@@ -63,9 +63,9 @@ struct MethodCase {
 
 void PrintTo(const MethodCase& c, std::ostream* out) { *out << c.name; }
 
-class TimedRun : public ::testing::TestWithParam<MethodCase> {};
+class SortPageOfEachMethod : public ::testing::TestWithParam<MethodCase> {};
 
-TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
+TEST_P(SortPageOfEachMethod, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTook) {
   const MethodCase& c = GetParam();
   Scenario s;
   s.StartConsoleOnly();
@@ -76,7 +76,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
 
   WatchingClock clock(s.console(), s.Bench, 10, 0, 0, 0, 7);
   s.Bench.TimeOfDay = &clock;
-  s.Call([&] { SortEntry(s.console(), s.Bench, c.number); });
+  s.Call([&] { ShowSortPage(s.console(), s.Bench, c.number); });
   ASSERT_TRUE(s.ScriptRanOut);  // in the spinner, with the page on the screen
 
   // The title stood alone on the framed page while the clock was read, and
@@ -109,7 +109,7 @@ TEST_P(TimedRun, SortsBetweenTheTwoReadingsAndListsTheSortedArrayWithTheTimeItTo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Methods, TimedRun,
+    Methods, SortPageOfEachMethod,
     ::testing::Values(MethodCase{MethodId::SimpleExchange, "Egyszerű cserés rendezés", 28, "Egyszerű cserés", 34},
                       MethodCase{MethodId::MinimumSelection, "Minimumkiválasztásos rendezés", 26, "Minimumkiválasztásos", 32},
                       MethodCase{MethodId::Bubble, "Buborék", 36, "Buborék", 38},
@@ -150,7 +150,7 @@ TEST(ReportRun, LandsBelowTheEntriesAndScrollsTheWindowOnItsBottomRow) {
     Scenario s;
     s.StartConsoleOnly();
     s.Bench.ArraySize = c.size;
-    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::Bubble); });  // before any fill: all zeros, so no exchange
+    s.Call([&] { ShowSortPage(s.console(), s.Bench, MethodId::Bubble); });  // before any fill: all zeros, so no exchange
     const Screen& page = s.Shown();
     const int last_slot = (c.size - 1) % 7;
     EXPECT_EQ(CellsText(page, c.last_entries_row + 1, 2 + 11 * last_slot, 12 + 11 * last_slot),
@@ -211,7 +211,7 @@ TEST(ReportRun, WritesTheElapsedTimeWithoutPaddingBetweenLabelAndUnit) {
     s.StartConsoleOnly();
     WatchingClock clock(s.console(), s.Bench, 23, 59, 0, 0, step);
     s.Bench.TimeOfDay = &clock;
-    s.Call([&] { SortEntry(s.console(), s.Bench, MethodId::SimpleExchange); });
+    s.Call([&] { ShowSortPage(s.console(), s.Bench, MethodId::SimpleExchange); });
     EXPECT_EQ(CellsText(s.Shown(), 17, 2, 78), Padded("Eltelt idő:" + std::to_string(step) + " századmásodperc.", 77));
   }
 }

@@ -1,10 +1,10 @@
-#include "menus/closing_page.h"
+#include "pages/closing_page.h"
 
 #include "pages/page_frame.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
 
-void ShowEnd(Console& console, Workbench&) {
+void ShowClosingPage(Console& console, Workbench&) {
   DrawFrame(console, 1, 1, 24, 79);
   console.MoveCursor(38, 12);
   console.PutText(Cp437Text("Vége").View());

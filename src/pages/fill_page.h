@@ -7,4 +7,4 @@
 // The filling menu's page for fill 1..FillCount: fills Pattern at positions
 // 1..ArraySize by the fill's rule, copies it into Working, lists it and
 // waits for a key.
-void FillPage(Console& console, Workbench& bench, int fill);
+void ShowFillPage(Console& console, Workbench& bench, int fill);

@@ -1,11 +1,11 @@
-#include "pages/stepped_view.h"
+#include "pages/step_navigation.h"
 
 #include <algorithm>
 
 #include "text_screen/console.h"
 #include "text_screen/key_codes.h"
 
-void SteppedView::Run() {
+void StepNavigation::Run() {
   DrawAll();
   for (;;) {
     if (running_ && place_ == EndPlace()) running_ = false;
@@ -17,7 +17,7 @@ void SteppedView::Run() {
   }
 }
 
-bool SteppedView::Act(Key key) {
+bool StepNavigation::Act(Key key) {
   const uint8_t code = key.Character;
   // Enter and the delay keys leave a run going; every other key pauses.
   if (code != KeyCode::Enter && code != '+' && code != '-') running_ = false;
@@ -41,7 +41,7 @@ bool SteppedView::Act(Key key) {
   return true;
 }
 
-void SteppedView::ActOnExtended(uint8_t scan) {
+void StepNavigation::ActOnExtended(uint8_t scan) {
   switch (scan) {
     case ScanCode::Right: GoTo(place_ + 1); break;
     case ScanCode::Left: GoTo(place_ - 1); break;
@@ -57,14 +57,14 @@ void SteppedView::ActOnExtended(uint8_t scan) {
   }
 }
 
-void SteppedView::GoTo(int place) {
+void StepNavigation::GoTo(int place) {
   place = std::clamp(place, 0, EndPlace());
   if (!BeforeMove(place)) running_ = false;
   place_ = place;
   DrawPlace();
 }
 
-void SteppedView::SetDelay(int delay) {
+void StepNavigation::SetDelay(int delay) {
   delay_ = delay;
   DrawPlace();
 }

@@ -1,4 +1,4 @@
-#include "menus/help_texts.h"
+#include "menus/menu_help.h"
 
 constinit const HelpText SizeHelp = Help({
     "A tömb méretének (N) megadása 100 és 1000",

@@ -1,4 +1,4 @@
-#include "pages/timed_runs.h"
+#include "pages/sort_page.h"
 
 #include <array>
 #include <cstdint>
@@ -9,11 +9,11 @@
 #include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
-#include "runtime/clock.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/short_text.h"
+#include "runtime/time_of_day.h"
 #include "text_screen/console.h"
-#include "text_screen/number_io.h"
+#include "text_screen/number_output.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
 }  // namespace
 
-void SortEntry(Console& console, Workbench& bench, MethodId method) {
+void ShowSortPage(Console& console, Workbench& bench, MethodId method) {
   // The page's title while the clock is read; the listing's heading is the
   // method's name.
   DrawFrame(console, 1, 1, 24, 79);

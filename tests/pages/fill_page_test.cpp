@@ -1,4 +1,4 @@
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,7 @@ TEST(Fills, TwoFillsInARowDiffer) {
   RunFill(s, Random, Seed, 100);
   const std::vector<int> first = PatternPositions(s, 1, 100);
   s.Enter();
-  s.Call([&] { FillPage(s.console(), s.Bench, Random); });
+  s.Call([&] { ShowFillPage(s.console(), s.Bench, Random); });
   EXPECT_NE(PatternPositions(s, 1, 100), first);
 }
 

@@ -16,10 +16,10 @@ constexpr int LongestDelay = 1000;
 // the delay, any other key pauses; F1 shows the view's keys, Esc leaves.
 // A view says where its end is and how it draws a place; every other key
 // is its own to act on, and Esc may close something inside it first.
-class SteppedView {
+class StepNavigation {
  public:
-  explicit SteppedView(Console& console, int delay = StartDelay) : console_(console), delay_(delay) {}
-  virtual ~SteppedView() = default;
+  explicit StepNavigation(Console& console, int delay = StartDelay) : console_(console), delay_(delay) {}
+  virtual ~StepNavigation() = default;
 
   // Reads keys until Esc.
   void Run();

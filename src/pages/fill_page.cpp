@@ -1,11 +1,11 @@
-#include "pages/fill_generators.h"
+#include "pages/fill_page.h"
 
 #include "model/fill_table.h"
 #include "model/workbench.h"
 #include "pages/listing.h"
 #include "pages/page_frame.h"
 
-void FillPage(Console& console, Workbench& bench, int fill) {
+void ShowFillPage(Console& console, Workbench& bench, int fill) {
   const FillEntry& entry = Fills[CheckRange(fill, 1, FillCount) - 1];
   DrawFrame(console, 1, 1, 24, 79);
   // Under --seed every fill starts from the seed, as the table's rows do.

@@ -1,4 +1,4 @@
-#include "runtime/clock.h"
+#include "runtime/time_of_day.h"
 
 #include <ctime>
 

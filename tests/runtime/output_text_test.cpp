@@ -1,4 +1,4 @@
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ std::string Cp437(std::string_view utf8) {
   return bytes;
 }
 
-TEST(ShownText, WithoutUtf8EveryByteIsPrintableAscii) {
+TEST(OutputText, WithoutUtf8EveryByteIsPrintableAscii) {
   for (int byte = 0; byte < 256; ++byte) {
-    const std::string shown = ShownText(Byte(byte), false);
+    const std::string shown = OutputText(Byte(byte), false);
     ASSERT_FALSE(shown.empty()) << byte;
     for (char c : shown) {
       EXPECT_GE(c, ' ') << byte;
@@ -30,28 +30,28 @@ TEST(ShownText, WithoutUtf8EveryByteIsPrintableAscii) {
   }
 }
 
-TEST(ShownText, WithUtf8EveryByteIsItsPcGlyphAndNeverAControl) {
+TEST(OutputText, WithUtf8EveryByteIsItsPcGlyphAndNeverAControl) {
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = Cp437Glyph(static_cast<uint8_t>(byte));
     std::string expected;
     AppendUtf8(expected, glyph);
-    EXPECT_EQ(ShownText(Byte(byte), true), expected) << byte;
+    EXPECT_EQ(OutputText(Byte(byte), true), expected) << byte;
     EXPECT_FALSE(glyph < 0x20 || (glyph >= 0x7F && glyph < 0xA0)) << byte;
   }
-  EXPECT_EQ(ShownText(Byte(130) + Byte(177) + Byte(1) + Byte(127), true), "é▒☺⌂");
+  EXPECT_EQ(OutputText(Byte(130) + Byte(177) + Byte(1) + Byte(127), true), "é▒☺⌂");
 }
 
 // A stand-in must not say something the glyph does not: "<" for "≤" turns
 // "0 ≤ 0" into the false "0 < 0".
-TEST(ShownText, StandInsKeepTheirMeaning) {
+TEST(OutputText, StandInsKeepTheirMeaning) {
   const struct {
     std::string_view Glyph;
     std::string_view Ascii;
   } cases[] = {{"≤", "<="}, {"≥", ">="}, {"±", "+/-"}, {"½", "1/2"}, {"¼", "1/4"}, {"∞", "oo"},
                {"«", "<<"}, {"»", ">>"}, {"²", "^2"},  {"≈", "~="},
                {"é", "e"},  {"▒", "#"},  {"µ", "u"},  {"ß", "ss"}};
-  for (const auto& c : cases) EXPECT_EQ(ShownText(Cp437(c.Glyph), false), c.Ascii) << c.Glyph;
-  EXPECT_EQ(ShownText(Cp437Text("A[1] = 0 ≤ A[2] = 0").View(), false), "A[1] = 0 <= A[2] = 0");
+  for (const auto& c : cases) EXPECT_EQ(OutputText(Cp437(c.Glyph), false), c.Ascii) << c.Glyph;
+  EXPECT_EQ(OutputText(Cp437Text("A[1] = 0 ≤ A[2] = 0").View(), false), "A[1] = 0 <= A[2] = 0");
 }
 
 std::string Chars(const std::vector<AsciiCell>& cells) {
@@ -63,7 +63,7 @@ std::string Chars(const std::vector<AsciiCell>& cells) {
 // On a screen every byte is one cell: a longer stand-in pushes the text
 // after it into the next run of blanks that can spare one; the last blank
 // between two words stays, and frames and bars keep their columns.
-TEST(ShownText, AsciiCellsMakeRoomForLongerStandIns) {
+TEST(OutputText, AsciiCellsMakeRoomForLongerStandIns) {
   const struct {
     std::string_view Cells;
     std::string_view Ascii;
@@ -94,7 +94,7 @@ TEST(ShownText, AsciiCellsMakeRoomForLongerStandIns) {
 // Text that moves takes its look along: a highlighted "i≥2" stays
 // highlighted to its last character, and a blank left where something gave
 // way keeps the look of its own cell.
-TEST(ShownText, AsciiCellsTellWhichCellEachCameFrom) {
+TEST(OutputText, AsciiCellsTellWhichCellEachCameFrom) {
   const struct {
     std::string_view Cells;
     std::vector<size_t> From;

@@ -11,7 +11,7 @@
 // title, sorts the working array between two clock readings, lists the
 // result with the time it took, what the method did and its precise time,
 // and waits for a key.
-void SortEntry(Console& console, Workbench& bench, MethodId method);
+void ShowSortPage(Console& console, Workbench& bench, MethodId method);
 
 // The whole of a sort page under its title: sorts the working array
 // between two clock readings, lists it with the time and the method's

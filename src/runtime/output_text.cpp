@@ -1,4 +1,4 @@
-#include "runtime/shown_text.h"
+#include "runtime/output_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,7 +54,7 @@ void FitBetweenWalls(std::string_view cp437, size_t first, size_t last, std::vec
 
 }  // namespace
 
-std::string ShownText(std::string_view cp437, bool utf8) {
+std::string OutputText(std::string_view cp437, bool utf8) {
   std::string text;
   for (char byte : cp437) {
     if (utf8)

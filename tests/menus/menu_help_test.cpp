@@ -34,7 +34,7 @@ long CountFor(const std::string& formula, long n) {
 
 // The facts are read from the texts as F1 shows them and checked against
 // what the methods count, so a text and a method cannot drift apart.
-TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
+TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
   for (MethodId method : AllMethods) {
     const std::string help = HelpOf(SortMenu.Items[IndexOf(method)]);
     SCOPED_TRACE(help);
@@ -56,7 +56,7 @@ TEST(HelpTexts, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValu
 
 // Help numbers are shared (7 and 8 in both submenus, 99 on every "Vége");
 // the texts belong to the items. Only the two submenus' "Vége" say the same.
-TEST(HelpTexts, EveryItemCarriesItsOwnText) {
+TEST(MenuHelp, EveryItemCarriesItsOwnText) {
   std::set<std::string> texts;
   for (const MenuRecord* menu : {&MainMenu, &SortMenu, &FillMenu}) {
     for (int item = 1; item <= menu->ItemCount; ++item) {
@@ -72,7 +72,7 @@ TEST(HelpTexts, EveryItemCarriesItsOwnText) {
   EXPECT_EQ(HelpOf(SortMenu.Items[5]), HelpOf(FillMenu.Items[5]));
 }
 
-TEST(HelpTexts, StandUnderTheNumberInTheHelpBox) {
+TEST(MenuHelp, StandUnderTheNumberInTheHelpBox) {
   for (const auto& [open, menu] : {std::pair{"", &MainMenu}, std::pair{"R", &SortMenu}, std::pair{"F", &FillMenu},
                                    std::pair{"L", &StepMenu}}) {
     for (int item = 1; item <= menu->ItemCount; ++item) {

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "runtime/reading_clock.h"
-
 struct TimeOfDay {
   uint16_t Hour = 0;
   uint16_t Minute = 0;
@@ -23,11 +21,15 @@ constexpr TimeOfDay TimeOfDayAt(int32_t hundredths) {
           static_cast<uint16_t>(hundredths / 100 % 60), static_cast<uint16_t>(hundredths % 100)};
 }
 
-// The time of day, read to the hundredth.
-using Clock = ReadingClock<TimeOfDay>;
+// The time of day, read to the hundredth; a test puts a fake in its place.
+class TimeOfDayClock {
+ public:
+  virtual ~TimeOfDayClock() = default;
+  virtual TimeOfDay Now() = 0;
+};
 
 // The local time of day, to the hundredth, from the system clock.
-class SystemClock final : public Clock {
+class SystemClock final : public TimeOfDayClock {
  public:
   TimeOfDay Now() override;
 };

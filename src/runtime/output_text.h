@@ -9,7 +9,7 @@
 // where the locale speaks UTF-8, else in plain ASCII stand-ins, so that a
 // terminal or a file in another code set never gets bytes it reads
 // differently. A few stand-ins are longer than the glyph ("<=" for "≤").
-std::string ShownText(std::string_view cp437, bool utf8);
+std::string OutputText(std::string_view cp437, bool utf8);
 
 // One cell of a row drawn in ASCII: its character, and the column of the
 // code page row whose look it takes, so that text moved aside keeps its
