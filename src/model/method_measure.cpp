@@ -118,8 +118,8 @@ std::array<MethodFigures, MethodCount> MeasureAllMethods(const ElementArray& pat
   return all;
 }
 
-// The sort stays inlined in its lambda rather than calling PlainSort:
-// compiled inside that function, minimum selection's loop ran twice as slow.
+// The sort stays inlined in its lambda rather than calling PlainSort, where
+// minimum selection's loop ran slower (docs/PERFORMANCE.md).
 TimedWork FirstSortsOf(int method, const ElementArray& pattern, int n, SortScratch& scratch) {
   scratch.Sorting = pattern;
   return {[&scratch, n] { Shuffle(scratch.Sorting, n, scratch.Random); },

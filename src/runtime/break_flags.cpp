@@ -4,8 +4,9 @@
 
 namespace {
 
-// The program's only state outside its objects: a signal handler must
-// reach it, and a handler takes no object.
+// Outside any object, since a signal handler must reach them and a handler
+// takes no object. The terminal backend keeps its handlers' own state the
+// same way (docs/DEVELOPING.md, "The program's state").
 volatile std::sig_atomic_t BreakMark = 0;
 volatile std::sig_atomic_t StopSignal = 0;
 
