@@ -1,9 +1,10 @@
 # Two entry points: `make run` builds the program and starts it here,
 # `make test` builds everything with sanitizers and runs every test.
 # `make web` builds the web edition, a folder that opens in any browser.
-# `make install` puts the program, its manual page, README, teachers' guide,
-# changelog, copyright and bash completion under PREFIX (and DESTDIR); `make package`
-# makes a Debian package of the same files.
+# `make install` puts the program, its manual page, README, the workbench's
+# full description (docs/WORKBENCH.md), teachers' guide, changelog, copyright
+# and bash completion under PREFIX (and DESTDIR); `make package` makes a
+# Debian package of the same files.
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz

@@ -1,6 +1,8 @@
 # What `make install` and `make package` put where: the program, its
-# manual page, the README, the teachers' guide, the changelog, the
-# copyright and the bash completion, under any prefix.
+# manual page, the README, the workbench's full description, the teachers'
+# guide, the changelog, the copyright and the bash completion, under any
+# prefix. The developers' documents (docs/DEVELOPING.md, docs/PERFORMANCE.md)
+# stay in the source tree.
 include(GNUInstallDirs)
 
 set(SORTBENCH_MAINTAINER "The sortbench developers <maintainers@sortbench.invalid>"
@@ -54,7 +56,8 @@ add_custom_target(installed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/sortbench
 
 install(TARGETS sortbench RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/man/sortbench.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/tanaroknak.md ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
+install(FILES README.md docs/WORKBENCH.md docs/tanaroknak.md ${PROJECT_BINARY_DIR}/doc/changelog.gz
+              ${PROJECT_BINARY_DIR}/doc/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Where bash-completion looks for a command's completion when it is first
 # needed, under /usr, /usr/local and ~/.local alike.

@@ -1,4 +1,5 @@
-// Takes the README's pictures of the web edition in headless Chromium: the
+// Takes the pictures of the web edition in docs/ (the README and WORKBENCH.md
+// show them) in headless Chromium: the
 // main menu and the race on the textbook's example.
 //   NODE_PATH=<puppeteer-core's node_modules> node scripts/web-screenshots.cjs build-web/sortbench-web docs
 'use strict';

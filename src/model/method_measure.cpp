@@ -118,8 +118,8 @@ MethodMeasures MeasureAllMethods(const ElementArray& pattern, int n, MonotonicCl
   return all;
 }
 
-// The sort stays inlined in its lambda rather than calling PlainSort:
-// compiled inside that function, minimum selection's loop ran twice as slow.
+// The sort stays inlined in its lambda rather than calling PlainSort, where
+// minimum selection's loop ran slower (docs/PERFORMANCE.md).
 TimedWork FirstSortsOf(MethodId method, const ElementArray& pattern, int n, SortScratch& scratch) {
   scratch.Sorting = pattern;
   return {[&scratch, n] { Shuffle(scratch.Sorting, n, scratch.Random); },

@@ -20,18 +20,10 @@
 // changes a variable after its comparison or exchange ("m:=j", "cs:=j",
 // "j:=j-1"), with the variables as that line leaves them.
 
-// An element on its way through a register of its own. Left alone, the
-// code generator turned bubble's and insertion's exchange of the neighbour
-// pair a[j], a[j+1] into one 32-bit load and one 32-bit store (and not the
-// improved bubble's, whose exchange also notes its place); the next
-// comparison's load then half overlaps that store, the processor cannot
-// forward it, and each exchange waits for the store to finish: bubble took
-// four times as long as the improved bubble on the same comparisons and
-// exchanges. Every exchange of every method goes through here, so that all
-// five write single elements alike. Comparisons need no such help: with
-// no store to pair with, their loads stay single. Holding them too cost
-// minimum selection, which keeps its minimum in a register, two extra
-// moves a comparison and half as long again as its plain loop.
+// An element on its way through a register of its own. Every exchange goes
+// through here, so that no method's neighbour pair is merged into one wide
+// store the next comparison must wait for, and all five methods write single
+// elements alike (docs/PERFORMANCE.md, "Held: every exchange through registers").
 inline int16_t Held(int16_t value) {
   asm("" : "+r"(value));
   return value;
@@ -104,9 +96,8 @@ void SimpleExchangeSort(ElementArray& a, int n, Watch& watch) {
 
 // Every pass ends with an exchange, also of the minimum with itself. A new
 // minimum is rare past the first few places, and saying so keeps the code
-// generator from sending every comparison on a detour round it: without
-// the hint the loop took 1.2 to 1.75 times as long as the same loop on a
-// plain array.
+// generator from sending every comparison on a detour round it
+// (docs/PERFORMANCE.md, "Minimum selection: a new minimum is unlikely").
 template <class Watch>
 void MinimumSelectionSort(ElementArray& a, int n, Watch& watch) {
   for (int i = 1; i <= n - 1; ++i) {
@@ -142,7 +133,6 @@ void BubbleSort(ElementArray& a, int n, Watch& watch) {
 // next pass stops there; a pass without exchanges ends the sort. A pass
 // never grows, but the code generator cannot see that: told so, it drops
 // the range check from the inner loop, which then compiles to bubble's own.
-// With the check it took an eighth longer a comparison than bubble.
 template <class Watch>
 void ImprovedBubbleSort(ElementArray& a, int n, Watch& watch) {
   int i = n;

@@ -29,11 +29,10 @@ std::array<int, MethodCount> BarHalfCells(const MethodMeasures& measures, int wi
 std::vector<MethodId> FewestSteps(const MethodMeasures& measures);
 
 // A difference of medians within the larger of the two spreads plus
-// ClosePercent (of the faster median) is noise, not a result. One page's
+// ClosePercent (of the faster median) is noise, not a result: one page's
 // spread does not show how a busy machine moves two close methods apart
-// from one page to the next: beside a busy loop, minimum selection and
-// insertion at 1000 came out a few percent either way round, and with 2%
-// one page named each alone. Within a tenth, the class hears "equally fast".
+// from one page to the next (docs/PERFORMANCE.md, "The same work, the same
+// time"). Within a tenth, the class hears "equally fast".
 constexpr double ClosePercent = 10.0;
 bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
 

@@ -4,8 +4,9 @@
 
 namespace {
 
-// The program's only state outside its objects: a signal handler must
-// reach it, and a handler takes no object.
+// Outside any object, since a signal handler must reach them and a handler
+// takes no object. The terminal backend keeps its handlers' own state the
+// same way (docs/DEVELOPING.md, "The program's state").
 volatile std::sig_atomic_t BreakMark = 0;
 volatile std::sig_atomic_t StopSignal = 0;
 
@@ -14,7 +15,11 @@ volatile std::sig_atomic_t StopSignal = 0;
 void RaiseBreak() { BreakMark = 1; }
 bool BreakRaised() { return BreakMark != 0; }
 
-void RequestSignalStop(int signalNumber) { StopSignal = signalNumber; }
+// The first request stands until it is taken: a shell closed with its
+// terminal sends SIGHUP and then SIGTERM, and the program ends for the first.
+void RequestSignalStop(int signalNumber) {
+  if (StopSignal == 0) StopSignal = signalNumber;
+}
 bool SignalStopRequested() { return StopSignal != 0; }
 
 bool StopPending() { return BreakMark != 0 || StopSignal != 0; }

@@ -8,6 +8,7 @@
 void RaiseBreak();
 bool BreakRaised();
 
+// A request made while another waits to be taken changes nothing.
 void RequestSignalStop(int signalNumber);
 bool SignalStopRequested();
 

@@ -40,22 +40,24 @@ int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& progr
   }
 
   ArmCrashRestore(found, device->LeaveSequence());
-  const auto restore = [&] {
+  const auto giveBack = [&] {
     DisarmCrashRestore();
     device.reset();
     // The modes as found, every bit: the device leaves them to this.
     tcsetattr(STDIN_FILENO, TCSADRAIN, &found);
-    RestoreTerminalSignals();
   };
   ProgramStop stop;
   try {
     stop = program(*device);
   } catch (...) {
-    restore();
+    giveBack();
+    RestoreTerminalSignals();
     throw;
   }
   const bool stalled = device->OutputStalled();
-  restore();
+  giveBack();
+  // The handlers are still ours: a signal now only cuts a write to a
+  // stalled reader short.
   if (!stop.Message.empty()) {
     // "^C" after a stalled reader is said only if the terminal takes it at once.
     if (stalled)
@@ -64,5 +66,9 @@ int RunInTerminal(const std::function<ProgramStop(ConsoleDevice& device)>& progr
       std::printf("%s\n", stop.Message.c_str());
   }
   std::fflush(stdout);
+  // The status is decided; a signal that comes between here and the exit
+  // must not kill the process with the handlers gone.
+  HoldEndingSignals();
+  RestoreTerminalSignals();
   return stop.Status;
 }

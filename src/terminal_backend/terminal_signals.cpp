@@ -68,7 +68,11 @@ bool InstallTerminalSignals() {
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   struct sigaction action {};
   action.sa_handler = OnSignal;
+  // One handler at a time: signals that come together are taken in the
+  // kernel's order (SIGHUP before SIGTERM), each handler to its end, so the
+  // first to ask for the stop is the one whose request stands.
   sigemptyset(&action.sa_mask);
+  for (int n : HandledSignals()) sigaddset(&action.sa_mask, n);
   // Restarting keeps a frame's write whole; poll() is woken by the pipe.
   // A signal that ends the program, the break key's SIGINT among them, cuts
   // a write short instead: with the terminal's reader stalled, a restarted
@@ -90,6 +94,15 @@ void RestoreTerminalSignals() {
   SuspendRequested = 0;
   ResizeRequested = 0;
   Continued = 0;
+}
+
+void HoldEndingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGINT);
+  for (int n : EndingSignals) sigaddset(&ending, n);
+  for (int n = SIGRTMIN; n <= SIGRTMAX; ++n) sigaddset(&ending, n);
+  sigprocmask(SIG_BLOCK, &ending, nullptr);
 }
 
 int SignalWakeFd() { return WakePipe[0]; }

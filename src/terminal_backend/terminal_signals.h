@@ -10,6 +10,12 @@
 bool InstallTerminalSignals();
 void RestoreTerminalSignals();
 
+// Blocks SIGINT and every signal that would end the process, for good:
+// once the program's status is decided, a signal sent before the exit
+// (the shell's SIGTERM after its SIGHUP) neither changes it nor kills the
+// process. The exit discards what is left pending.
+void HoldEndingSignals();
+
 // The pipe's read end, and emptying it once woken.
 int SignalWakeFd();
 void DrainSignalWake();

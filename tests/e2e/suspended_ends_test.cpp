@@ -5,11 +5,15 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "sortbench_session.h"
@@ -67,6 +71,31 @@ class SuspendedEnds : public SortbenchSession {
     terminal.Send(PastedKeys);
     Expect([&] { return terminal.ScreenDump().find("Stopped") != std::string::npos; }, "the shell's job notice");
   }
+
+  // The program's wait status once it has ended, with this process its
+  // subreaper; each turn of the wait first sends it `meanwhile` (0: nothing).
+  // The shell reaps it instead if it ends before the shell has died, and
+  // then its status is lost: none. Fails when the program outlives the wait.
+  std::optional<int> WaitForTheEnd(pid_t program, int meanwhile = 0) {
+    // Unlike its number, the handle cannot come to name another process.
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
+    EXPECT_GE(handle, 0) << "pidfd_open";
+    int status = 0;
+    bool reapedHere = false;
+    bool ended = false;
+    // The terminal is closed: nothing to pump, and the turns can be short.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+      const bool alive = syscall(SYS_pidfd_send_signal, handle, meanwhile, nullptr, 0) == 0;
+      reapedHere = waitpid(program, &status, WNOHANG) == program;
+      ended = reapedHere || !alive;
+      if (!ended) usleep(200);
+    }
+    close(handle);
+    EXPECT_TRUE(ended) << "the program outlived its terminal";
+    if (!reapedHere) return std::nullopt;
+    return status;
+  }
 };
 
 struct SignalWhileStopped {
@@ -115,6 +144,10 @@ TEST_F(SuspendedEnds, CtrlZUnderAWrapperHandsTheShellItsPromptAndFgResumes) {
   terminal.Send("exit\r");
 }
 
+// Closing the terminal hangs the shell up, and the shell sends its stopped
+// job SIGHUP, SIGCONT, SIGTERM and SIGCONT, in that order, and dies. On a
+// loaded machine the program may run between the SIGCONT and the SIGTERM;
+// it ends for the SIGHUP all the same.
 TEST_F(SuspendedEnds, ClosingTheTerminalWhileStoppedEndsTheProgram) {
   // The shell dies with its terminal; the program is handed to this process
   // then, so that its end can be seen.
@@ -124,10 +157,29 @@ TEST_F(SuspendedEnds, ClosingTheTerminalWhileStoppedEndsTheProgram) {
   KillOnExit guard{program};
   PasteBreakKeysAndCtrlZ();
   terminal.Hangup();
-  int status = 0;
-  const bool ended = terminal.WaitUntil([&] { return waitpid(program, &status, WNOHANG) == program; });
-  ASSERT_TRUE(ended) << "the program outlived its terminal";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGHUP) << "wait status " << status;
+  if (const std::optional<int> status = WaitForTheEnd(program)) {
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGHUP) << "wait status " << *status;
+  }
+}
+
+// The shell's SIGTERM comes late, after the program has begun to end for the
+// SIGHUP: sent again and again from the shell's death to the program's end,
+// it neither changes the status nor kills the program.
+TEST_F(SuspendedEnds, ASigtermAfterTheTerminalClosedChangesNothing) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const pid_t program = StartUnderAShell();
+  ASSERT_GT(program, 0);
+  KillOnExit guard{program};
+  PasteBreakKeysAndCtrlZ();
+  terminal.Hangup();
+  // Its signals are sent once the shell has died; the terminal reaps it later.
+  ASSERT_TRUE(terminal.WaitUntil([&] {
+    siginfo_t shell{};
+    return waitid(P_PID, terminal.Pid(), &shell, WEXITED | WNOHANG | WNOWAIT) == 0 && shell.si_pid == terminal.Pid();
+  })) << "the shell outlived its terminal";
+  if (const std::optional<int> status = WaitForTheEnd(program, SIGTERM)) {
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGHUP) << "wait status " << *status;
+  }
 }
 
 }  // namespace

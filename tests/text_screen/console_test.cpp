@@ -211,6 +211,20 @@ TEST_F(ConsoleTest, TerminatingSignalStopsWith128PlusItsNumber) {
   }
 }
 
+// A shell closed with its terminal sends SIGHUP and then SIGTERM: the
+// program ends for the first, whenever the second comes.
+TEST_F(ConsoleTest, TheFirstTerminatingSignalDecidesTheStatus) {
+  RequestSignalStop(SIGHUP);
+  RequestSignalStop(SIGTERM);
+  try {
+    Con.Pause(100);
+    FAIL() << "the pause must not outlast a terminating signal";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.Status, 128 + SIGHUP);
+  }
+  EXPECT_FALSE(SignalStopRequested()) << "the stop taken is forgotten";
+}
+
 // The terminal's waits end early for a signal, a quarter into the time
 // asked for here; the pause or the key wait must end the program then, not
 // run out its time first.
