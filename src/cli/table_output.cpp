@@ -16,22 +16,27 @@
 namespace {
 
 constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdőértéke (--seed): ");
-// Short enough that a table of every fill is 79 characters wide.
+// Short enough that a table of every fill is 79 characters wide. Methods
+// that exchange and methods that move compare alike by their moves, an
+// exchange three, as the comparison page has them; the note under the
+// table says so.
 constexpr std::array<ShortText, 6> Headings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Összehasonlítás"),
-    Cp437Text("Csere"),     Cp437Text("Idő (µs)"), Cp437Text("±%"),
+    Cp437Text("Mozg."),     Cp437Text("Idő (µs)"), Cp437Text("±%"),
 };
+constexpr ShortText MovesNote = Cp437Text("Mozg.: mozgatás, egy csere három mozgatás.");
 constexpr ShortText GrowthTitle = Cp437Text("Hányszorosára nőtt az előző mérethez képest:");
 constexpr std::array<ShortText, 6> GrowthHeadings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"), Cp437Text("Méret"),
-    Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Idő"),
+    Cp437Text("Összehasonlítás"), Cp437Text("Mozg."), Cp437Text("Idő"),
 };
-constexpr std::array<std::string_view, 8> CsvTokens = {
-    "fill", "method", "size", "comparisons", "exchanges", "time_us", "spread_pct", "seed",
+constexpr std::array<std::string_view, 9> CsvTokens = {
+    "fill", "method", "size", "comparisons", "exchanges", "moves", "time_us", "spread_pct", "seed",
 };
-constexpr std::array<ShortText, 8> CsvNames = {
-    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Méret"),      Cp437Text("Összehasonlítás"),
-    Cp437Text("Csere"),     Cp437Text("Idő (µs)"), Cp437Text("Szórás (%)"), Cp437Text("Kezdőérték"),
+constexpr std::array<ShortText, 9> CsvNames = {
+    Cp437Text("Föltöltés"), Cp437Text("Módszer"),    Cp437Text("Méret"),
+    Cp437Text("Összehasonlítás"), Cp437Text("Csere"), Cp437Text("Mozgatás"),
+    Cp437Text("Idő (µs)"),  Cp437Text("Szórás (%)"), Cp437Text("Kezdőérték"),
 };
 constexpr std::string_view SizeStep = "-";  // "100-200": from one size to the next
 
@@ -53,13 +58,14 @@ void WriteBlock(std::vector<TableRow>::const_iterator first, std::vector<TableRo
   std::vector<TextRow> table = {HeaderOf(Headings)};
   for (auto row = first; row != last; ++row) {
     table.push_back({std::string(FillOf(row->Fill).MenuText.View()), std::string(MethodName(row->Method)),
-                     std::to_string(row->Measure.Counts.Comparisons), std::to_string(row->Measure.Counts.Exchanges),
+                     std::to_string(row->Measure.Counts.Comparisons), std::to_string(row->Measure.Counts.Moves),
                      MicrosecondsText(row->Measure.Microseconds), PercentText(row->Measure.SpreadPercent)});
   }
   const std::string heading = std::string(ComparisonTitle.View()) + std::to_string(first->Size) +
                               std::string(ElementsAndSeed.View()) + std::to_string(seed);
   out << OutputText(heading, utf8) << "\n\n";
   for (const std::string& line : AlignedColumns(table, "<<>>>>", utf8)) out << line << '\n';
+  out << '\n' << OutputText(MovesNote.View(), utf8) << '\n';
 }
 
 }  // namespace
@@ -87,7 +93,7 @@ void WriteTableCsv(const std::vector<TableRow>& rows, uint32_t seed, const CsvFo
     const MethodEntry& method = MethodOf(row.Method);
     WriteCsvLine({CsvName(fill.Token, fill.MenuText.View(), form), CsvName(method.Token, method.MenuText.View(), form),
                   std::to_string(row.Size), std::to_string(row.Measure.Counts.Comparisons),
-                  std::to_string(row.Measure.Counts.Exchanges),
+                  std::to_string(row.Measure.Counts.Exchanges), std::to_string(row.Measure.Counts.Moves),
                   CsvDecimal(MicrosecondsFigure(row.Measure.Microseconds), form),
                   CsvDecimal(PercentText(row.Measure.SpreadPercent, '.'), form), std::to_string(seed)},
                  form, out);
@@ -111,7 +117,7 @@ void WriteTableText(const std::vector<TableRow>& rows, uint32_t seed, bool utf8,
     growth.push_back({std::string(FillOf(row.Fill).MenuText.View()), std::string(MethodName(row.Method)),
                       std::to_string(before.Size) + std::string(SizeStep) + std::to_string(row.Size),
                       GrowthText(before.Measure.Counts.Comparisons, row.Measure.Counts.Comparisons),
-                      GrowthText(before.Measure.Counts.Exchanges, row.Measure.Counts.Exchanges),
+                      GrowthText(before.Measure.Counts.Moves, row.Measure.Counts.Moves),
                       TimeGrowthText(before.Measure, row.Measure)});
   }
   out << '\n' << OutputText(GrowthTitle.View(), utf8) << "\n\n";

@@ -19,6 +19,8 @@ constexpr ShortText ExchangedHeading = Cp437Text("Csere");
 constexpr ShortText ArrayHeading = Cp437Text("Tömb utána");
 constexpr ShortText ComparisonsHeading = Cp437Text("Összeh.");
 constexpr ShortText ExchangesHeading = Cp437Text("Cserék");
+constexpr ShortText MovedHeading = Cp437Text("Mozgatás");
+constexpr ShortText MovesHeading = Cp437Text("Mozg.");
 constexpr ShortText StartArray = Cp437Text("Kezdő tömb (N = ");
 constexpr ShortText Shuffled = Cp437Text("Az 1..");
 constexpr ShortText ShuffledSeed = Cp437Text(" véletlen sorrendben, a kezdőérték (--seed): ");
@@ -54,27 +56,42 @@ std::string ArrayText(const StepValues& values, int n) {
 
 bool HasThird(const StepRecord& record) { return !AlgorithmTextOf(record.Method).ThirdVariable.empty(); }
 
+bool Moves(const StepRecord& record) { return MethodOf(record.Method).Rearranges == Rearranging::Moves; }
+
 TextRow Header(const StepRecord& record) {
   TextRow header = {std::string(StepHeading.View()), std::string(LinesHeading.View()), "i", "j"};
   if (HasThird(record)) header.emplace_back(AlgorithmTextOf(record.Method).ThirdVariable);
-  for (const ShortText& heading : {ComparedHeading, ExchangedHeading, ArrayHeading, ComparisonsHeading, ExchangesHeading})
+  const bool moves = Moves(record);
+  for (const ShortText& heading : {ComparedHeading, moves ? MovedHeading : ExchangedHeading, ArrayHeading,
+                                   ComparisonsHeading, moves ? MovesHeading : ExchangesHeading})
     header.emplace_back(heading.View());
   return header;
 }
 
-std::string ExchangedText(const SortStep& step) {
-  if (!step.Exchanged()) return "";
+// "1↔3" of an exchange, or the moves in their order: "y:=A[2] A[2]:=A[1]".
+std::string ChangedText(const SortStep& step) {
+  std::string text;
+  for (const StepMove& move : step.Moves) text += (text.empty() ? "" : " ") + MoveText(move);
+  if (!step.Exchanged()) return text;
   return std::to_string(step.Exchange.First) + Exchange + std::to_string(step.Exchange.Second);
+}
+
+// What the method rearranged up to the step: its exchanges, or its moves.
+long Rearranged(const StepRecord& record, const SortCounts& counts) {
+  return Moves(record) ? counts.Moves : counts.Exchanges;
 }
 
 std::string Flag(bool yes) { return yes ? "1" : "0"; }
 
-// The CSV's columns, "third" standing for the method's m or cs.
+// The CSV's columns, "third" standing for the method's m, cs or y; those
+// of exchanges give way to the moves' for a method that moves.
+enum class ColumnOf : uint8_t { Every, Exchanging, Moving };
 struct CsvColumn {
   std::string_view Token;
   ShortText Name;
+  ColumnOf Of = ColumnOf::Every;
 };
-constexpr std::array<CsvColumn, 16> CsvColumns = {{
+constexpr std::array<CsvColumn, 18> CsvColumns = {{
     {"step", Cp437Text("Lépés")},
     {"lines", Cp437Text("Sorok")},
     {"i", Cp437Text("i")},
@@ -85,13 +102,55 @@ constexpr std::array<CsvColumn, 16> CsvColumns = {{
     {"first_value", Cp437Text("Első értéke")},
     {"second_value", Cp437Text("Második értéke")},
     {"greater", Cp437Text("Nagyobb")},
-    {"exchanged", Cp437Text("Csere")},
-    {"exchanged_first", Cp437Text("Cserélt első")},
-    {"exchanged_second", Cp437Text("Cserélt második")},
+    {"exchanged", Cp437Text("Csere"), ColumnOf::Exchanging},
+    {"exchanged_first", Cp437Text("Cserélt első"), ColumnOf::Exchanging},
+    {"exchanged_second", Cp437Text("Cserélt második"), ColumnOf::Exchanging},
+    {"moved", Cp437Text("Mozgatás"), ColumnOf::Moving},
     {"array", Cp437Text("Tömb utána")},
     {"comparisons", Cp437Text("Összehasonlítások")},
-    {"exchanges", Cp437Text("Cserék")},
+    {"exchanges", Cp437Text("Cserék"), ColumnOf::Exchanging},
+    {"moves", Cp437Text("Mozgatások"), ColumnOf::Moving},
 }};
+
+// The columns of the record's method, in their order.
+std::vector<CsvColumn> ColumnsOf(const StepRecord& record) {
+  const ColumnOf other = Moves(record) ? ColumnOf::Exchanging : ColumnOf::Moving;
+  std::vector<CsvColumn> columns;
+  for (const CsvColumn& column : CsvColumns)
+    if (column.Of != other && (column.Token != "third" || HasThird(record))) columns.push_back(column);
+  return columns;
+}
+
+// A step's field in a column; the start's, before any step, has only the
+// array and the counts.
+std::string FieldOf(std::string_view token, const StepRecord& record, size_t place) {
+  if (place == 0) {
+    if (token == "step") return "0";
+    if (token == "array") return ArrayText(record.Start, record.Size);
+    if (token == "comparisons" || token == "exchanges" || token == "moves") return "0";
+    return "";
+  }
+  const RecordedStep& kept = record.Steps[place - 1];
+  const SortStep& step = kept.Step;
+  if (token == "step") return std::to_string(place);
+  if (token == "lines") return LinesText(step.Lines, false);
+  if (token == "i") return Number(step.Asked.I);
+  if (token == "j") return Number(step.Asked.J);
+  if (token == "third") return Number(step.Asked.Third);
+  if (token == "first") return std::to_string(step.First);
+  if (token == "second") return step.Second == HeldPlace ? PlaceName(HeldPlace) : std::to_string(step.Second);
+  if (token == "first_value") return std::to_string(step.FirstValue);
+  if (token == "second_value") return std::to_string(step.SecondValue);
+  if (token == "greater") return Flag(step.Greater);
+  if (token == "exchanged") return Flag(step.Exchanged());
+  if (token == "exchanged_first") return step.Exchanged() ? std::to_string(step.Exchange.First) : "";
+  if (token == "exchanged_second") return step.Exchanged() ? std::to_string(step.Exchange.Second) : "";
+  if (token == "moved") return ChangedText(step);
+  if (token == "array") return ArrayText(kept.Values, record.Size);
+  if (token == "comparisons") return std::to_string(kept.Counts.Comparisons);
+  if (token == "exchanges") return std::to_string(kept.Counts.Exchanges);
+  return std::to_string(kept.Counts.Moves);
+}
 
 }  // namespace
 
@@ -107,8 +166,8 @@ std::vector<TextRow> TraceRows(const StepRecord& record) {
     const SortStep& step = kept.Step;
     TextRow row = {std::to_string(s + 1), LinesText(step.Lines, true), Number(step.Asked.I), Number(step.Asked.J)};
     if (third) row.push_back(Number(step.Asked.Third));
-    row.insert(row.end(), {ComparisonText(step), ExchangedText(step), ArrayText(kept.Values, record.Size),
-                           std::to_string(kept.Counts.Comparisons), std::to_string(kept.Counts.Exchanges)});
+    row.insert(row.end(), {ComparisonText(step), ChangedText(step), ArrayText(kept.Values, record.Size),
+                           std::to_string(kept.Counts.Comparisons), std::to_string(Rearranged(record, kept.Counts))});
     rows.push_back(row);
   }
   return rows;
@@ -144,30 +203,15 @@ void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool
 
 void WriteTraceCsv(const StepRecord& record, const CsvForm& form, std::ostream& out) {
   const std::string_view third = AlgorithmTextOf(record.Method).ThirdVariable;
+  const std::vector<CsvColumn> columns = ColumnsOf(record);
   WriteCsvStart(form, out);
   std::vector<std::string> header;
-  for (const CsvColumn& column : CsvColumns) {
-    if (column.Token == "third" && third.empty()) continue;
+  for (const CsvColumn& column : columns)
     header.push_back(column.Token == "third" ? std::string(third) : CsvName(column.Token, column.Name.View(), form));
-  }
   WriteCsvLine(header, form, out);
-  std::vector<std::string> start = {"0", "", "", ""};
-  if (!third.empty()) start.emplace_back();
-  start.insert(start.end(), {"", "", "", "", "", "", "", "", ArrayText(record.Start, record.Size), "0", "0"});
-  WriteCsvLine(start, form, out);
-  for (size_t s = 0; s < record.Steps.size(); ++s) {
-    const RecordedStep& kept = record.Steps[s];
-    const SortStep& step = kept.Step;
-    std::vector<std::string> fields = {std::to_string(s + 1), LinesText(step.Lines, false), Number(step.Asked.I),
-                                       Number(step.Asked.J)};
-    if (!third.empty()) fields.push_back(Number(step.Asked.Third));
-    fields.insert(fields.end(), {std::to_string(step.First), std::to_string(step.Second),
-                                 std::to_string(step.FirstValue), std::to_string(step.SecondValue),
-                                 Flag(step.Greater), Flag(step.Exchanged()),
-                                 step.Exchanged() ? std::to_string(step.Exchange.First) : "",
-                                 step.Exchanged() ? std::to_string(step.Exchange.Second) : "",
-                                 ArrayText(kept.Values, record.Size), std::to_string(kept.Counts.Comparisons),
-                                 std::to_string(kept.Counts.Exchanges)});
+  for (size_t place = 0; place <= record.Steps.size(); ++place) {
+    std::vector<std::string> fields;
+    for (const CsvColumn& column : columns) fields.push_back(FieldOf(column.Token, record, place));
     WriteCsvLine(fields, form, out);
   }
 }

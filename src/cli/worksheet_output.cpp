@@ -7,6 +7,7 @@
 #include "cli/aligned_columns.h"
 #include "cli/trace_output.h"
 #include "model/method_table.h"
+#include "pages/step_picture.h"
 #include "runtime/output_text.h"
 #include "runtime/short_text.h"
 #include "runtime/wrapped_text.h"
@@ -18,17 +19,29 @@ constexpr ShortText NameLine = Cp437Text("Név: ");
 constexpr ShortText Task =
     Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a cserét (ha volt), "
               "a tömböt a lépés után, és hogy eddig hány összehasonlítás és csere volt!");
+constexpr ShortText MovingTask =
+    Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a mozgatásokat, "
+              "a tömböt a lépés után, és hogy eddig hány összehasonlítás és mozgatás volt!");
 constexpr ShortText FullTask =
     Cp437Text("Töltsd ki minden lépés után a tömböt, az összehasonlítások és a cserék számát!");
+constexpr ShortText FullMovingTask =
+    Cp437Text("Töltsd ki minden lépés után a tömböt, az összehasonlítások és a mozgatások számát!");
 constexpr ShortText RelationBlank = Cp437Text(" __ ");
 constexpr ShortText KeyTitle = Cp437Text("Megoldás: ");
 constexpr size_t NameBlank = 24;
 constexpr size_t SheetWidth = 80;
 
-// A comparison with its outcome and the values it saw left out: "A[1] __ A[2]".
+// A comparison with its outcome and the values it saw left out: "A[1] __ A[2]",
+// "A[1] __ y".
 std::string ComparedBlank(const SortStep& step) {
-  const auto element = [](int position) { return "A[" + std::to_string(position) + "]"; };
-  return element(step.First) + std::string(RelationBlank.View()) + element(step.Second);
+  return PlaceName(step.First) + std::string(RelationBlank.View()) + PlaceName(step.Second);
+}
+
+// What the pupils are asked to write, of a method that exchanges or moves.
+std::string_view TaskOf(const StepRecord& record, bool full) {
+  const bool moves = MethodOf(record.Method).Rearranges == Rearranging::Moves;
+  if (full) return moves ? FullMovingTask.View() : FullTask.View();
+  return moves ? MovingTask.View() : Task.View();
 }
 
 // Every step's array and counts and, on the pupils' sheet, its exchange, a
@@ -71,7 +84,7 @@ void WriteWorksheet(const StepRecord& record, std::optional<uint32_t> seed, bool
   WriteStart(record, seed, utf8, out);
   for (const std::string& line : NumberedText(record.Method)) out << OutputText(line, utf8) << '\n';
   out << '\n';
-  for (const std::string& line : WrappedAtBlanks((full ? FullTask : Task).View(), SheetWidth))
+  for (const std::string& line : WrappedAtBlanks(TaskOf(record, full), SheetWidth))
     out << OutputText(line, utf8) << '\n';
   out << '\n';
   const std::vector<TextRow> rows = TraceRows(record);

@@ -1,6 +1,7 @@
 #include "menus/menu_tables.h"
 
 #include <array>
+#include <cstdint>
 
 #include "menus/menu_engine.h"
 #include "menus/menu_help.h"
@@ -12,6 +13,7 @@
 #include "pages/menu_notes.h"
 #include "pages/page_frame.h"
 #include "pages/size_entry.h"
+#include "runtime/upper_case.h"
 #include "pages/sort_page.h"
 #include "pages/step_view.h"
 
@@ -24,10 +26,14 @@ constexpr bool EveryRow(const Entry&) {
 
 constexpr bool HasSortPage(const MethodEntry& row) { return row.SortPage.has_value(); }
 
+constexpr uint8_t HotLetterOf(const MenuItem& item) {
+  return UpperCaseChar(static_cast<uint8_t>(item.Text.View().at(item.HotPos - 1)));
+}
+
 // One item per row of a table (the methods or the fills) that the menu
 // takes, in the table's order, each bound to the page for its row by the
-// row's number, and "Vége" last. Too many rows for a menu record does not
-// compile.
+// row's number, and "Vége" last. Too many rows for a menu record, or two
+// items with one hot letter, does not compile.
 template <class Entry, size_t Count>
 constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& rows, MenuAction::PageFor pageFor,
                                MenuNote note = nullptr, bool (*takes)(const Entry&) = EveryRow<Entry>) {
@@ -39,6 +45,9 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
                                     rows[r].HelpNumber, rows[r].Help};
   }
   menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndSubmenuHelp};
+  for (int item = 0; item < menu.ItemCount; ++item)
+    for (int other = 0; other < item; ++other)
+      if (HotLetterOf(menu.Items[item]) == HotLetterOf(menu.Items[other])) throw "two items of a menu share a hot letter";
   return menu;
 }
 

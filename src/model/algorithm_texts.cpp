@@ -42,6 +42,15 @@ constinit const AlgorithmText InsertionText = {
     false,
     InOrderSide::BelowI};
 
+constinit const AlgorithmText ImprovedInsertionText = {
+    {Cp437Text("Ciklus i=2-től N-ig"), Cp437Text("  j:=i-1; y:=A[i]"), Cp437Text("  Ciklus amíg j>0 és A[j]>y"),
+     Cp437Text("    A[j+1]:=A[j]; j:=j-1"), Cp437Text("  Ciklus vége"), Cp437Text("  A[j+1]:=y"),
+     Cp437Text("Ciklus vége")},
+    7,
+    "y",
+    false,
+    InOrderSide::BelowI};
+
 PositionSpan InOrderPart(const AlgorithmText& text, int i, int n) {
   return text.InOrder == InOrderSide::AboveI ? PositionSpan{i + 1, n} : PositionSpan{1, i - 1};
 }

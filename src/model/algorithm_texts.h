@@ -19,9 +19,10 @@ enum class InOrderSide { BelowI, AboveI };
 struct AlgorithmText {
   std::array<ShortText, MaxAlgorithmLines> Lines;  // two blanks a level
   int LineCount;
-  std::string_view ThirdVariable;  // "m", "cs" or none
+  std::string_view ThirdVariable;  // "m", "cs", "y" or none
   // Whether the bars mark the third variable's place: m is the minimum's
-  // position, while cs, where the last exchange was, stays unmarked.
+  // position, while cs, where the last exchange was, stays unmarked, and y
+  // is an element, not a place.
   bool MarksThird;
   InOrderSide InOrder;
 };
@@ -31,6 +32,7 @@ extern const AlgorithmText MinimumSelectionText;
 extern const AlgorithmText BubbleText;
 extern const AlgorithmText ImprovedBubbleText;
 extern const AlgorithmText InsertionText;
+extern const AlgorithmText ImprovedInsertionText;
 
 // The positions first..last (none when last < first) that are in order at a
 // step whose i is given, out of n.

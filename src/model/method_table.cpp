@@ -53,3 +53,13 @@ constinit const HelpText InsertionHelp = Help({
     "N(N-1)/2 csere.",
     "Ismétlődő értékeknél kevesebb lépés is elég.",
 });
+
+constinit const HelpText ImprovedInsertionHelp = Help({
+    "Mint a beillesztéses, de az elemet y-ba",
+    "teszi, a nagyobbakat egy-egy mozgatással",
+    "jobbra tolja, és y-t a helyére írja.",
+    "N különböző elem növekvő sorrendben: N-1",
+    "összehasonlítás, 2(N-1) mozgatás; csökkenő",
+    "sorrendben: N(N-1)/2 összehasonlítás,",
+    "N(N-1)/2+2(N-1) mozgatás; 1 csere = 3 mozg.",
+});

@@ -12,17 +12,23 @@
 
 // A method, by its row of the method table; its sort is written once in
 // sort_methods.h.
-enum class MethodId : uint8_t { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion };
+enum class MethodId : uint8_t { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion, ImprovedInsertion };
 
 // What a comparison of the method decides, which prediction asks the class:
-// whether the compared pair changes places, or whether a new minimum is found.
-enum class Question : uint8_t { Exchange, NewMinimum };
+// whether the compared pair changes places, whether a new minimum is found,
+// or whether the element compared with y moves.
+enum class Question : uint8_t { Exchange, NewMinimum, Move };
+
+// How a method puts elements in their places: by exchanging two, or by
+// moving one at a time. The views count and name what it does.
+enum class Rearranging : uint8_t { Exchanges, Moves };
 
 extern const HelpText SimpleExchangeHelp;
 extern const HelpText MinimumSelectionHelp;
 extern const HelpText BubbleHelp;
 extern const HelpText ImprovedBubbleHelp;
 extern const HelpText InsertionHelp;
+extern const HelpText ImprovedInsertionHelp;
 
 // How the growth chart draws a method's line: a colour a reader tells
 // apart in print and on a projector, a dash pattern and a marker of its
@@ -54,6 +60,7 @@ struct MethodEntry {
   std::string_view Token;  // ASCII, for the command line and CSV
   const AlgorithmText* Algorithm;  // as the step view shows it
   Question Asks;
+  Rearranging Rearranges;
   ChartStyle Chart;
 };
 
@@ -62,18 +69,23 @@ struct MethodEntry {
 inline constexpr std::array Methods = {
     MethodEntry{MethodId::SimpleExchange, Cp437Text("Egyszerű cserés"), 1, 4, &SimpleExchangeHelp,
                 SortPageTitle{Cp437Text("Egyszerű cserés rendezés"), 28}, "simple-exchange", &SimpleExchangeText,
-                Question::Exchange, {"#1f77b4", "none", ChartMarker::Circle}},
+                Question::Exchange, Rearranging::Exchanges, {"#1f77b4", "none", ChartMarker::Circle}},
     MethodEntry{MethodId::MinimumSelection, Cp437Text("Minimumkiválasztásos"), 1, 5, &MinimumSelectionHelp,
                 SortPageTitle{Cp437Text("Minimumkiválasztásos rendezés"), 26}, "minimum-selection",
-                &MinimumSelectionText, Question::NewMinimum, {"#d62728", "10 4", ChartMarker::Square}},
+                &MinimumSelectionText, Question::NewMinimum, Rearranging::Exchanges,
+                {"#d62728", "10 4", ChartMarker::Square}},
     MethodEntry{MethodId::Bubble, Cp437Text("Buborék"), 1, 6, &BubbleHelp, SortPageTitle{Cp437Text("Buborék"), 36},
-                "bubble", &BubbleText, Question::Exchange, {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
+                "bubble", &BubbleText, Question::Exchange, Rearranging::Exchanges,
+                {"#2ca02c", "2 3", ChartMarker::TriangleUp}},
     MethodEntry{MethodId::ImprovedBubble, Cp437Text("Javított buborék"), 1, 7, &ImprovedBubbleHelp,
                 SortPageTitle{Cp437Text("Javított buborék"), 32}, "improved-bubble", &ImprovedBubbleText,
-                Question::Exchange, {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
+                Question::Exchange, Rearranging::Exchanges, {"#ff7f0e", "12 3 3 3", ChartMarker::Diamond}},
     MethodEntry{MethodId::Insertion, Cp437Text("Beillesztéses"), 3, 8, &InsertionHelp,
                 SortPageTitle{Cp437Text("Beillesztéses"), 36}, "insertion", &InsertionText, Question::Exchange,
-                {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
+                Rearranging::Exchanges, {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
+    MethodEntry{MethodId::ImprovedInsertion, Cp437Text("Javított beillesztéses"), 13, 14, &ImprovedInsertionHelp,
+                std::nullopt, "improved-insertion", &ImprovedInsertionText, Question::Move, Rearranging::Moves,
+                {"#8c564b", "8 2 2 2", ChartMarker::Square}},
 };
 
 constexpr int MethodCount = static_cast<int>(Methods.size());

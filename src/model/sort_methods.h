@@ -6,17 +6,21 @@
 #include "model/method_table.h"
 
 // The methods, each written once and run under a watch: the sort asks
-// its watch for every comparison of two positions and has it make every
-// exchange, so one copy of each algorithm serves counting, plain timing
-// and showing the steps. A watch has
+// its watch for every comparison and has it make every exchange and every
+// move of an element, so one copy of each algorithm serves counting, plain
+// timing and showing the steps. A watch has
 //   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
+//   int16_t Hold(ElementArray& a, int i)          y:=a[i], the element set aside
+//   bool GreaterThanHeld(ElementArray& a, int j, int16_t y)  whether a[j] > y
+//   void Move(ElementArray& a, int from, int to)  a[to]:=a[from]
+//   void Put(ElementArray& a, int to, int16_t y)  a[to]:=y
 //   void Runs(uint16_t lines, int i, int j, int k) where the method stands
 //   void Sets(int i, int j, int k)                 what a line just set
 // and may do anything more there, such as count or record. Runs names the
 // lines of the method's text (see algorithm_texts.h) it runs next, one bit
 // a line, with the text's variables as they stand: i, j and the third one,
-// m or cs; NotSet for one that has no value there. Sets follows a line that
+// m or cs, or the value of y; NotSet for one that has no value there. Sets follows a line that
 // changes a variable after its comparison or exchange ("m:=j", "cs:=j",
 // "j:=j-1"), with the variables as that line leaves them.
 
@@ -56,13 +60,22 @@ struct PlainWatch : IgnoresWhereItStands {
     a[i] = second;
     a[j] = first;
   }
+  int16_t Hold(ElementArray& a, int i) { return a[i]; }
+  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) { return a[j] > y; }
+  void Move(ElementArray& a, int from, int to) { a[to] = Held(a[from]); }
+  void Put(ElementArray& a, int to, int16_t y) { a[to] = y; }
 };
 
-// The comparisons and exchanges a method made: what tells the methods
-// apart when they all end with the same sorted array.
+// The comparisons, exchanges and moves a method made: what tells the
+// methods apart when they all end with the same sorted array. A move is an
+// element written to a place, one of the array's or y; an exchange is three
+// moves (through a place of its own), and counts among the moves as that,
+// so that methods that exchange and methods that move compare alike.
+constexpr int MovesPerExchange = 3;
 struct SortCounts {
   long Comparisons = 0;
   long Exchanges = 0;
+  long Moves = 0;
   friend bool operator==(const SortCounts&, const SortCounts&) = default;
 };
 
@@ -75,7 +88,24 @@ struct CountingWatch : IgnoresWhereItStands {
   }
   void Exchange(ElementArray& a, int i, int j) {
     ++Counts.Exchanges;
+    Counts.Moves += MovesPerExchange;
     Plain.Exchange(a, i, j);
+  }
+  int16_t Hold(ElementArray& a, int i) {
+    ++Counts.Moves;
+    return Plain.Hold(a, i);
+  }
+  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
+    ++Counts.Comparisons;
+    return Plain.GreaterThanHeld(a, j, y);
+  }
+  void Move(ElementArray& a, int from, int to) {
+    ++Counts.Moves;
+    Plain.Move(a, from, to);
+  }
+  void Put(ElementArray& a, int to, int16_t y) {
+    ++Counts.Moves;
+    Plain.Put(a, to, y);
   }
 };
 
@@ -172,6 +202,27 @@ void InsertionSort(ElementArray& a, int n, Watch& watch) {
   watch.Runs(Lines(6));
 }
 
+// Insertion that sets the element aside in y and moves the greater ones
+// right, one write each, instead of exchanging it past them.
+template <class Watch>
+void ImprovedInsertionSort(ElementArray& a, int n, Watch& watch) {
+  for (int i = 2; i <= n; ++i) {
+    int j = i - 1;
+    watch.Runs(Lines(1, 2), i, j);
+    const int16_t y = watch.Hold(a, i);
+    // j >= 1 is tested first: position 0 does not exist.
+    while (watch.Runs(Lines(3), i, j, y), j >= 1 && watch.GreaterThanHeld(a, j, y)) {
+      watch.Runs(Lines(4), i, j, y);
+      watch.Move(a, j, j + 1);
+      --j;
+      watch.Sets(i, j, y);
+    }
+    watch.Runs(Lines(5, 6), i, j, y);
+    watch.Put(a, j + 1, y);
+  }
+  watch.Runs(Lines(7));
+}
+
 // Checking n once here tells the compiler every position the loops form
 // lies in the array, so it can drop the checks inside them.
 template <class Watch>
@@ -183,6 +234,7 @@ void SortWith(MethodId method, ElementArray& a, int n, Watch& watch) {
     case MethodId::Bubble: BubbleSort(a, n, watch); break;
     case MethodId::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
     case MethodId::Insertion: InsertionSort(a, n, watch); break;
+    case MethodId::ImprovedInsertion: ImprovedInsertionSort(a, n, watch); break;
   }
 }
 

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/element_array.h"
 #include "model/sort_methods.h"
 
-// The variables of a method's text: i, j and m or cs, NotSet where the
-// text gives one no value.
+// The variables of a method's text: i, j and m, cs or y (y by its value),
+// NotSet where the text gives one no value.
 struct TextVariables {
   int I = NotSet;
   int J = NotSet;
@@ -25,18 +26,33 @@ struct StepExchange {
   friend bool operator==(const StepExchange&, const StepExchange&) = default;
 };
 
+// Where a move takes an element from or to: a position of the array, or y.
+constexpr int HeldPlace = 0;
+
+// One element written to a place: "A[3]:=A[2]", "y:=A[3]", "A[1]:=y".
+struct StepMove {
+  int From = HeldPlace;
+  int To = HeldPlace;
+  int16_t Value = 0;  // the element moved
+  friend bool operator==(const StepMove&, const StepMove&) = default;
+};
+
 // A step of a sort, the unit the step view, the race and the trace count
 // alike: one comparison, with the exchange that follows it before the next
 // comparison. Most methods exchange the pair they have just compared;
 // minimum selection's exchange at the end of a pass (the pass's place and
-// its minimum) rides with the pass's last comparison.
+// its minimum) rides with the pass's last comparison. A method that moves
+// instead of exchanging has its moves here in their order: the element it
+// sets aside for the comparison first, then those the comparison led to.
 struct SortStep {
   int First = 0;  // positions; the comparison asks whether First's value > Second's
-  int Second = 0;
+  int Second = 0;  // HeldPlace: compared with y
   int16_t FirstValue = 0;  // the values compared
   int16_t SecondValue = 0;
   bool Greater = false;  // the comparison's answer
   StepExchange Exchange;
+  std::vector<StepMove> Moves;
+  int MovesBefore = 0;  // the first of Moves, made before the comparison
   uint16_t Lines = 0;  // the lines of the text that led to the step and ran it, a bit each
   TextVariables Variables;  // as the step's lines leave them
   // As they stand when the comparison is made, before its outcome moves m
@@ -44,6 +60,7 @@ struct SortStep {
   TextVariables Asked;
 
   bool Exchanged() const { return Exchange.First != 0; }
+  bool Moved() const { return !Moves.empty(); }
   bool ExchangedComparedPair() const { return Exchange.First == First && Exchange.Second == Second; }
   friend bool operator==(const SortStep&, const SortStep&) = default;
 };
@@ -55,8 +72,10 @@ struct SortStep {
 // an exchange may still follow and a line may still set a variable
 // ("m:=j"); it goes out then, or at Finish. The lines the method runs up
 // to a comparison belong to its step, and so do those that lead from it
-// to its exchange. Every method compares before it exchanges, and
-// exchanges at most once between two comparisons.
+// to its exchange or its moves. Every method compares before it exchanges,
+// and exchanges at most once between two comparisons; the element a method
+// sets aside in y is set aside for the comparison that follows, and rides
+// with it.
 template <class Sink>
 class SteppingWatch {
  public:
@@ -69,8 +88,31 @@ class SteppingWatch {
 
   bool Greater(ElementArray& a, int i, int j) {
     Finish(a);
-    pending_ = SortStep{i, j, a[i], a[j], a[i] > a[j], {}, std::exchange(lines_, 0), variables_, variables_};
+    pending_ = SortStep{i, j, a[i], a[j], a[i] > a[j], {}, {}, 0, std::exchange(lines_, 0), variables_, variables_};
     return pending_->Greater;
+  }
+
+  int16_t Hold(ElementArray& a, int i) {
+    held_.push_back({i, HeldPlace, a[i]});
+    return a[i];
+  }
+
+  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
+    Finish(a);
+    const int before = static_cast<int>(held_.size());
+    pending_ = SortStep{j,      HeldPlace, a[j], y, a[j] > y, {}, std::exchange(held_, {}), before, std::exchange(lines_, 0),
+                        variables_, variables_};
+    return pending_->Greater;
+  }
+
+  void Move(ElementArray& a, int from, int to) {
+    Moves({from, to, a[from]});
+    a[to] = a[from];
+  }
+
+  void Put(ElementArray& a, int to, int16_t y) {
+    Moves({HeldPlace, to, y});
+    a[to] = y;
   }
 
   void Exchange(ElementArray& a, int i, int j) {
@@ -94,7 +136,15 @@ class SteppingWatch {
 
  private:
   Sink& sink_;
+  void Moves(const StepMove& move) {
+    SortStep& step = pending_.value();
+    step.Moves.push_back(move);
+    step.Lines |= std::exchange(lines_, 0);
+    step.Variables = variables_;
+  }
+
   std::optional<SortStep> pending_;
+  std::vector<StepMove> held_;  // set aside for the next comparison
   uint16_t lines_ = 0;  // run since the last step
   TextVariables variables_;
 };

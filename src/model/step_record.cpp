@@ -9,7 +9,11 @@ struct StepKeeper {
   SortCounts Counts;
   void operator()(const SortStep& step, const ElementArray& a) {
     ++Counts.Comparisons;
-    if (step.Exchanged()) ++Counts.Exchanges;
+    if (step.Exchanged()) {
+      ++Counts.Exchanges;
+      Counts.Moves += MovesPerExchange;
+    }
+    Counts.Moves += static_cast<long>(step.Moves.size());
     RecordedStep kept{step, {}, Counts};
     std::copy_n(a.All().begin(), Record.Size, kept.Values.begin());
     Record.Steps.push_back(kept);

@@ -82,7 +82,10 @@ void DrawBar(Console& console, const StripContent& content, const StripLayout& l
 }  // namespace
 
 void LightUp(StripLights& lights, const SortStep& step) {
-  for (const int position : {step.First, step.Second}) lights.at(position - 1) = Light::Compared;
+  for (const int position : {step.First, step.Second})
+    if (position != HeldPlace) lights.at(position - 1) = Light::Compared;
+  for (const StepMove& move : step.Moves)
+    if (move.To != HeldPlace) lights.at(move.To - 1) = Light::Exchanged;
   if (step.Exchanged())
     for (const int position : {step.Exchange.First, step.Exchange.Second}) lights.at(position - 1) = Light::Exchanged;
 }

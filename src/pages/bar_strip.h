@@ -20,8 +20,8 @@
 enum class Light : uint8_t { None, Compared, Exchanged };
 using StripLights = std::array<Light, MaxStepElements>;
 
-// Lights the pair the step compared and the pair it exchanged; an
-// exchange outshines a comparison.
+// Lights the pair the step compared (y has no bar) and the pair it
+// exchanged or the places it wrote; a change outshines a comparison.
 void LightUp(StripLights& lights, const SortStep& step);
 
 // The mark the bars give a text's third variable, none where they give none.

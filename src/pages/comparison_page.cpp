@@ -19,11 +19,13 @@
 namespace {
 
 constexpr ShortText HeadingUnit = Cp437Text(" elem");
-constexpr ShortText Header = Cp437Text(" Módszer               Összehasonlítás   Csere  Pontos idő (µs)    Eredmény");
-constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és cserék együtt:");
-// The same sum as the bars: comparisons and exchanges, not steps, which
-// are comparisons alone.
-constexpr ShortText Fewest = Cp437Text("Legkevesebb összehasonlítás és csere együtt: ");
+// Methods that exchange and methods that move compare alike by their moves:
+// an exchange is three.
+constexpr ShortText Header = Cp437Text(" Módszer                Összehasonlítás Mozgatás Pontos idő (µs)    Eredmény");
+constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és mozgatások együtt (egy csere három mozgatás):");
+// The same sum as the bars: comparisons and moves, not steps, which are
+// comparisons alone.
+constexpr ShortText Fewest = Cp437Text("Legkevesebb összehasonlítás és mozgatás együtt: ");
 constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
 constexpr ShortText Right = Cp437Text("rendben");
 constexpr ShortText Wrong = Cp437Text("HIBA");
@@ -31,20 +33,20 @@ constexpr ShortText Wrong = Cp437Text("HIBA");
 // Window columns (the frame's interior) where the parts of a row start
 // or end; no row reaches the last column, so nothing wraps.
 constexpr int NameColumn = 2;
-constexpr int ComparisonsEnd = 38;
-constexpr int ExchangesEnd = 46;
-constexpr int TimeEnd = 56;
-constexpr int SpreadColumn = 58;
-constexpr int ResultColumn = 68;
-constexpr int BarColumn = 23;
-constexpr int BarWidth = 46;  // cells; the sum follows the bar
+constexpr int ComparisonsEnd = 39;
+constexpr int MovesEnd = 48;
+constexpr int TimeEnd = 57;
+constexpr int SpreadColumn = 59;
+constexpr int ResultColumn = 69;
+constexpr int BarColumn = 25;
+constexpr int BarWidth = 44;  // cells; the sum follows the bar
 
 // The page's window is the frame's inside; in its own coordinates.
 constexpr Area Inside{1, 1, FullFrameInside.Width(), FullFrameInside.Height()};
 
 constexpr uint8_t LeftHalfBlock = 221;
 
-long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Exchanges; }
+long Steps(const MethodFigures& measure) { return measure.Counts.Comparisons + measure.Counts.Moves; }
 
 // "Egybevetés: 1000 elem", and the fill that made the array while it is
 // still the array that fill made, or that none has.
@@ -76,7 +78,7 @@ void ShowTable(Console& console, const Area& area, const MethodMeasures& measure
     console.MoveCursor(NameColumn, row);
     console.PutText(MethodName(method));
     PutRightAligned(console, std::to_string(measure.Counts.Comparisons), ComparisonsEnd, row);
-    PutRightAligned(console, std::to_string(measure.Counts.Exchanges), ExchangesEnd, row);
+    PutRightAligned(console, std::to_string(measure.Counts.Moves), MovesEnd, row);
     PutRightAligned(console, MicrosecondsText(measure), TimeEnd, row);
     console.MoveCursor(SpreadColumn, row);
     console.PutText(SpreadText(measure.SpreadPercent));

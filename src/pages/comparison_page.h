@@ -16,16 +16,16 @@ constexpr ShortText ComparisonTitle = Cp437Text("Egybevetés: ");
 
 // The main menu's "Egybevetés": every method on copies of the same
 // pattern, side by side, with their counts, precise times and a bar each
-// for the comparisons and exchanges; waits for a key. Leaves Working and
+// for the comparisons and moves (an exchange three); waits for a key. Leaves Working and
 // Pattern as they were.
 void CompareMethods(Console& console, Workbench& bench);
 
 // Length of each method's bar in half cells: proportional to comparisons
-// plus exchanges, the longest filling width cells, none below one half.
+// plus moves, the longest filling width cells, none below one half.
 std::array<int, MethodCount> BarHalfCells(const MethodMeasures& measures, int width);
 
 // Methods, in the table's order, with the fewest
-// comparisons plus exchanges.
+// comparisons plus moves.
 std::vector<MethodId> FewestSteps(const MethodMeasures& measures);
 
 // A difference of medians within the larger of the two spreads plus
@@ -41,7 +41,7 @@ bool EquallyFast(const MethodFigures& a, const MethodFigures& b);
 // the same on the page, in the menu's order.
 std::vector<MethodId> Fastest(const MethodMeasures& measures);
 
-// "Legkevesebb lépés: A és B, leggyorsabb: C." in one line of at most
+// "Legkevesebb összehasonlítás és mozgatás együtt: A és B, leggyorsabb: C." in one line of at most
 // width cells, or else the fewest steps and the fastest on lines of their
 // own, each broken at spaces to fit.
 std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width);

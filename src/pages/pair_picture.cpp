@@ -36,7 +36,7 @@ void DrawBlock(Console& console, const RaceLane& lane, int place, int top, int s
   PutAt(console, top + 1, variables);
   const SortCounts counts = StateAt(lane, place).Counts;
   PutAt(console, top + 2, std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons));
-  PutAt(console, top + 3, std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
+  PutAt(console, top + 3, LaneRearrangedText(method, counts));
   const int steps = FinishOf(lane);
   std::string progress = StepProgress(std::min(place, steps), steps);
   if (FinishedAt(lane, place)) progress += "  " + std::string(Done.View());

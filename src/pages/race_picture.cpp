@@ -37,7 +37,7 @@ void DrawPanel(Console& console, const Race& race, int lane, const Area& panel, 
   const SortCounts counts = StateAt(run, place).Counts;
   console.MoveCursor(CountsColumn, top);
   console.PutText(std::string(LaneComparisonsLabel.View()) + std::to_string(counts.Comparisons) + "   " +
-                  std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges));
+                  LaneRearrangedText(run.Record.Method, counts));
   DrawStrip(console, {top + 1, panel.Height() - 1, false, false}, LaneContent(run, place));
 }
 
@@ -115,6 +115,12 @@ void DrawRace(Console& console, const Race& race, int place, int delayMillisecon
   }
   for (int lane = 0; lane < lanes; ++lane) DrawPanel(console, race, lane, (*panels)[lane], place);
   DrawFooter(console, inside.Below, race, place, delayMilliseconds);
+}
+
+std::string LaneRearrangedText(MethodId method, const SortCounts& counts) {
+  if (MethodOf(method).Rearranges == Rearranging::Moves)
+    return std::string(LaneMovesLabel.View()) + std::to_string(counts.Moves);
+  return std::string(LaneExchangesLabel.View()) + std::to_string(counts.Exchanges);
 }
 
 void PutLaneName(Console& console, MethodId method) {

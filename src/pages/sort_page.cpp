@@ -21,6 +21,7 @@ constexpr ShortText ElapsedLabel = Cp437Text("Eltelt idő:");
 constexpr ShortText ElapsedUnit = Cp437Text(" századmásodperc.");
 constexpr ShortText ComparisonsLabel = Cp437Text("Összehasonlítások száma: ");
 constexpr ShortText ExchangesLabel = Cp437Text(", cserék száma: ");
+constexpr ShortText MovesLabel = Cp437Text(", mozgatások száma: ");
 constexpr ShortText PreciseLabel = Cp437Text("Pontos idő: ");
 constexpr ShortText MicrosecondsBeforeSpread = Cp437Text(" µs (");
 
@@ -69,16 +70,17 @@ void ReportRun(Console& console, const Workbench& bench, std::string_view name) 
   console.NewLine();
 }
 
-void PutCounts(Console& console, const SortCounts& counts) {
+void PutCounts(Console& console, const SortCounts& counts, Rearranging rearranging) {
+  const bool moves = rearranging == Rearranging::Moves;
   console.PutText(ComparisonsLabel.View());
   PutNumber(console, static_cast<int32_t>(counts.Comparisons), 0);
-  console.PutText(ExchangesLabel.View());
-  PutNumber(console, static_cast<int32_t>(counts.Exchanges), 0);
+  console.PutText(moves ? MovesLabel.View() : ExchangesLabel.View());
+  PutNumber(console, static_cast<int32_t>(moves ? counts.Moves : counts.Exchanges), 0);
   console.PutText(".");
 }
 
 void ReportFigures(Console& console, const MethodFigures& measure) {
-  PutCounts(console, measure.Counts);
+  PutCounts(console, measure.Counts, Rearranging::Exchanges);
   console.NewLine();
   console.PutText(PreciseLabel.View());
   console.PutText(MicrosecondsText(measure));

@@ -25,8 +25,9 @@ void MarkStop(Workbench& bench);
 // Lists the working array under the method's name and reports the time.
 void ReportRun(Console& console, const Workbench& bench, std::string_view name);
 
-// "Összehasonlítások száma: C, cserék száma: X." at the cursor.
-void PutCounts(Console& console, const SortCounts& counts);
+// "Összehasonlítások száma: C, cserék száma: X." at the cursor, or for a
+// method that moves, "…, mozgatások száma: M.".
+void PutCounts(Console& console, const SortCounts& counts, Rearranging rearranging);
 
 // The comparisons and exchanges and the precise time, a line each, under
 // the report.

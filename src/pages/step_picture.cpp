@@ -31,7 +31,13 @@ constexpr ShortText Then = Cp437Text(", majd ");  // a variable's change
 constexpr ShortText StepLabel = Cp437Text("Lépés: ");
 
 std::string Element(int position, int value) {
-  return "A[" + std::to_string(position) + "] = " + std::to_string(value);
+  return PlaceName(position) + " = " + std::to_string(value);
+}
+
+std::string MovesText(std::span<const StepMove> moves, std::string_view between) {
+  std::string text;
+  for (const StepMove& move : moves) text += (text.empty() ? "" : std::string(between)) + MoveText(move);
+  return text;
 }
 
 // "j = 0", or where the step moved it after its comparison, both values
@@ -72,7 +78,7 @@ void DrawBars(Console& console, const StepScene& scene) {
 
 void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
   BlankRow(console, CountsRow, TextColumn);
-  PutCounts(console, scene.Counts);
+  PutCounts(console, scene.Counts, MethodOf(scene.Method).Rearranges);
   console.MoveCursor(ScoreColumn, CountsRow);
   console.PutText(scene.Score);
   BlankRow(console, StatusRow, TextColumn);
@@ -133,7 +139,22 @@ std::string ExchangeText(const StepExchange& exchange, bool withValues) {
   return first + std::string(AndBetweenNames.View()) + element(exchange.Second, exchange.SecondValue);
 }
 
+std::string PlaceName(int position) {
+  return position == HeldPlace ? std::string("y") : "A[" + std::to_string(position) + "]";
+}
+
+std::string MoveText(const StepMove& move) { return PlaceName(move.To) + ":=" + PlaceName(move.From); }
+
 std::string StepText(const SortStep& step) {
+  if (step.Moved()) {
+    const auto moves = std::span(step.Moves);
+    const auto before = moves.first(static_cast<size_t>(step.MovesBefore));
+    const auto after = moves.subspan(before.size());
+    std::string text = before.empty() ? "" : MovesText(before, ", ") + "; ";
+    text += ComparisonText(step);
+    if (!after.empty()) text += std::string(Then.View()) + MovesText(after, ", ");
+    return text;
+  }
   const std::string comparison = ComparisonText(step);
   if (!step.Exchanged()) return comparison;
   if (step.ExchangedComparedPair()) return comparison + ": csere";

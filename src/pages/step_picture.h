@@ -43,7 +43,14 @@ StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
-// The step's comparison, "A[3] = 17 > A[4] = 12", in code page 437.
+// A place a move or a comparison names: "A[3]", or "y" for HeldPlace.
+std::string PlaceName(int position);
+
+// A move as the text writes it: "A[3]:=A[2]", "y:=A[3]", "A[1]:=y".
+std::string MoveText(const StepMove& move);
+
+// The step's comparison, "A[3] = 17 > A[4] = 12" or "A[2] = 8 > y = 3", in
+// code page 437.
 std::string ComparisonText(const SortStep& step);
 
 // An exchange, "A[1] = 5 és A[4] = 1" or "A[4] = 5 önmagával", or
@@ -51,7 +58,8 @@ std::string ComparisonText(const SortStep& step);
 std::string ExchangeText(const StepExchange& exchange, bool withValues);
 
 // The comparison and the exchange that followed it: "A[3] = 17 > A[4] =
-// 12: csere", "A[4] = 1 ≤ A[6] = 2, majd csere: A[1] = 5 és A[4] = 1".
+// 12: csere", "A[4] = 1 ≤ A[6] = 2, majd csere: A[1] = 5 és A[4] = 1"; or
+// with the moves around it: "y:=A[2]; A[1] = 5 > y = 3, majd A[2]:=A[1]".
 std::string StepText(const SortStep& step);
 
 // The whole view inside the frame, the delay on the keys row.

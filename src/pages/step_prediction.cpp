@@ -13,6 +13,7 @@ namespace {
 constexpr ShortText ExchangeQuestion = Cp437Text("Csere lesz? (I/N)");
 // Code page 437 has no capital Ú, so the question does not start with "Új".
 constexpr ShortText MinimumQuestion = Cp437Text("Lesz új minimum? (I/N)");
+constexpr ShortText MoveQuestion = Cp437Text("Jobbra lép az elem? (I/N)");
 constexpr ShortText Yes = Cp437Text("Igen: ");
 constexpr ShortText No = Cp437Text("Nem: ");
 constexpr ShortText Right = Cp437Text(" Jó tipp!");
@@ -22,6 +23,15 @@ constexpr ShortText Correct = Cp437Text(" helyes");
 constexpr ShortText Summary = Cp437Text("Kész. A tippek közül ");
 constexpr ShortText ThenExchange = Cp437Text(" Majd csere: ");
 constexpr ShortText AnswerKeys = Cp437Text("I: igen  N: nem  Esc: tippelés vége");
+
+std::string_view QuestionText(Question question) {
+  switch (question) {
+    case Question::Exchange: return ExchangeQuestion.View();
+    case Question::NewMinimum: return MinimumQuestion.View();
+    case Question::Move: return MoveQuestion.View();
+  }
+  return {};
+}
 
 std::string ScoreText(const PredictionScore& score) {
   return std::string(Score.View()) + std::to_string(score.Right()) + " / " + std::to_string(score.Asked()) +
@@ -33,6 +43,7 @@ std::string ScoreText(const PredictionScore& score) {
 SortStep AskedStep(const SortStep& step) {
   SortStep asked = step;
   asked.Exchange = {};
+  asked.Moves.resize(static_cast<size_t>(step.MovesBefore));
   asked.Variables = step.Asked;
   return asked;
 }
@@ -43,7 +54,7 @@ SortStep AskedStep(const SortStep& step) {
 std::string VerdictText(MethodId method, const SortStep& step, bool right) {
   std::string text = std::string(AnswerOf(step) ? Yes.View() : No.View()) + ComparisonText(step) + "." +
                      std::string(right ? Right.View() : Wrong.View());
-  if (MethodOf(method).Asks == Question::Exchange || !step.Exchanged()) return text;
+  if (MethodOf(method).Asks != Question::NewMinimum || !step.Exchanged()) return text;
   return text + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, false) + ".";
 }
 
@@ -69,7 +80,7 @@ bool StepPrediction::AskBefore(Console& console, const StepRecord& record, int p
   StepScene scene = SceneAt(record, place - 1);
   scene.Step = &asked;
   scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, record.Size);
-  scene.Note = MethodOf(record.Method).Asks == Question::Exchange ? ExchangeQuestion.View() : MinimumQuestion.View();
+  scene.Note = QuestionText(MethodOf(record.Method).Asks);
   scene.Score = ScoreText(score_);
   scene.Keys = AnswerKeys.View();
   DrawScene(console, scene, delayMilliseconds);

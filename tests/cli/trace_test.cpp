@@ -51,8 +51,9 @@ TEST(TraceText, OutsideAUtf8LocaleIsPureAsciiAndNamesTheSeedOfAShuffle) {
 // compared values the ones the array held, the array after a step the one
 // before with the step's exchange made, and the counts up by what the step
 // did.
-TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
+TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethodThatExchanges) {
   for (MethodId method : AllMethods) {
+    if (MethodOf(method).Rearranges != Rearranging::Exchanges) continue;
     SCOPED_TRACE(method);
     const Outcome run = RunSortbench({"--trace", std::string(MethodOf(method).Token), "--elements", Lesson, "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -94,6 +95,56 @@ TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethod) {
       EXPECT_EQ(f[at + 10], std::to_string(exchanges));
     }
     EXPECT_TRUE(std::is_sorted(array.begin(), array.end()));
+  }
+}
+
+// A place a move names, "A[3]" or "y", as an index into the array with y
+// after it.
+size_t PlaceIndex(const std::string& place, size_t n) {
+  return place == "y" ? n : static_cast<size_t>(std::stoi(place.substr(2, place.size() - 3)) - 1);
+}
+
+// The same for a method that moves: the moves of a row, made on the array
+// and y, leave the array the row shows; a comparison is of an element with
+// y as y stands then.
+TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethodThatMoves) {
+  for (MethodId method : AllMethods) {
+    if (MethodOf(method).Rearranges != Rearranging::Moves) continue;
+    SCOPED_TRACE(method);
+    const Outcome run = RunSortbench({"--trace", std::string(MethodOf(method).Token), "--elements", Lesson, "--csv"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Split(run.Out, '\n');
+    ASSERT_EQ(lines[0], "step,lines,i,j,y,first,second,first_value,second_value,greater,moved,array,comparisons,moves");
+    EXPECT_EQ(Split(lines[1], ','), (std::vector<std::string>{"0", "", "", "", "", "", "", "", "", "", "", Lesson, "0", "0"}));
+    std::vector<int> places = {5, 3, 8, 1, 9, 2, 0};  // and y last
+    const size_t n = 6;
+    long moves = 0;
+    ASSERT_GT(lines.size(), 2u);
+    for (size_t row = 2; row < lines.size(); ++row) {
+      SCOPED_TRACE(lines[row]);
+      const std::vector<std::string> f = Split(lines[row], ',');
+      ASSERT_EQ(f.size(), 14u);
+      const std::vector<std::string> moved = Split(f[10], ' ');
+      size_t next = 0;
+      const auto make = [&](const std::string& move) {
+        const size_t at = move.find(":=");
+        places[PlaceIndex(move.substr(0, at), n)] = places[PlaceIndex(move.substr(at + 2), n)];
+        ++moves;
+      };
+      // What is set aside in y comes before the comparison.
+      while (next < moved.size() && moved[next].starts_with("y:=")) make(moved[next++]);
+      EXPECT_EQ(f[6], "y");
+      EXPECT_EQ(std::stoi(f[7]), places[PlaceIndex("A[" + f[5] + "]", n)]);
+      EXPECT_EQ(std::stoi(f[8]), places[n]);
+      EXPECT_EQ(f[9], std::stoi(f[7]) > std::stoi(f[8]) ? "1" : "0");
+      while (next < moved.size()) make(moved[next++]);
+      std::string shown;
+      for (size_t k = 0; k < n; ++k) shown += (shown.empty() ? "" : " ") + std::to_string(places[k]);
+      EXPECT_EQ(f[11], shown);
+      EXPECT_EQ(f[12], std::to_string(row - 1));
+      EXPECT_EQ(f[13], std::to_string(moves));
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.begin() + n));
   }
 }
 

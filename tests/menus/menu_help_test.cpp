@@ -17,17 +17,21 @@
 namespace {
 
 // The item's help text as one line of UTF-8, line breaks read as blanks.
-std::string HelpOf(const MenuItem& item) {
+std::string HelpOf(const HelpText& help) {
   std::string text;
-  for (int line = 0; line < item.Help->LineCount; ++line) text += Utf8(item.Help->Lines[line].View()) + " ";
+  for (int line = 0; line < help.LineCount; ++line) text += Utf8(help.Lines[line].View()) + " ";
   return text;
 }
+
+std::string HelpOf(const MenuItem& item) { return HelpOf(*item.Help); }
 
 // A count as the help texts write it, for N elements.
 long CountFor(const std::string& formula, long n) {
   if (formula == "0") return 0;
   if (formula == "N-1") return n - 1;
   if (formula == "N(N-1)/2") return n * (n - 1) / 2;
+  if (formula == "2(N-1)") return 2 * (n - 1);
+  if (formula == "N(N-1)/2+2(N-1)") return n * (n - 1) / 2 + 2 * (n - 1);
   ADD_FAILURE() << "a count the test cannot read: " << formula;
   return -1;
 }
@@ -36,11 +40,13 @@ long CountFor(const std::string& formula, long n) {
 // what the methods count, so a text and a method cannot drift apart.
 TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
   for (MethodId method : AllMethods) {
-    const std::string help = HelpOf(SortMenu.Items[IndexOf(method)]);
+    const bool moves = MethodOf(method).Rearranges == Rearranging::Moves;
+    const std::string help = HelpOf(*MethodOf(method).Help);
     SCOPED_TRACE(help);
     EXPECT_NE(help.find("N különböző elem"), std::string::npos);
     for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {
-      const auto found = MatchWithin(help, std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) csere");
+      const auto found = MatchWithin(help, std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) " +
+                                               (moves ? "mozgatás" : "csere"));
       ASSERT_TRUE(found.has_value()) << order;
       const std::vector<std::string>& claim = *found;
       for (int n : {100, 1000}) {
@@ -48,7 +54,7 @@ TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValue
         for (int i = 1; i <= n; ++i) a[i] = static_cast<int16_t>(descending ? n - i : i);
         const SortCounts counts = CountedSort(method, a, n);
         EXPECT_EQ(counts.Comparisons, CountFor(claim[1], n)) << order << ", N = " << n;
-        EXPECT_EQ(counts.Exchanges, CountFor(claim[2], n)) << order << ", N = " << n;
+        EXPECT_EQ(moves ? counts.Moves : counts.Exchanges, CountFor(claim[2], n)) << order << ", N = " << n;
       }
     }
   }

@@ -28,22 +28,36 @@ std::vector<int> Positions(const ElementArray& a, int from, int to) {
 
 struct CountCase {
   std::vector<int> input;
-  // comparisons and exchanges of each method, in the order of the method table
-  std::array<std::pair<long, long>, 5> counts;
+  // Comparisons and exchanges of each method, in the order of the method
+  // table; of a method that moves, comparisons and moves.
+  std::array<std::pair<long, long>, MethodCount> counts;
 };
 
-// Counted apart from this program, from the classic forms; each method differs from every
+// What a method rearranged: its exchanges, or its moves, with an exchange
+// three moves either way.
+long Rearranged(MethodId method, const SortCounts& counts) {
+  if (MethodOf(method).Rearranges == Rearranging::Moves) {
+    EXPECT_EQ(counts.Exchanges, 0);
+    return counts.Moves;
+  }
+  EXPECT_EQ(counts.Moves, MovesPerExchange * counts.Exchanges);
+  return counts.Exchanges;
+}
+
+// Counted by hand from the classic forms; each method differs from every
 // other one in at least one row, so a method that sorts by another's way
-// shows up here even though the sorted arrays agree.
+// shows up here even though the sorted arrays agree. The improved
+// insertion compares as insertion does, and moves each element it passes
+// once, besides setting every element from the second on aside and back.
 TEST(SortMethods, MakeTheComparisonsAndExchangesOfTheirClassicForms) {
   const CountCase cases[] = {
-      {{5, 1, 4, 2, 3}, {{{10, 6}, {10, 4}, {10, 6}, {9, 6}, {9, 6}}}},
-      {{2, 3, 4, 5, 1}, {{{10, 4}, {10, 4}, {10, 4}, {10, 4}, {7, 4}}}},
-      {{1, 2, 3, 4, 5, 6}, {{{15, 0}, {15, 5}, {15, 0}, {5, 0}, {5, 0}}}},
-      {{6, 5, 4, 3, 2, 1}, {{{15, 15}, {15, 5}, {15, 15}, {15, 15}, {15, 15}}}},
-      {{3, 3, 1, 3}, {{{6, 1}, {6, 3}, {6, 2}, {4, 2}, {4, 2}}}},
-      {{7}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
-      {{9, -9}, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}}},
+      {{5, 1, 4, 2, 3}, {{{10, 6}, {10, 4}, {10, 6}, {9, 6}, {9, 6}, {9, 14}}}},
+      {{2, 3, 4, 5, 1}, {{{10, 4}, {10, 4}, {10, 4}, {10, 4}, {7, 4}, {7, 12}}}},
+      {{1, 2, 3, 4, 5, 6}, {{{15, 0}, {15, 5}, {15, 0}, {5, 0}, {5, 0}, {5, 10}}}},
+      {{6, 5, 4, 3, 2, 1}, {{{15, 15}, {15, 5}, {15, 15}, {15, 15}, {15, 15}, {15, 25}}}},
+      {{3, 3, 1, 3}, {{{6, 1}, {6, 3}, {6, 2}, {4, 2}, {4, 2}, {4, 8}}}},
+      {{7}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+      {{9, -9}, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 3}}}},
   };
   for (const CountCase& c : cases) {
     for (MethodId method : AllMethods) {
@@ -51,7 +65,7 @@ TEST(SortMethods, MakeTheComparisonsAndExchangesOfTheirClassicForms) {
       ElementArray a = ArrayOf(c.input);
       const SortCounts counts = CountedSort(method, a, static_cast<int>(c.input.size()));
       EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first);
-      EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second);
+      EXPECT_EQ(Rearranged(method, counts), c.counts[IndexOf(method)].second);
       std::vector<int> sorted = c.input;
       std::sort(sorted.begin(), sorted.end());
       EXPECT_EQ(Positions(a, 1, static_cast<int>(c.input.size())), sorted);
@@ -147,7 +161,9 @@ long Inversions(const std::vector<int>& values) {
 }
 
 // Every exchange but minimum selection's puts one out-of-order pair right,
-// so on distinct values they make exactly as many as there are inversions.
+// so on distinct values they make exactly as many as there are inversions;
+// the improved insertion moves an element once for each, and sets every
+// element from the second on aside and back.
 TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
   for (const uint32_t seed : TestSeeds({1, 2, 3, 2024, 4242})) {
     SCOPED_TRACE(SeedNote(seed));
@@ -167,6 +183,8 @@ TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
         if (method == MethodId::MinimumSelection) {
           EXPECT_EQ(counts.Comparisons, long{n} * (n - 1) / 2);
           EXPECT_EQ(counts.Exchanges, n - 1);
+        } else if (method == MethodId::ImprovedInsertion) {
+          EXPECT_EQ(counts.Moves, inversions + 2L * (n - 1));
         } else {
           EXPECT_EQ(counts.Exchanges, inversions);
         }
@@ -187,6 +205,23 @@ struct RecordingWatch : IgnoresWhereItStands {
     Steps.push_back("x" + std::to_string(i) + std::to_string(j));
     std::swap(a[i], a[j]);
   }
+  // "h3": y:=a[3]; "?2y": a[2] > y; "m23": a[3]:=a[2]; "p1": a[1]:=y.
+  int16_t Hold(ElementArray& a, int i) {
+    Steps.push_back("h" + std::to_string(i));
+    return a[i];
+  }
+  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
+    Steps.push_back("?" + std::to_string(j) + "y");
+    return a[j] > y;
+  }
+  void Move(ElementArray& a, int from, int to) {
+    Steps.push_back("m" + std::to_string(from) + std::to_string(to));
+    a[to] = a[from];
+  }
+  void Put(ElementArray& a, int to, int16_t y) {
+    Steps.push_back("p" + std::to_string(to));
+    a[to] = y;
+  }
 };
 
 TEST(SortMethods, TellTheirWatchEveryComparisonAndExchangeByPosition) {
@@ -197,6 +232,8 @@ TEST(SortMethods, TellTheirWatchEveryComparisonAndExchangeByPosition) {
   };
   const Case cases[] = {
       {MethodId::SimpleExchange, {3, 1, 2}, {"?12", "x12", "?13", "?23", "x23"}},
+      {MethodId::ImprovedInsertion, {3, 1, 2}, {"h2", "?1y", "m12", "p1", "h3", "?2y", "m23", "?1y", "p2"}},
+      {MethodId::ImprovedInsertion, {1, 2, 3}, {"h2", "?1y", "p2", "h3", "?2y", "p3"}},
       {MethodId::MinimumSelection, {1, 2, 3}, {"?12", "?13", "x11", "?23", "x22"}},
       {MethodId::MinimumSelection, {3, 1, 2}, {"?12", "?23", "x12", "?23", "x23"}},
       {MethodId::Bubble, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},

@@ -114,10 +114,18 @@ TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
         const SortCounts expected = CountedSort(method, counted, n);
 
         std::vector<int> replay = values;
+        int y = 0;  // what the method set aside
+        const auto make = [&](const StepMove& move) {
+          const int moved = move.From == HeldPlace ? y : replay[move.From - 1];
+          ASSERT_EQ(move.Value, moved);
+          (move.To == HeldPlace ? y : replay[move.To - 1]) = moved;
+        };
         SortCounts counts;
         for (size_t s = 0; s < recorded.Steps.size(); ++s) {
           const SortStep& step = recorded.Steps[s];
-          const int first = replay[step.First - 1], second = replay[step.Second - 1];
+          const auto after = step.Moves.begin() + step.MovesBefore;
+          for (auto move = step.Moves.begin(); move != after; ++move) make(*move);
+          const int first = replay[step.First - 1], second = step.Second == HeldPlace ? y : replay[step.Second - 1];
           ASSERT_EQ(step.FirstValue, first) << "step " << s;
           ASSERT_EQ(step.SecondValue, second) << "step " << s;
           ++counts.Comparisons;
@@ -127,8 +135,11 @@ TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
             ASSERT_EQ(exchange.FirstValue, replay[exchange.First - 1]) << "step " << s;
             ASSERT_EQ(exchange.SecondValue, replay[exchange.Second - 1]) << "step " << s;
             ++counts.Exchanges;
+            counts.Moves += MovesPerExchange;
             std::swap(replay[exchange.First - 1], replay[exchange.Second - 1]);
           }
+          for (auto move = after; move != step.Moves.end(); ++move) make(*move);
+          counts.Moves += static_cast<long>(step.Moves.size());
           ASSERT_EQ(recorded.Arrays[s], replay) << "step " << s;
         }
         EXPECT_EQ(counts, expected);

@@ -86,7 +86,15 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
         const StepExchange& exchange = kept.Step.Exchange;
         ++counts.Comparisons;
         counts.Exchanges += kept.Step.Exchanged();
+        counts.Moves += MovesPerExchange * kept.Step.Exchanged() + static_cast<long>(kept.Step.Moves.size());
         if (kept.Step.Exchanged()) std::swap(replay[exchange.First - 1], replay[exchange.Second - 1]);
+        for (const StepMove& move : kept.Step.Moves) {
+          if (move.To == HeldPlace) {
+            EXPECT_EQ(move.Value, replay[move.From - 1]) << "y takes the element where it stands";
+            continue;
+          }
+          replay[move.To - 1] = move.Value;
+        }
         ASSERT_EQ(kept.Counts, counts);
         ASSERT_TRUE(std::equal(replay.begin(), replay.end(), kept.Values.begin()));
       }

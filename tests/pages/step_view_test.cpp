@@ -67,7 +67,10 @@ int ShownHalves(const Screen& screen, int position, int n = 25) {
 }
 
 // The words under the bars of a row, left to right.
-std::string CountsText(const SortCounts& counts) {
+std::string CountsText(MethodId method, const SortCounts& counts) {
+  if (MethodOf(method).Rearranges == Rearranging::Moves)
+    return "Összehasonlítások száma: " + std::to_string(counts.Comparisons) + ", mozgatások száma: " +
+           std::to_string(counts.Moves) + ".";
   return "Összehasonlítások száma: " + std::to_string(counts.Comparisons) + ", cserék száma: " +
          std::to_string(counts.Exchanges) + ".";
 }
@@ -99,7 +102,7 @@ TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
     std::copy(Values.begin(), Values.end(), counted.All().begin());
     const SortCounts counts = CountedSort(method, counted, 25);
     const Screen& screen = run.s.Shown();
-    EXPECT_EQ(CellsText(screen, CountsRow, 3, 78).substr(0, CountsText(counts).size()), CountsText(counts));
+    EXPECT_EQ(CellsText(screen, CountsRow, 3, 78).substr(0, CountsText(method, counts).size()), CountsText(method, counts));
     EXPECT_EQ(CellsText(screen, StatusRow, 3, 7), "Kész.");
     std::vector<int> sorted = Values;
     std::sort(sorted.begin(), sorted.end());
@@ -317,7 +320,7 @@ TEST(StepView, GoingBackAndForwardAgainShowsTheSameScreens) {
       ElementArray counted;
       std::copy(values.begin(), values.end(), counted.All().begin());
       const SortCounts counts = CountedSort(method, counted, n);
-      EXPECT_EQ(CellsText(forward[end], CountsRow, 3, 2 + Utf8Length(CountsText(counts))), CountsText(counts));
+      EXPECT_EQ(CellsText(forward[end], CountsRow, 3, 2 + Utf8Length(CountsText(method, counts))), CountsText(method, counts));
       EXPECT_EQ(CellsText(forward[end], StatusRow, 3, 7), "Kész.");
       EXPECT_EQ(CellsText(forward[0], StatusRow, 3, 78), std::string(76, ' '));
     }
