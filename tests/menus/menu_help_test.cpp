@@ -36,7 +36,8 @@ long CountFor(const std::string& formula, long n) {
 // what the methods count, so a text and a method cannot drift apart.
 TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValues) {
   for (MethodId method : AllMethods) {
-    const std::string help = HelpOf(SortMenu.Items[IndexOf(method)]);
+    // The step menu has an item for every method, in the table's order.
+    const std::string help = HelpOf(StepMenu.Items[IndexOf(method)]);
     SCOPED_TRACE(help);
     EXPECT_NE(help.find("N különböző elem"), std::string::npos);
     for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/workbench.h"
 #include "pages/fill_page.h"
 #include "runtime/random.h"
+#include "support/classic_methods.h"
 #include "support/element_arrays.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
@@ -28,8 +30,8 @@ std::vector<int> Positions(const ElementArray& a, int from, int to) {
 
 struct CountCase {
   std::vector<int> input;
-  // comparisons and exchanges of each method, in the order of the method table
-  std::array<std::pair<long, long>, 5> counts;
+  // comparisons and exchanges of each classic method, in their order
+  std::array<std::pair<long, long>, ClassicMethods.size()> counts;
 };
 
 // Counted apart from this program, from the classic forms; each method differs from every
@@ -50,8 +52,10 @@ TEST(SortMethods, MakeTheComparisonsAndExchangesOfTheirClassicForms) {
       SCOPED_TRACE(::testing::Message() << method << " on " << ::testing::PrintToString(c.input));
       ElementArray a = ArrayOf(c.input);
       const SortCounts counts = CountedSort(method, a, static_cast<int>(c.input.size()));
-      EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first);
-      EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second);
+      if (const std::optional<size_t> m = ClassicIndex(method)) {
+        EXPECT_EQ(counts.Comparisons, c.counts[*m].first);
+        EXPECT_EQ(counts.Exchanges, c.counts[*m].second);
+      }
       std::vector<int> sorted = c.input;
       std::sort(sorted.begin(), sorted.end());
       EXPECT_EQ(Positions(a, 1, static_cast<int>(c.input.size())), sorted);
@@ -102,8 +106,8 @@ TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
   struct Case {
     const char* shape_name;
     Shape shape;
-    // per method: comparisons and exchanges as functions of n
-    std::array<std::pair<long (*)(long), long (*)(long)>, 5> counts;
+    // per classic method: comparisons and exchanges as functions of n
+    std::array<std::pair<long (*)(long), long (*)(long)>, ClassicMethods.size()> counts;
   };
   auto all_pairs = [](long n) { return n * (n - 1) / 2; };
   auto less_one = [](long n) { return n - 1; };
@@ -129,8 +133,10 @@ TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
         SCOPED_TRACE(::testing::Message() << method << " on " << n << " " << c.shape_name << " values");
         ElementArray a = ArrayOf(input, 9999);
         const SortCounts counts = CountedSort(method, a, n);
-        EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first(n));
-        EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second(n));
+        if (const std::optional<size_t> m = ClassicIndex(method)) {
+          EXPECT_EQ(counts.Comparisons, c.counts[*m].first(n));
+          EXPECT_EQ(counts.Exchanges, c.counts[*m].second(n));
+        }
         if (n < MaxArraySize) {
           EXPECT_EQ(a[n + 1], 9999);
         }
