@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/element_array.h"
+#include "support/classic_methods.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "text_screen/key_codes.h"
@@ -37,8 +38,11 @@ TEST(MenuBoxes, StandAtTheirCellsWithTitleAndHotLettersBright) {
     const char* fixture;
     Window box;
   };
+  // The step menu has a row for every method and "Vége", the sorting menu
+  // one for each of the five with a sort page.
   for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 13}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
-                        Case{InFill, "fill_menu", {10, 5, 29, 13}}, Case{InStep, "step_menu", {10, 5, 33, 13}}}) {
+                        Case{InFill, "fill_menu", {10, 5, 29, 13}},
+                        Case{InStep, "step_menu", {10, 5, 33, 8 + MethodCount}}}) {
     SCOPED_TRACE(c.fixture);
     Scenario s;
     s.Type(c.open);
@@ -128,9 +132,14 @@ TEST(HelpNumbers, AreThoseOfTheHighlightedItem) {
     const char* open;
     std::vector<int> numbers;  // item 1 first
   };
+  // The step menu's items are every method's, the classic ones first, then "Vége".
+  std::vector<int> step = {4, 5, 6, 7, 8};
+  for (MethodId method : AllMethods)
+    if (!ClassicIndex(method)) step.push_back(MethodOf(method).HelpNumber);
+  step.push_back(99);
   for (const Case& c :
        {Case{InMain, {1, 3, 2, 12, 13, 99}}, Case{InSort, {4, 5, 6, 7, 8, 99}}, Case{InFill, {7, 8, 9, 10, 11, 99}},
-        Case{InStep, {4, 5, 6, 7, 8, 99}}}) {
+        Case{InStep, step}}) {
     for (size_t item = 0; item < c.numbers.size(); ++item) {
       SCOPED_TRACE(std::string("menu opened with '") + c.open + "', item " + std::to_string(item + 1));
       Scenario s;
@@ -365,6 +374,10 @@ TEST(MenuNotes, TheMainMenuSaysWhereTheLessonsElementsCameFrom) {
                    "|");
 }
 
+// The step menu's note, line by line from the first, under its box, which
+// grows with the methods.
+std::string StepMenuNote(const Screen& screen, int line = 0) { return Note(screen, screen.Active.Bottom + 1 + line); }
+
 // Elements typed in one method's view stay for the others, and the step
 // menu names them.
 TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
@@ -372,7 +385,7 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   s.Type("LBA5 3 8 1 9 2\r\x1b");
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "menu Lépésenként");
-  EXPECT_EQ(Note(s.Shown(), 14) + " " + Note(s.Shown(), 15),
+  EXPECT_EQ(StepMenuNote(s.Shown()) + " " + StepMenuNote(s.Shown(), 1),
             "Elemek: 5 3 8 1 9 2. A nézetben V: verseny mindegyikkel, P és egy módszer betűje: a kettő együtt.");
 
   Scenario other;
@@ -388,18 +401,18 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   Scenario example;
   example.Type("L");
   example.Run();
-  EXPECT_TRUE(Note(example.Shown(), 14).starts_with("Elemek (példa, amíg a tömb nincs föltöltve): 5 3 8 1 9 2. "))
-      << Note(example.Shown(), 14);
+  EXPECT_TRUE(StepMenuNote(example.Shown()).starts_with("Elemek (példa, amíg a tömb nincs föltöltve): 5 3 8 1 9 2. "))
+      << StepMenuNote(example.Shown());
   Scenario filled;
   filled.Type("FAx\x1bL");
   filled.Run();
-  EXPECT_TRUE(Note(filled.Shown(), 14).starts_with("Elemek (a tömb első 25 eleme): ")) << Note(filled.Shown(), 14);
+  EXPECT_TRUE(StepMenuNote(filled.Shown()).starts_with("Elemek (a tömb első 25 eleme): ")) << StepMenuNote(filled.Shown());
 
   // Shuffled elements are the lesson's too.
   Scenario shuffled;
   shuffled.Type("LBA5 3 8 1 9 2\rK\x1b");
   shuffled.Run();
-  const std::string row = Note(shuffled.Shown(), 14);
+  const std::string row = StepMenuNote(shuffled.Shown());
   const std::string note = row.substr(0, row.find(". A"));
   EXPECT_TRUE(note.starts_with("Elemek: ")) << note;
   EXPECT_NE(note, "Elemek: 5 3 8 1 9 2");

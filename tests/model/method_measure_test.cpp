@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sort_methods.h"
 #include "support/fake_monotonic_clock.h"
 
 namespace {
@@ -332,17 +333,13 @@ ElementArray Descending(int n) {
 
 TEST(MeasureMethod, CountsItsOwnRunAndLeavesThePatternAlone) {
   const ElementArray pattern = Descending(100);
-  const long all_pairs = 100 * 99 / 2;
   FakeMonotonicClock clock(Millisecond);
   const std::array<MethodFigures, MethodCount> measures = MeasureAllMethods(pattern, 100, clock);
-  const std::array<SortCounts, MethodCount> expected = {{{all_pairs, all_pairs},
-                                                         {all_pairs, 99},
-                                                         {all_pairs, all_pairs},
-                                                         {all_pairs, all_pairs},
-                                                         {all_pairs, all_pairs}}};
-  for (int m = 0; m < MethodCount; ++m) {
-    SCOPED_TRACE(MethodOf(AllMethods[m]).Token);
-    EXPECT_EQ(measures[m].Counts, expected[m]);
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(MethodOf(method).Token);
+    const size_t m = IndexOf(method);
+    ElementArray counted = pattern;
+    EXPECT_EQ(measures[m].Counts, CountedSort(method, counted, 100));
     EXPECT_TRUE(measures[m].Sorted);
     EXPECT_EQ(measures[m].Microseconds, 0.0);  // every reading a millisecond on, and nothing more
   }

@@ -10,6 +10,7 @@
 
 #include "model/method_table.h"
 #include "model/sort_methods.h"
+#include "support/classic_methods.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ std::string PairsAt(const RaceLane& lane, int place) {
 
 // Each method's finish is its number of comparisons, its final counts are
 // a sort page's, and the places go by the finish, ties sharing a place:
-// on the textbook's example insertion is first and the other four share
-// second place; on an array out of order only at its start the improved
+// on the textbook's example, of the classic methods, insertion is first
+// and the other four share second place; on an array out of order only at its start the improved
 // bubble and insertion tie for first and the next place is third.
 TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
   struct Case {
     std::vector<int> values;
-    std::array<int, MethodCount> finishes, ranks;
+    std::array<int, ClassicMethods.size()> finishes, ranks;
   };
   for (const Case& c : {Case{{5, 3, 8, 1, 9, 2}, {15, 15, 15, 15, 11}, {2, 2, 2, 2, 1}},
                         Case{{2, 1, 3, 4, 5, 6}, {15, 15, 15, 5, 5}, {3, 3, 3, 1, 1}},
@@ -49,17 +50,17 @@ TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
                         Case{{4, 3, 2, 1}, {6, 6, 6, 6, 6}, {1, 1, 1, 1, 1}},
                         Case{{1, 2, 3, 4, 5}, {10, 10, 10, 4, 4}, {3, 3, 3, 1, 1}}}) {
     SCOPED_TRACE(::testing::PrintToString(c.values));
-    const Race race = RaceOn(c.values);
-    ASSERT_EQ(race.Lanes.size(), 5u);
-    for (int lane = 0; lane < MethodCount; ++lane) {
-      SCOPED_TRACE(MethodOf(AllMethods[lane]).Token);
+    const Race race = RaceOn(c.values, ClassicMethods);
+    ASSERT_EQ(race.Lanes.size(), ClassicMethods.size());
+    for (int lane = 0; lane < static_cast<int>(ClassicMethods.size()); ++lane) {
+      SCOPED_TRACE(MethodOf(ClassicMethods[lane]).Token);
       const RaceLane& run = race.Lanes[lane];
       EXPECT_EQ(FinishOf(run), c.finishes[lane]);
       EXPECT_EQ(RankOf(race, lane), c.ranks[lane]);
       ElementArray counted;
       std::copy(c.values.begin(), c.values.end(), counted.All().begin());
       const int n = static_cast<int>(c.values.size());
-      EXPECT_EQ(StateAt(run, RaceEnd(race)).Counts, CountedSort(AllMethods[lane], counted, n));
+      EXPECT_EQ(StateAt(run, RaceEnd(race)).Counts, CountedSort(ClassicMethods[lane], counted, n));
       EXPECT_TRUE(std::equal(counted.All().begin(), counted.All().begin() + n, StateAt(run, RaceEnd(race)).Values.begin()));
     }
     EXPECT_EQ(RaceEnd(race), *std::max_element(c.finishes.begin(), c.finishes.end()) + 1);
@@ -72,8 +73,13 @@ TEST(Race, MethodsFinishByTheirComparisonsAndTiesSharePlaces) {
 TEST(Race, EachRaceStepIsOneComparisonWithWhatFollowsIt) {
   const std::vector<int> values = {7, -3, 0, 7, -3, 12, 5, 5, 1, -8, 2, 9, 0, 4, 3, 11, -1, 6, 10, -5, 8, 13, -2, 14, 7};
   const Race race = RaceOn(values);
+  ASSERT_EQ(race.Lanes.size(), AllMethods.size());
   for (const RaceLane& lane : race.Lanes) {
-    SCOPED_TRACE(MethodName(lane.Record.Method));
+    SCOPED_TRACE(MethodOf(lane.Record.Method).Token);
+    ElementArray counted;
+    std::copy(values.begin(), values.end(), counted.All().begin());
+    EXPECT_EQ(StateAt(lane, RaceEnd(race)).Counts,
+              CountedSort(lane.Record.Method, counted, static_cast<int>(values.size())));
     std::vector<RecordedStep> replay;
     EXPECT_EQ(StepAt(lane, 0), nullptr);
     for (int place = 1; place <= RaceEnd(race); ++place) {
@@ -93,12 +99,12 @@ TEST(Race, EachRaceStepIsOneComparisonWithWhatFollowsIt) {
   }
 }
 
-// The five pairs at race steps of the textbook's example, traced by hand:
+// The classic methods' pairs at race steps of the textbook's example, traced by hand:
 // minimum selection's last comparison of a pass and the exchange of the
 // minimum into place, also with itself, ride one race step; insertion
 // finishes at step 11, and every method at step 15.
 TEST(Race, EveryMethodComparesAtEveryStep) {
-  const Race race = RaceOn({5, 3, 8, 1, 9, 2});
+  const Race race = RaceOn({5, 3, 8, 1, 9, 2}, ClassicMethods);
   const auto pairs = [&](int place) {
     std::string text;
     for (const RaceLane& lane : race.Lanes) text += (&lane == &race.Lanes[0] ? "" : " | ") + PairsAt(lane, place);

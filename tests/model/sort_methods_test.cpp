@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/workbench.h"
 #include "pages/fill_page.h"
 #include "runtime/random.h"
+#include "support/classic_methods.h"
 #include "support/element_arrays.h"
 #include "support/random_seed.h"
 #include "support/scenario.h"
@@ -116,8 +118,8 @@ TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
   struct Case {
     const char* shape_name;
     Shape shape;
-    // per method: comparisons and exchanges as functions of n
-    std::array<std::pair<long (*)(long), long (*)(long)>, 5> counts;
+    // per classic method: comparisons and exchanges as functions of n
+    std::array<std::pair<long (*)(long), long (*)(long)>, ClassicMethods.size()> counts;
   };
   auto all_pairs = [](long n) { return n * (n - 1) / 2; };
   auto less_one = [](long n) { return n - 1; };
@@ -143,8 +145,10 @@ TEST(SortMethods, CountTheClosedFormsOnEqualAscendingAndDescendingArrays) {
         SCOPED_TRACE(::testing::Message() << method << " on " << n << " " << c.shape_name << " values");
         ElementArray a = ArrayOf(input, 9999);
         const SortCounts counts = CountedSort(method, a, n);
-        EXPECT_EQ(counts.Comparisons, c.counts[IndexOf(method)].first(n));
-        EXPECT_EQ(counts.Exchanges, c.counts[IndexOf(method)].second(n));
+        if (const std::optional<size_t> m = ClassicIndex(method)) {
+          EXPECT_EQ(counts.Comparisons, c.counts[*m].first(n));
+          EXPECT_EQ(counts.Exchanges, c.counts[*m].second(n));
+        }
         if (n < MaxArraySize) {
           EXPECT_EQ(a[n + 1], 9999);
         }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,8 @@
 
 #include "model/workbench.h"
 #include "runtime/monotonic_clock.h"
+#include "model/sort_methods.h"
+#include "support/classic_methods.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 
@@ -26,10 +30,28 @@ MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 
   return figures;
 }
 
+// Figures for every method: the classic methods' as given, in their order,
+// and the others' alike.
+MethodMeasures ClassicFigures(const std::array<MethodFigures, ClassicMethods.size()>& classic,
+                              const MethodFigures& others) {
+  MethodMeasures measures;
+  measures.fill(others);
+  for (size_t m = 0; m < classic.size(); ++m) measures[IndexOf(ClassicMethods[m])] = classic[m];
+  return measures;
+}
+
+// The half cells of the classic methods' bars, in their order.
+std::array<int, ClassicMethods.size()> ClassicBars(const MethodMeasures& measures, int width) {
+  const std::array<int, MethodCount> all = BarHalfCells(measures, width);
+  std::array<int, ClassicMethods.size()> classic;
+  for (size_t m = 0; m < classic.size(); ++m) classic[m] = all[IndexOf(ClassicMethods[m])];
+  return classic;
+}
+
 TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell) {
   struct Case {
-    std::array<MethodFigures, MethodCount> measures;
-    std::array<int, MethodCount> half_cells;
+    std::array<MethodFigures, ClassicMethods.size()> measures;
+    std::array<int, ClassicMethods.size()> half_cells;
   };
   const long n = 1000, all = n * (n - 1) / 2;
   for (const Case& c : {
@@ -43,14 +65,16 @@ TEST(ComparisonPage, BarsAreProportionalWithTheLongestFullAndNoneBelowHalfACell)
                 {92, 46, 23, 1, 1}},
            Case{{WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0), WithSteps(0, 0)}, {1, 1, 1, 1, 1}},
        }) {
-    EXPECT_EQ(BarHalfCells(c.measures, 46), c.half_cells);
+    // Other methods with nothing to count neither lengthen the longest bar
+    // nor change the classic methods' bars.
+    EXPECT_EQ(ClassicBars(ClassicFigures(c.measures, WithSteps(0, 0)), 46), c.half_cells);
   }
 }
 
 TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWithTheFastest) {
   struct Case {
     const char* what;
-    std::array<MethodFigures, MethodCount> measures;  // steps, median µs, spread %
+    std::array<MethodFigures, ClassicMethods.size()> measures;  // steps, median µs, spread %
     std::vector<std::string> lines;
   };
   const Case cases[] = {
@@ -83,7 +107,7 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
       {"both below what the clock resolves",
        {WithSteps(10, 0, 5), WithSteps(10, 1, 0.009), WithSteps(9, 0, 0.002), WithSteps(10, 0, 5), WithSteps(10, 0, 5)},
        {"Legkevesebb összehasonlítás és csere együtt: Buborék,", "leggyorsabb: Buborék és Minimumkiválasztásos."}},
-      {"all alike, as under a clock that stands: each part breaks at a space",
+      {"the classic methods alike, as under a clock that stands: each part breaks at a space",
        {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
        {"Legkevesebb összehasonlítás és csere együtt: Egyszerű cserés,",
         "Minimumkiválasztásos, Buborék, Javított buborék és Beillesztéses,",
@@ -93,7 +117,9 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> lines;
-    for (const std::string& line : VerdictLines(c.measures, VerdictWidth)) {
+    // Any other method takes more steps and more time than every classic one.
+    const MethodMeasures measures = ClassicFigures(c.measures, WithSteps(1000, 1000, 1000));
+    for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
       EXPECT_LE(static_cast<int>(line.size()), VerdictWidth) << Utf8(line);
       lines.push_back(Utf8(line));
     }
@@ -101,20 +127,34 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
   }
 }
 
+// The first row from the top whose text, from column 3 on, starts with the
+// given text; 0 when none does.
+int RowStartingWith(const Screen& screen, std::string_view text) {
+  for (int row = 1; row <= 25; ++row)
+    if (CellsText(screen, row, 3, 80).starts_with(text)) return row;
+  return 0;
+}
+
+constexpr std::string_view TableHeader = "Módszer";
+constexpr std::string_view BarsLabel = "Összehasonlítások és cserék együtt:";
+constexpr std::string_view VerdictStart = "Legkevesebb";
+
 // The cells whose text depends on how fast this machine is: the times,
 // their spreads and the verdict.
 Screen WithTimesMasked(Screen screen) {
-  for (int row = 4; row <= 8; ++row)
+  const int header = RowStartingWith(screen, TableHeader);
+  for (int row = header + 1; row <= header + MethodCount; ++row)
     for (int column = 50; column <= 66; ++column) screen.At(column, row).Char = '*';
   // The fastest follow the fewest steps on one line or more, as the times fall.
-  const size_t fewestEnd = RowBytes(screen, 17).find(',');
-  for (int column = static_cast<int>(fewestEnd) + 2; column <= 78; ++column) screen.At(column, 17).Char = '*';
-  for (int row = 18; row <= 20; ++row)
+  const int verdict = RowStartingWith(screen, VerdictStart);
+  const size_t fewestEnd = RowBytes(screen, verdict).find(',');
+  for (int column = static_cast<int>(fewestEnd) + 2; column <= 78; ++column) screen.At(column, verdict).Char = '*';
+  for (int row = verdict + 1; row <= std::min(verdict + 3, 23); ++row)
     for (int column = 3; column <= 78; ++column) screen.At(column, row).Char = '*';
   return screen;
 }
 
-TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
+TEST(ComparisonPage, ShowsEveryMethodOnTheFilledArrayWithTheirBars) {
   Scenario s;
   SteadyClock steady;
   s.Bench.Monotonic = &steady;  // real times, which the mask must cover
@@ -125,14 +165,20 @@ TEST(ComparisonPage, ShowsTheFiveMethodsOnTheFilledArrayWithTheirBars) {
   EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
 }
 
-
-const char* const Names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék", "Beillesztéses"};
-
 // A method's row with the time the fake clock gives.
-std::string MethodRow(int method, long comparisons, long exchanges) {
+std::string MethodRow(MethodId method, const SortCounts& counts) {
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", comparisons, exchanges, "< 0,01");
-  return Padded(Names[method], 20) + numbers;
+  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", counts.Comparisons, counts.Exchanges,
+                "< 0,01");
+  return Padded(Utf8(MethodName(method)), 20) + numbers;
+}
+
+// A bar of so many half cells and the sum after it.
+std::string BarText(int half_cells, const SortCounts& counts) {
+  std::string text;
+  for (int i = 0; i < half_cells / 2; ++i) text += "█";
+  if (half_cells % 2 == 1) text += "▌";
+  return text + " " + std::to_string(counts.Comparisons + counts.Exchanges);
 }
 
 struct PageCase {
@@ -141,23 +187,15 @@ struct PageCase {
   std::string heading;
   int16_t size;
   int (*value)(int position);  // of Pattern at 1..size
-  std::array<std::pair<long, long>, 5> counts;
-  std::array<std::string, 5> bars;
-  std::vector<std::string> summary;  // a line per row
+  std::array<std::pair<long, long>, ClassicMethods.size()> counts;  // worked out by hand
+  std::array<int, ClassicMethods.size()> bars;  // half cells, when the classic methods are all there is
 };
 
-// The fake clock stands, so every method is as fast as the fastest.
-const char* const AllFastest[] = {"leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
-                                  "buborék és Beillesztéses."};
-
 // Counts of six digits and bars of the whole width still leave the last
-// column free, so nothing wraps.
+// column free, so nothing wraps. Each method's row shows what the model
+// counts, its bar what BarHalfCells makes of the counts, and the verdict
+// follows every method's table and bars, within the frame.
 TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
-  auto bar = [](int cells, bool half) {
-    std::string text;
-    for (int i = 0; i < cells; ++i) text += "█";
-    return half ? text + "▌" : text;
-  };
   const PageCase cases[] = {
       {"before any fill",
        nullptr,
@@ -165,19 +203,14 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
        100,
        [](int) { return 0; },
        {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
-       {bar(45, false) + " 4950", bar(46, false) + " 5049", bar(45, false) + " 4950", bar(1, false) + " 99",
-        bar(1, false) + " 99"},
-       {"Legkevesebb összehasonlítás és csere együtt: Javított buborék és", "Beillesztéses,", AllFastest[0],
-        AllFastest[1]}},
+       {90, 92, 90, 2, 2}},
       {"1000 descending",
        &Fills[1],
        "Egybevetés: 1000 elem, Föltöltés csökkenve",
        1000,
        [](int i) { return 1000 - i; },
        {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
-       {bar(46, false) + " 999000", bar(23, false) + " 500499", bar(46, false) + " 999000", bar(46, false) + " 999000",
-        bar(46, false) + " 999000"},
-       {"Legkevesebb összehasonlítás és csere együtt: Minimumkiválasztásos,", AllFastest[0], AllFastest[1]}},
+       {92, 46, 92, 92, 92}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,13 +223,41 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     s.Call([&] { CompareMethods(s.console(), s.Bench); });
     const Screen& page = s.Shown();
     EXPECT_EQ(Describe(page), "page " + c.heading + " at " + std::to_string((80 - Utf8Length(c.heading)) / 2 + 2));
-    for (int m = 0; m < 5; ++m) {
-      SCOPED_TRACE(Names[m]);
-      EXPECT_EQ(CellsText(page, 4 + m, 3, 78), Padded(MethodRow(m, c.counts[m].first, c.counts[m].second), 76));
-      EXPECT_EQ(CellsText(page, 11 + m, 3, 78), Padded(Padded(Names[m], 21) + c.bars[m], 76));
+
+    MethodMeasures expected;
+    for (MethodId method : AllMethods) {
+      ElementArray sorted = s.Bench.Pattern;
+      expected[IndexOf(method)] = WithSteps(0, 0);
+      expected[IndexOf(method)].Counts = CountedSort(method, sorted, c.size);
     }
-    for (size_t line = 0; line < c.summary.size(); ++line)
-      EXPECT_EQ(CellsText(page, 17 + static_cast<int>(line), 2, 78), Padded(" " + c.summary[line], 77));
+    for (size_t m = 0; m < ClassicMethods.size(); ++m) {
+      SCOPED_TRACE(MethodName(ClassicMethods[m]));
+      EXPECT_EQ(expected[IndexOf(ClassicMethods[m])].Counts, (SortCounts{c.counts[m].first, c.counts[m].second}));
+    }
+    MethodMeasures classicOnly = expected;
+    for (MethodId method : AllMethods) classicOnly[IndexOf(method)].Counts = {};
+    for (MethodId method : ClassicMethods) classicOnly[IndexOf(method)].Counts = expected[IndexOf(method)].Counts;
+    EXPECT_EQ(ClassicBars(classicOnly, 46), c.bars);
+
+    const int header = RowStartingWith(page, TableHeader);
+    const int barsLabel = RowStartingWith(page, BarsLabel);
+    const int verdict = RowStartingWith(page, VerdictStart);
+    ASSERT_GT(header, 2);
+    EXPECT_GT(barsLabel, header + MethodCount);
+    EXPECT_GT(verdict, barsLabel + MethodCount);
+    const std::array<int, MethodCount> bars = BarHalfCells(expected, 46);
+    for (MethodId method : AllMethods) {
+      SCOPED_TRACE(MethodName(method));
+      const SortCounts& counts = expected[IndexOf(method)].Counts;
+      EXPECT_EQ(CellsText(page, header + NumberOf(method), 3, 78), Padded(MethodRow(method, counts), 76));
+      EXPECT_EQ(CellsText(page, barsLabel + NumberOf(method), 3, 78),
+                Padded(Padded(Utf8(MethodName(method)), 21) + BarText(bars[IndexOf(method)], counts), 76));
+    }
+    // The fake clock stands, so every method is as fast as the fastest.
+    const std::vector<std::string> summary = VerdictLines(expected, VerdictWidth);
+    ASSERT_LE(verdict + static_cast<int>(summary.size()) - 1, 23);
+    for (size_t line = 0; line < summary.size(); ++line)
+      EXPECT_EQ(CellsText(page, verdict + static_cast<int>(line), 2, 78), Padded(" " + Utf8(summary[line]), 77));
     for (int row = 2; row <= 23; ++row) EXPECT_EQ(CellsText(page, row, 78, 80), " ▒ ") << row;
     EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
   }

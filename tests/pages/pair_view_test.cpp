@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +68,19 @@ TEST(PairView, PAsksForTheOtherMethodAndSwallowsNoOtherKey) {
     std::string text = CellsText(screen, row, 3, 78);
     return text.erase(text.find_last_not_of(' ') + 1);
   };
+  // Every other method's hot letter, as the step menu shows it: E, M, J, I
+  // for the classic methods.
+  std::string letters;
+  for (MethodId method : AllMethods) {
+    if (method == MethodId::Bubble) continue;
+    const MethodEntry& entry = MethodOf(method);
+    letters += (letters.empty() ? "" : ", ") + Utf8(std::string(1, static_cast<char>(std::toupper(
+                                                                       entry.MenuText.View()[entry.HotPos - 1]))));
+  }
+  EXPECT_TRUE(letters.starts_with("E, M, J, I")) << letters;
   const Screen asking = PairAfter("2 1 3 4 5 6", "P");
-  EXPECT_EQ(trimmed(asking, 22), "Két módszer együtt. A másik betűje: E, M, J, I");
-  EXPECT_EQ(trimmed(asking, 23), "E, M, J, I: a másik módszer  Esc: mégse");
+  EXPECT_EQ(trimmed(asking, 22), "Két módszer együtt. A másik betűje: " + letters);
+  EXPECT_EQ(trimmed(asking, 23), letters + ": a másik módszer  Esc: mégse");
   for (const char* keys : {"P\x1b", "PB", "Px"}) {
     SCOPED_TRACE(keys);
     const Screen back = PairAfter("2 1 3 4 5 6", keys);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "pages/step_navigation.h"
 #include "pages/step_view.h"
 #include "runtime/output_text.h"
+#include "support/classic_methods.h"
 #include "support/device_keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
@@ -48,9 +50,32 @@ std::vector<Key> KeysOf(const std::string& typed) {
 }
 
 
-constexpr int PanelRow[] = {2, 6, 10, 14, 18};  // each method's first row, in the menu's order
+// The race of the classic methods alone, drawn at a race step: the facts
+// below are worked out by hand for them, and five lanes have four rows each.
+struct ClassicRace {
+  explicit ClassicRace(const std::vector<int>& lesson, std::optional<int> place = std::nullopt) {
+    s.StartConsoleOnly();
+    StepValues values{};
+    std::copy(lesson.begin(), lesson.end(), values.begin());
+    race = StartRace(ClassicMethods, values, static_cast<int>(lesson.size()));
+    DrawRace(s.console(), race, place.value_or(RaceEnd(race)), StartDelay);
+  }
+  const Screen& Shown() { return s.console().Shown(); }
+  Scenario s;
+  Race race;
+};
 
-// The textbook's example, in the race from bubble's step view: all five
+constexpr int PanelRow[] = {2, 6, 10, 14, 18};  // each classic method's first row, in their order
+
+// The first row of a method's panel: the row with its name.
+int LaneRow(const Screen& screen, MethodId method) {
+  const std::string name = OutputText(MethodName(method), true) + " ";
+  for (int row = 2; row <= 21; ++row)
+    if (CellsText(screen, row, 7, 6 + Utf8Length(name)) == name) return row;
+  return 0;
+}
+
+// The textbook's example, in the race from bubble's step view: every method
 // at the start, after ten race steps (every method's pair lit: exchanged
 // in red, minimum selection's compared pair in yellow; each one's part in
 // order in green shade) and at the end, with the places and the ranking.
@@ -70,21 +95,21 @@ TEST(RaceView, ShowsTheTextbookExampleAtTheStartAfterTenStepsAndAtTheEnd) {
 // next place counting them all; the ranking names them in that order.
 TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
   struct Case {
-    const char* typed;
+    std::vector<int> lesson;
     std::vector<std::string> places, comparisons;
     const char* ranking;
   };
-  for (const Case& c : {Case{"5 3 8 1 9 2", {"2.", "2.", "2.", "2.", "1."}, {"15", "15", "15", "15", "11"},
+  for (const Case& c : {Case{{5, 3, 8, 1, 9, 2}, {"2.", "2.", "2.", "2.", "1."}, {"15", "15", "15", "15", "11"},
                              "Helyezések: 1. Beillesztéses; 2. Egyszerű cserés, Minimumkiválasztásos, Buborék, "
                              "Javított buborék."},
-                        Case{"2 1 3 4 5 6", {"3.", "3.", "3.", "1.", "1."}, {"15", "15", "15", "5", "5"},
+                        Case{{2, 1, 3, 4, 5, 6}, {"3.", "3.", "3.", "1.", "1."}, {"15", "15", "15", "5", "5"},
                              "Helyezések: 1. Javított buborék, Beillesztéses; 3. Egyszerű cserés, "
                              "Minimumkiválasztásos, Buborék."}}) {
-    SCOPED_TRACE(c.typed);
-    RaceRun run(MethodId::SimpleExchange, c.typed, {{'V', 0}, End});
-    const Screen& screen = run.s.Shown();
-    for (int lane = 0; lane < MethodCount; ++lane) {
-      const std::string name(MethodName(AllMethods[lane]));
+    SCOPED_TRACE(::testing::PrintToString(c.lesson));
+    ClassicRace run(c.lesson);
+    const Screen& screen = run.Shown();
+    for (size_t lane = 0; lane < ClassicMethods.size(); ++lane) {
+      const std::string name(MethodName(ClassicMethods[lane]));
       SCOPED_TRACE(name);
       const int row = PanelRow[lane];
       EXPECT_EQ(CellsText(screen, row, 3, 4), c.places[lane]);
@@ -101,12 +126,12 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
   // and while it alone has finished it alone shows one.
   for (const int place : {10, 11, 12}) {
     SCOPED_TRACE(::testing::Message() << "step " << place);
-    RaceRun run(MethodId::SimpleExchange, "5 3 8 1 9 2", KeysOf("V" + std::string(place, ' ')));
-    for (int lane = 0; lane < MethodCount; ++lane)
-      EXPECT_EQ(CellsText(run.s.Shown(), PanelRow[lane], 3, 4), lane == 4 && place >= 11 ? "1." : "  ")
-          << MethodName(AllMethods[lane]);
+    ClassicRace run({5, 3, 8, 1, 9, 2}, place);
+    for (size_t lane = 0; lane < ClassicMethods.size(); ++lane)
+      EXPECT_EQ(CellsText(run.Shown(), PanelRow[lane], 3, 4), lane == 4 && place >= 11 ? "1." : "  ")
+          << MethodName(ClassicMethods[lane]);
     const std::string clock = "Lépés: " + std::to_string(place) + " / 15";
-    EXPECT_EQ(CellsText(run.s.Shown(), 22, 3, 2 + Utf8Length(clock)), clock);
+    EXPECT_EQ(CellsText(run.Shown(), 22, 3, 2 + Utf8Length(clock)), clock);
   }
 }
 
@@ -117,7 +142,10 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
 TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
   RaceRun run(MethodId::MinimumSelection, "5 3 8 1 9 2", KeysOf("V     "));
   const Screen& screen = run.s.Shown();
-  const int values = PanelRow[1] + 3;
+  const int top = LaneRow(screen, MethodId::MinimumSelection);
+  ASSERT_GT(top, 0);
+  // Six values take one row, the panel's last, just above bubble's panel.
+  const int values = LaneRow(screen, MethodId::Bubble) - 1;
   const std::vector<uint8_t> expected = {ExchangedLabel, 0x07, 0x07, ExchangedLabel, 0x07, ComparedLabel};
   for (int position = 1; position <= 6; ++position)
     EXPECT_EQ(screen.At(BarColumns(position, 6).First + 5, values).Attr, expected[position - 1]) << position;
@@ -125,13 +153,20 @@ TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
 }
 
 // 25 values of -999..999 are all readable in every panel: odd positions
-// on one row, even ones on the next, under a row of bars.
+// on one row, even ones on the next, as the panel's last two rows.
 TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
   const WidestLesson widest = MakeWidestLesson();
   RaceRun run(MethodId::SimpleExchange, widest.Typed, KeysOf("V"));
-  for (const int row : PanelRow) {
-    EXPECT_EQ(WordsOf(run.s.Shown(), row + 2), widest.Odd) << "panel at row " << row;
-    EXPECT_EQ(WordsOf(run.s.Shown(), row + 3), widest.Even) << "panel at row " << row;
+  const Screen& screen = run.s.Shown();
+  // The panels are of one height, the distance between the first two names.
+  const int height = LaneRow(screen, AllMethods[1]) - LaneRow(screen, AllMethods[0]);
+  ASSERT_GE(height, 3) << "a name row and two of values";
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(OutputText(MethodName(method), true));
+    const int top = LaneRow(screen, method);
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(WordsOf(screen, top + height - 2), widest.Odd) << "panel at row " << top;
+    EXPECT_EQ(WordsOf(screen, top + height - 1), widest.Even) << "panel at row " << top;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/method_table.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "text_screen/console.h"
@@ -25,8 +26,16 @@ void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.Name; }
 
 // F1 on every item of the open menu, each help box closed by a key that
 // chooses nothing.
-void EveryHelpBox(Scenario& s) {
-  for (int item = 1; item <= 6; ++item) s.F1().Press(' ').Down();
+void EveryHelpBox(Scenario& s, int items = 6) {
+  for (int item = 1; item <= items; ++item) s.F1().Press(' ').Down();
+}
+
+// The step menu's help boxes: a method each, then "Vége".
+std::vector<std::string> StepMenuHelpSeen() {
+  std::vector<std::string> seen = {"menu Lépésenként"};
+  for (MethodId method : AllMethods) seen.push_back("help " + std::to_string(MethodOf(method).HelpNumber));
+  seen.push_back("help 99");
+  return seen;
 }
 
 // The five fill pages, the five sort pages and the comparison page, each
@@ -93,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"menu Föltöltések", "help 7", "help 8", "help 9", "help 10", "help 11", "help 99"}},
         Walk{"SortMenuAndItsHelpBoxes", [](Scenario& s) { s.Type("R"), EveryHelpBox(s); },
              {"menu Rendezések", "help 4", "help 5", "help 6", "help 7", "help 8", "help 99"}},
-        Walk{"StepMenuAndItsHelpBoxes", [](Scenario& s) { s.Type("L"), EveryHelpBox(s); },
-             {"menu Lépésenként", "help 4", "help 5", "help 6", "help 7", "help 8", "help 99"}},
+        Walk{"StepMenuAndItsHelpBoxes", [](Scenario& s) { s.Type("L"), EveryHelpBox(s, MethodCount + 1); },
+             StepMenuHelpSeen()},
         Walk{"SizePromptWithAWrongAnswerFirst", [](Scenario& s) { s.Type("Pabc\r1000\r"); }, {"size prompt"}},
         Walk{"PagesAtSize100", PagesAtSize(100), PagesAtSizeSeen(100)},
         Walk{"PagesAtSize1000", PagesAtSize(1000), PagesAtSizeSeen(1000)},
