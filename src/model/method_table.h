@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -105,6 +106,13 @@ inline constexpr std::array<MethodId, MethodCount> AllMethods = [] {
   for (size_t r = 0; r < Methods.size(); ++r) all[r] = Methods[r].Id;
   return all;
 }();
+
+// The longest menu text of a method, for the columns beside the names.
+consteval int LongestMethodName() {
+  int longest = 0;
+  for (const MethodEntry& row : Methods) longest = std::max(longest, static_cast<int>(row.MenuText.Length));
+  return longest;
+}
 
 // The method's place in the table, 0 first, for arrays of figures kept a method each.
 constexpr size_t IndexOf(MethodId method) { return static_cast<size_t>(method); }

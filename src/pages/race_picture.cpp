@@ -22,7 +22,7 @@ constexpr int MostPanelRows = 4;
 constexpr int FooterRows = 2;
 constexpr int PlaceColumn = 3;
 constexpr int NameColumn = 7;
-constexpr int CountsColumn = 29;
+constexpr int CountsColumn = NameColumn + LongestMethodName() + 2;
 constexpr int LineWidth = 76;
 
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");

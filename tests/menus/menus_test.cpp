@@ -42,7 +42,7 @@ TEST(MenuBoxes, StandAtTheirCellsWithTitleAndHotLettersBright) {
   // one for each of the five with a sort page.
   for (const Case& c : {Case{InMain, "main_menu", {10, 5, 30, 13}}, Case{InSort, "sort_menu", {10, 5, 33, 13}},
                         Case{InFill, "fill_menu", {10, 5, 29, 13}},
-                        Case{InStep, "step_menu", {10, 5, 33, 8 + MethodCount}}}) {
+                        Case{InStep, "step_menu", {10, 5, 13 + LongestMethodName(), 8 + MethodCount}}}) {
     SCOPED_TRACE(c.fixture);
     Scenario s;
     s.Type(c.open);

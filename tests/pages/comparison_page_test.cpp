@@ -21,9 +21,10 @@
 
 namespace {
 
-MethodFigures WithSteps(long comparisons, long exchanges, double microseconds = 0, double spread = 0) {
+// Comparisons and moves, which the page compares the methods by.
+MethodFigures WithSteps(long comparisons, long moves, double microseconds = 0, double spread = 0) {
   MethodFigures figures;
-  figures.Counts = {comparisons, exchanges};
+  figures.Counts = {comparisons, 0, moves};
   figures.Microseconds = microseconds;
   figures.SpreadPercent = spread;
   figures.Sorted = true;
@@ -78,38 +79,38 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"a clear winner, on one line where it fits",
+      {"a clear winner, on a line of its own when both do not fit on one",
        {WithSteps(10, 0, 50), WithSteps(10, 1, 40), WithSteps(4, 0, 10), WithSteps(8, 0, 20), WithSteps(9, 0, 30)},
-       {"Legkevesebb összehasonlítás és csere együtt: Buborék, leggyorsabb: Buborék."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Buborék,", "leggyorsabb: Buborék."}},
       {"a clear winner with a longer name",
        {WithSteps(10, 0, 50), WithSteps(10, 1, 40), WithSteps(10, 0, 30), WithSteps(8, 0, 20), WithSteps(4, 0, 10)},
-       {"Legkevesebb összehasonlítás és csere együtt: Beillesztéses,", "leggyorsabb: Beillesztéses."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Beillesztéses,", "leggyorsabb: Beillesztéses."}},
       {"10% apart with no spread is a tie; just past it is not",
        {WithSteps(10, 0, 300), WithSteps(10, 1, 300), WithSteps(9, 0, 100), WithSteps(10, 0, 110.1),
         WithSteps(10, 0, 110)},
-       {"Legkevesebb összehasonlítás és csere együtt: Buborék,", "leggyorsabb: Buborék és Beillesztéses."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Buborék,", "leggyorsabb: Buborék és Beillesztéses."}},
       {"the larger of the two spreads counts, from either side",
        {WithSteps(10, 0, 110.6, 0.5), WithSteps(10, 1, 300), WithSteps(9, 0, 114, 5), WithSteps(10, 0, 115.1, 5),
         WithSteps(10, 0, 100)},
-       {"Legkevesebb összehasonlítás és csere együtt: Buborék,", "leggyorsabb: Beillesztéses és Buborék."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Buborék,", "leggyorsabb: Beillesztéses és Buborék."}},
       {"a tie in steps and a tie in time: two lines, the fastest named first",
        {WithSteps(10, 0, 50), WithSteps(10, 1, 10.1), WithSteps(10, 0, 30), WithSteps(4, 0, 20), WithSteps(4, 0, 10)},
-       {"Legkevesebb összehasonlítás és csere együtt: Javított buborék és", "Beillesztéses,",
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Javított buborék és", "Beillesztéses,",
         "leggyorsabb: Beillesztéses és Minimumkiválasztásos."}},
       {"three tied in time",
        {WithSteps(9, 0, 200), WithSteps(10, 1, 100, 3), WithSteps(10, 0, 104, 1), WithSteps(40, 0, 102),
         WithSteps(40, 0, 300)},
-       {"Legkevesebb összehasonlítás és csere együtt: Egyszerű cserés,",
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Egyszerű cserés,",
         "leggyorsabb: Minimumkiválasztásos, Buborék és Javított buborék."}},
       {"4,9% apart, both reading 1,0 on the page",
        {WithSteps(10, 0, 1.0), WithSteps(10, 1, 1.049), WithSteps(9, 0, 5), WithSteps(10, 0, 5), WithSteps(10, 0, 5)},
-       {"Legkevesebb összehasonlítás és csere együtt: Buborék,", "leggyorsabb: Egyszerű cserés és Minimumkiválasztásos."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Buborék,", "leggyorsabb: Egyszerű cserés és Minimumkiválasztásos."}},
       {"both below what the clock resolves",
        {WithSteps(10, 0, 5), WithSteps(10, 1, 0.009), WithSteps(9, 0, 0.002), WithSteps(10, 0, 5), WithSteps(10, 0, 5)},
-       {"Legkevesebb összehasonlítás és csere együtt: Buborék,", "leggyorsabb: Buborék és Minimumkiválasztásos."}},
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Buborék,", "leggyorsabb: Buborék és Minimumkiválasztásos."}},
       {"the classic methods alike, as under a clock that stands: each part breaks at a space",
        {WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0), WithSteps(3, 0)},
-       {"Legkevesebb összehasonlítás és csere együtt: Egyszerű cserés,",
+       {"Legkevesebb összehasonlítás és mozgatás együtt: Egyszerű cserés,",
         "Minimumkiválasztásos, Buborék, Javított buborék és Beillesztéses,",
         "leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított",
         "buborék és Beillesztéses."}},
@@ -136,7 +137,7 @@ int RowStartingWith(const Screen& screen, std::string_view text) {
 }
 
 constexpr std::string_view TableHeader = "Módszer";
-constexpr std::string_view BarsLabel = "Összehasonlítások és cserék együtt:";
+constexpr std::string_view BarsLabel = "Összehasonlítások és mozgatások együtt";
 constexpr std::string_view VerdictStart = "Legkevesebb";
 
 // The cells whose text depends on how fast this machine is: the times,
@@ -165,12 +166,15 @@ TEST(ComparisonPage, ShowsEveryMethodOnTheFilledArrayWithTheirBars) {
   EXPECT_EQ(s.Bench.Working.All(), s.Bench.Pattern.All());
 }
 
+// The bars' width on the page, in cells.
+constexpr int PageBarWidth = 44;
+
 // A method's row with the time the fake clock gives.
 std::string MethodRow(MethodId method, const SortCounts& counts) {
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%17ld%8ld%10s ±0,0%%     rendben", counts.Comparisons, counts.Exchanges,
+  std::snprintf(numbers, sizeof numbers, "%16ld%9ld%9s ±0,0%%     rendben", counts.Comparisons, counts.Moves,
                 "< 0,01");
-  return Padded(Utf8(MethodName(method)), 20) + numbers;
+  return Padded(Utf8(MethodName(method)), 22) + numbers;
 }
 
 // A bar of so many half cells and the sum after it.
@@ -178,7 +182,7 @@ std::string BarText(int half_cells, const SortCounts& counts) {
   std::string text;
   for (int i = 0; i < half_cells / 2; ++i) text += "█";
   if (half_cells % 2 == 1) text += "▌";
-  return text + " " + std::to_string(counts.Comparisons + counts.Exchanges);
+  return text + " " + std::to_string(counts.Comparisons + counts.Moves);
 }
 
 struct PageCase {
@@ -187,7 +191,7 @@ struct PageCase {
   std::string heading;
   int16_t size;
   int (*value)(int position);  // of Pattern at 1..size
-  std::array<std::pair<long, long>, ClassicMethods.size()> counts;  // worked out by hand
+  std::array<std::pair<long, long>, ClassicMethods.size()> counts;  // comparisons, exchanges, worked out by hand
   std::array<int, ClassicMethods.size()> bars;  // half cells, when the classic methods are all there is
 };
 
@@ -203,14 +207,14 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
        100,
        [](int) { return 0; },
        {{{4950, 0}, {4950, 99}, {4950, 0}, {99, 0}, {99, 0}}},
-       {90, 92, 90, 2, 2}},
+       {83, 88, 83, 2, 2}},
       {"1000 descending",
        &Fills[1],
        "Egybevetés: 1000 elem, Föltöltés csökkenve",
        1000,
        [](int i) { return 1000 - i; },
        {{{499500, 499500}, {499500, 999}, {499500, 499500}, {499500, 499500}, {499500, 499500}}},
-       {92, 46, 92, 92, 92}},
+       {88, 22, 88, 88, 88}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,12 +236,13 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     }
     for (size_t m = 0; m < ClassicMethods.size(); ++m) {
       SCOPED_TRACE(MethodName(ClassicMethods[m]));
-      EXPECT_EQ(expected[IndexOf(ClassicMethods[m])].Counts, (SortCounts{c.counts[m].first, c.counts[m].second}));
+      EXPECT_EQ(expected[IndexOf(ClassicMethods[m])].Counts,
+                (SortCounts{c.counts[m].first, c.counts[m].second, MovesPerExchange * c.counts[m].second}));
     }
     MethodMeasures classicOnly = expected;
     for (MethodId method : AllMethods) classicOnly[IndexOf(method)].Counts = {};
     for (MethodId method : ClassicMethods) classicOnly[IndexOf(method)].Counts = expected[IndexOf(method)].Counts;
-    EXPECT_EQ(ClassicBars(classicOnly, 46), c.bars);
+    EXPECT_EQ(ClassicBars(classicOnly, PageBarWidth), c.bars);
 
     const int header = RowStartingWith(page, TableHeader);
     const int barsLabel = RowStartingWith(page, BarsLabel);
@@ -245,13 +250,13 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     ASSERT_GT(header, 2);
     EXPECT_GT(barsLabel, header + MethodCount);
     EXPECT_GT(verdict, barsLabel + MethodCount);
-    const std::array<int, MethodCount> bars = BarHalfCells(expected, 46);
+    const std::array<int, MethodCount> bars = BarHalfCells(expected, PageBarWidth);
     for (MethodId method : AllMethods) {
       SCOPED_TRACE(MethodName(method));
       const SortCounts& counts = expected[IndexOf(method)].Counts;
       EXPECT_EQ(CellsText(page, header + NumberOf(method), 3, 78), Padded(MethodRow(method, counts), 76));
       EXPECT_EQ(CellsText(page, barsLabel + NumberOf(method), 3, 78),
-                Padded(Padded(Utf8(MethodName(method)), 21) + BarText(bars[IndexOf(method)], counts), 76));
+                Padded(Padded(Utf8(MethodName(method)), 23) + BarText(bars[IndexOf(method)], counts), 76));
     }
     // The fake clock stands, so every method is as fast as the fastest.
     const std::vector<std::string> summary = VerdictLines(expected, VerdictWidth);

@@ -65,6 +65,9 @@ struct ClassicRace {
   Race race;
 };
 
+// The counts stand two columns after the longest name, which starts at 7.
+constexpr int CountsColumn = 9 + LongestMethodName();
+
 constexpr int PanelRow[] = {2, 6, 10, 14, 18};  // each classic method's first row, in their order
 
 // The first row of a method's panel: the row with its name.
@@ -114,7 +117,8 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
       const int row = PanelRow[lane];
       EXPECT_EQ(CellsText(screen, row, 3, 4), c.places[lane]);
       const std::string counts = "Összehasonlítás: " + c.comparisons[lane] + " ";
-      EXPECT_EQ(CellsText(screen, row, 29, 28 + Utf8Length(counts)), counts) << RowText(screen, row);
+      EXPECT_EQ(CellsText(screen, row, CountsColumn, CountsColumn - 1 + Utf8Length(counts)), counts)
+          << RowText(screen, row);
     }
     const auto trimmed = [&](int row) {
       std::string text = CellsText(screen, row, 3, 78);
@@ -218,7 +222,7 @@ TEST(RaceView, SixLanesShareTheRowsAboveTheClock) {
     const std::string name = OutputText(MethodName(six[lane]), true);
     SCOPED_TRACE(name);
     EXPECT_EQ(CellsText(screen, top, 7, 6 + Utf8Length(name)), name);
-    EXPECT_EQ(CellsText(screen, top, 29, 46), "Összehasonlítás: 0");
+    EXPECT_EQ(CellsText(screen, top, CountsColumn, CountsColumn + 17), "Összehasonlítás: 0");
     EXPECT_EQ(WordsOf(screen, top + 2), (std::vector<std::string>{"5", "3", "8", "1", "9", "2"}));
   }
   EXPECT_EQ(CellsText(screen, 22, 3, 15), "Lépés: 0 / 15");
