@@ -33,10 +33,8 @@ std::vector<std::string> MethodNameLines(bool utf8) {
   std::vector<TextRow> rows;
   for (MethodId method : AllMethods) {
     const MethodNames names = NamesOf(method);
-    TextRow row = {names.Token, names.HungarianAscii};
     // The accented name in code page 437, which AlignedColumns shows.
-    if (utf8) row.push_back(HungarianWord(MethodOf(method).MenuText.View()));
-    rows.push_back(row);
+    rows.push_back({names.Token, utf8 ? HungarianWord(MethodOf(method).MenuText.View()) : names.HungarianAscii});
   }
-  return AlignedColumns(rows, utf8 ? "<<<" : "<<", utf8);
+  return AlignedColumns(rows, "<<", utf8);
 }

@@ -21,7 +21,7 @@ MethodNames NamesOf(MethodId method);
 // The method one of its names names, exactly as written.
 std::optional<MethodId> MethodNamed(std::string_view name);
 
-// The names of every method, for --help: a line a method, the token, the
-// Hungarian name without accents and, where the locale speaks UTF-8, with
-// them, in columns.
+// The names of every method, for --help: a line a method, the token and
+// the Hungarian name, with its accents where the locale speaks UTF-8, in
+// columns; the name without accents is taken too, as --help says.
 std::vector<std::string> MethodNameLines(bool utf8);

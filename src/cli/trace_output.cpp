@@ -68,12 +68,32 @@ TextRow Header(const StepRecord& record) {
   return header;
 }
 
-// "1↔3" of an exchange, or the moves in their order: "y:=A[2] A[2]:=A[1]".
-std::string ChangedText(const SortStep& step) {
+// A step's moves in their order, as the text writes them, "y:=A[2]
+// A[2]:=A[1]".
+std::string MovesText(const SortStep& step) {
   std::string text;
   for (const StepMove& move : step.Moves) text += (text.empty() ? "" : " ") + MoveText(move);
-  if (!step.Exchanged()) return text;
-  return std::to_string(step.Exchange.First) + Exchange + std::to_string(step.Exchange.Second);
+  return text;
+}
+
+// What a step's comparison led to, by positions alone, so that a
+// worksheet's row fits the page: "1↔3" of an exchange, "2:=1 1:=y" of the
+// moves. What the step set aside in y before it stands in the y column.
+std::string ChangedText(const SortStep& step) {
+  if (step.Exchanged()) return std::to_string(step.Exchange.First) + Exchange + std::to_string(step.Exchange.Second);
+  const auto place = [](int position) { return position == HeldPlace ? std::string("y") : std::to_string(position); };
+  std::string text;
+  for (auto move = step.Moves.begin() + step.MovesBefore; move != step.Moves.end(); ++move)
+    text += (text.empty() ? "" : " ") + place(move->To) + ":=" + place(move->From);
+  return text;
+}
+
+// The comparison as the table shows it: with y by name alone, "A[1] = 5 >
+// y", since the y column beside it gives its value and a worksheet's row
+// must fit the page.
+std::string ComparedText(const SortStep& step) {
+  const std::string text = ComparisonText(step);
+  return step.Second == HeldPlace ? text.substr(0, text.rfind(" = ")) : text;
 }
 
 // What the method rearranged up to the step: its exchanges, or its moves.
@@ -145,7 +165,7 @@ std::string FieldOf(std::string_view token, const StepRecord& record, size_t pla
   if (token == "exchanged") return Flag(step.Exchanged());
   if (token == "exchanged_first") return step.Exchanged() ? std::to_string(step.Exchange.First) : "";
   if (token == "exchanged_second") return step.Exchanged() ? std::to_string(step.Exchange.Second) : "";
-  if (token == "moved") return ChangedText(step);
+  if (token == "moved") return MovesText(step);
   if (token == "array") return ArrayText(kept.Values, record.Size);
   if (token == "comparisons") return std::to_string(kept.Counts.Comparisons);
   if (token == "exchanges") return std::to_string(kept.Counts.Exchanges);
@@ -166,7 +186,7 @@ std::vector<TextRow> TraceRows(const StepRecord& record) {
     const SortStep& step = kept.Step;
     TextRow row = {std::to_string(s + 1), LinesText(step.Lines, true), Number(step.Asked.I), Number(step.Asked.J)};
     if (third) row.push_back(Number(step.Asked.Third));
-    row.insert(row.end(), {ComparisonText(step), ChangedText(step), ArrayText(kept.Values, record.Size),
+    row.insert(row.end(), {ComparedText(step), ChangedText(step), ArrayText(kept.Values, record.Size),
                            std::to_string(kept.Counts.Comparisons), std::to_string(Rearranged(record, kept.Counts))});
     rows.push_back(row);
   }

@@ -21,7 +21,8 @@ constexpr ShortText Task =
               "a tömböt a lépés után, és hogy eddig hány összehasonlítás és csere volt!");
 constexpr ShortText MovingTask =
     Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a mozgatásokat, "
-              "a tömböt a lépés után, és hogy eddig hány összehasonlítás és mozgatás volt!");
+              "a tömböt a lépés után, és hogy eddig hány összehasonlítás és mozgatás volt! "
+              "Az y:=A[i] is mozgatás.");
 constexpr ShortText FullTask =
     Cp437Text("Töltsd ki minden lépés után a tömböt, az összehasonlítások és a cserék számát!");
 constexpr ShortText FullMovingTask =

@@ -181,8 +181,9 @@ const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295,
 const std::string SizeList = "--size takes whole numbers from 100 to 1000 separated by commas, not ";
 const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
 const std::string TraceNames =
-    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble or insertion, or the Hungarian name "
-    "egyszeru-cseres, minimumkivalasztasos, buborek, javitott-buborek or beilleszteses (also with accents), not ";
+    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble, insertion or improved-insertion, or "
+    "the Hungarian name egyszeru-cseres, minimumkivalasztasos, buborek, javitott-buborek, beilleszteses or "
+    "javitott-beilleszteses (also with accents), not ";
 const std::string TraceSize = "--size takes a whole number from 2 to 25, not ";
 const std::string Elements = "--elements takes 2 to 25 whole numbers from -999 to 999 separated by blanks, not ";
 
@@ -314,7 +315,10 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
   for (MethodId method : AllMethods) {
     const MethodNames names = NamesOf(method);
     EXPECT_NE(help.Out.find("  " + names.Token + "  "), std::string::npos) << names.Token;
-    EXPECT_NE(help.Out.find("  " + names.HungarianAscii), std::string::npos) << names.HungarianAscii;
+    // The Hungarian name as the locale shows it: accented where it speaks UTF-8.
+    EXPECT_TRUE(help.Out.find("  " + names.Hungarian) != std::string::npos ||
+                help.Out.find("  " + names.HungarianAscii) != std::string::npos)
+        << names.HungarianAscii;
   }
   for (const std::string& line : Split(help.Out, '\n')) {
     size_t characters = 0;

@@ -140,7 +140,7 @@ std::string Output(const std::vector<std::string>& arguments) {
 
 TableRow Row(TableFill fill, MethodId method, long comparisons, long exchanges, double microseconds, double spread) {
   TableRow row{fill, method, {}, 1000};
-  row.Measure.Counts = {comparisons, exchanges};
+  row.Measure.Counts = {comparisons, exchanges, MovesPerExchange * exchanges};
   row.Measure.Microseconds = microseconds;
   row.Measure.SpreadPercent = spread;
   return row;
@@ -157,9 +157,10 @@ TEST(Spreadsheet, TheTableReadsBackWithEveryNumberOfTheCsvAndHungarianNames) {
   EXPECT_EQ(hungarian.Rows[0][0].Text, "Föltöltés");
   EXPECT_EQ(hungarian.Rows[1][0].Text, "Véletlennel");
   EXPECT_EQ(hungarian.Rows[1][1].Text, "Egyszerű cserés");
-  EXPECT_EQ(hungarian.Rows[1][5].Text, "2134,812");
+  EXPECT_EQ(hungarian.Rows[1][5].Text, "546828");
+  EXPECT_EQ(hungarian.Rows[1][6].Text, "2134,812");
   EXPECT_EQ(hungarian.Rows[2][0].Text, "Majdnem rendezve");
-  EXPECT_EQ(hungarian.Rows[2][6].Text, "0,3");
+  EXPECT_EQ(hungarian.Rows[2][7].Text, "0,3");
 }
 
 TEST(Spreadsheet, TheOptionGivesTheFormForTheTableAndForEveryMethodsTrace) {

@@ -53,8 +53,8 @@ class TableCsv : public ::testing::Test {
   FakeMonotonicClock clock_{1'000'000};  // a millisecond a reading
 };
 
-const std::vector<std::string> Header = {"fill",      "method",  "size",       "comparisons",
-                                         "exchanges", "time_us", "spread_pct", "seed"};
+const std::vector<std::string> Header = {"fill",  "method",  "size",       "comparisons", "exchanges",
+                                         "moves", "time_us", "spread_pct", "seed"};
 const char* const Fills[] = {"ascending", "descending", "equal", "random", "nearly-sorted"};
 
 // The end-to-end tests run the binary at 100 elements, on the real clock;
@@ -63,19 +63,21 @@ TEST_F(TableCsv, HasTheHeaderAndARowPerFillAndMethodInTheMenusOrder) {
   for (int n : {100, 101}) {
     SCOPED_TRACE(::testing::Message() << "size " << n);
     const auto lines = Run({"--size", std::to_string(n), "--seed", "7"});
-    ASSERT_EQ(lines.size(), 26u);
+    const size_t rows = std::size(Fills) * MethodCount;
+    ASSERT_EQ(lines.size(), rows + 1);
     EXPECT_EQ(lines[0], Header);
-    for (size_t row = 0; row < 25; ++row) {
+    for (size_t row = 0; row < rows; ++row) {
       const std::vector<std::string>& fields = lines[row + 1];
-      ASSERT_EQ(fields.size(), 8u) << "row " << row;
-      EXPECT_EQ(fields[0], Fills[row / 5]);
+      ASSERT_EQ(fields.size(), Header.size()) << "row " << row;
+      EXPECT_EQ(fields[0], Fills[row / MethodCount]);
       EXPECT_EQ(fields[1], MethodOf(AllMethods[row % MethodCount]).Token);
       EXPECT_EQ(fields[2], std::to_string(n));
       EXPECT_TRUE(fields[3].find_first_not_of("0123456789") == std::string::npos && !fields[3].empty()) << fields[3];
       EXPECT_TRUE(fields[4].find_first_not_of("0123456789") == std::string::npos && !fields[4].empty()) << fields[4];
-      EXPECT_EQ(fields[5], "0.000");  // the fake clock sees a sort cost no more than its copy
-      EXPECT_EQ(fields[6], "0.0");
-      EXPECT_EQ(fields[7], "7");  // a handout names its arrays
+      EXPECT_TRUE(fields[5].find_first_not_of("0123456789") == std::string::npos && !fields[5].empty()) << fields[5];
+      EXPECT_EQ(fields[6], "0.000");  // the fake clock sees a sort cost no more than its copy
+      EXPECT_EQ(fields[7], "0.0");
+      EXPECT_EQ(fields[8], "7");  // a handout names its arrays
     }
   }
 }
@@ -84,21 +86,27 @@ TEST_F(TableCsv, OnEqualValuesGivesTheClosedFormCounts) {
   for (long n : {100L, 1000L}) {
     SCOPED_TRACE(::testing::Message() << "size " << n);
     const auto lines = Run({"--size", std::to_string(n), "--seed", "7", "--fill", "equal"});
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), MethodCount + 1u);
     const long all_pairs = n * (n - 1) / 2;
+    // Comparisons, exchanges and moves, an exchange three moves.
     const std::vector<std::vector<std::string>> expected = {
-        {"simple-exchange", std::to_string(all_pairs), "0"},
-        {"minimum-selection", std::to_string(all_pairs), std::to_string(n - 1)},
-        {"bubble", std::to_string(all_pairs), "0"},
-        {"improved-bubble", std::to_string(n - 1), "0"},
-        {"insertion", std::to_string(n - 1), "0"},
+        {"simple-exchange", std::to_string(all_pairs), "0", "0"},
+        {"minimum-selection", std::to_string(all_pairs), std::to_string(n - 1), std::to_string(3 * (n - 1))},
+        {"bubble", std::to_string(all_pairs), "0", "0"},
+        {"improved-bubble", std::to_string(n - 1), "0", "0"},
+        {"insertion", std::to_string(n - 1), "0", "0"},
+        {"improved-insertion", std::to_string(n - 1), "0", std::to_string(2 * (n - 1))},
     };
-    for (size_t row = 0; row < 5; ++row) {
-      const std::vector<std::string>& fields = lines[row + 1];
-      ASSERT_EQ(fields.size(), 8u);
+    std::vector<std::vector<std::string>> shown;
+    for (size_t row = 1; row < lines.size(); ++row) {
+      const std::vector<std::string>& fields = lines[row];
+      ASSERT_EQ(fields.size(), Header.size());
       EXPECT_EQ(fields[0], "equal");
-      EXPECT_EQ((std::vector<std::string>{fields[1], fields[3], fields[4]}), expected[row]);
+      shown.push_back({fields[1], fields[3], fields[4], fields[5]});
     }
+    // The hand-worked rows are those of the methods they name, wherever they stand.
+    for (const std::vector<std::string>& row : expected)
+      EXPECT_NE(std::find(shown.begin(), shown.end(), row), shown.end()) << row[0];
   }
 }
 
@@ -107,7 +115,7 @@ TEST_F(TableCsv, TheSameSeedGivesTheSameCountsAndAnotherSeedOtherRandomCounts) {
   EXPECT_EQ(Counts(Run({"--size", "100", "--seed", "7"})), first);
 
   const auto random = [](const std::vector<std::string>& counts) {
-    return std::vector<std::string>(counts.begin() + 15, counts.begin() + 20);
+    return std::vector<std::string>(counts.begin() + 3 * MethodCount, counts.begin() + 4 * MethodCount);
   };
   const auto other = Counts(Run({"--size", "100", "--seed", "8"}));
   ASSERT_TRUE(random(first)[0].starts_with("random ")) << random(first)[0];
@@ -115,13 +123,14 @@ TEST_F(TableCsv, TheSameSeedGivesTheSameCountsAndAnotherSeedOtherRandomCounts) {
 }
 
 // Every fill starts from the seed itself, so one fill alone repeats its
-// rows of the run with all five.
+// rows of the run with all fills.
 TEST_F(TableCsv, OneFillAloneGivesItsRowsOfTheRunWithAll) {
   const auto all = Counts(Run({"--size", "300", "--seed", "123"}));
   for (size_t f = 0; f < std::size(Fills); ++f) {
     SCOPED_TRACE(Fills[f]);
     const auto one = Counts(Run({"--size", "300", "--seed", "123", "--fill", Fills[f]}));
-    EXPECT_EQ(one, std::vector<std::string>(all.begin() + 5 * f, all.begin() + 5 * f + 5));
+    EXPECT_EQ(one, std::vector<std::string>(all.begin() + MethodCount * static_cast<long>(f),
+                                            all.begin() + MethodCount * static_cast<long>(f + 1)));
   }
 }
 
@@ -149,7 +158,7 @@ TEST(TableArray, IsWhatTheFillPageMakesFromTheSeed) {
 TableRow Row(TableFill fill, MethodId method, int size, long comparisons, long exchanges, double microseconds,
              double spread = 0) {
   TableRow row{fill, method, {}, size};
-  row.Measure.Counts = {comparisons, exchanges};
+  row.Measure.Counts = {comparisons, exchanges, MovesPerExchange * exchanges};
   row.Measure.Microseconds = microseconds;
   row.Measure.SpreadPercent = spread;
   return row;
@@ -175,13 +184,16 @@ size_t Characters(const std::string& utf8) {
 
 TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   const std::vector<std::string> lines = Split(Text(true), '\n');
-  ASSERT_EQ(lines.size(), 5u) << Text(true);
+  ASSERT_EQ(lines.size(), 7u) << Text(true);
   EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Csere  Idő (µs)    ±%");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Mozg.  Idő (µs)    ±%");
   EXPECT_EQ(lines[3], "Növekedően        Egyszerű cserés                499500      0    1907,5  12,3");
-  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950     99     0,040   1,0");
-  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
+  // 99 exchanges are 297 moves.
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950    297     0,040   1,0");
+  for (size_t i = 3; i <= 4; ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], "Mozg.: mozgatás, egy csere három mozgatás.");
 }
 
 TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
@@ -193,27 +205,27 @@ TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
   EXPECT_EQ(lines[0], "Egybevetes: 1000 elem, a veletlen szamok kezdoerteke (--seed): 4294967295");
   // A stand-in longer than its glyph ("+/-" for "±") widens its column,
   // and the rows below follow it.
-  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Csere  Ido (us)  +/-%");
+  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Mozg.  Ido (us)  +/-%");
   EXPECT_EQ(lines[3], "Novekedoen        Egyszeru cseres                499500      0    1907,5  12,3");
-  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), lines[2].size()) << lines[i];
+  for (size_t i = 3; i <= 4; ++i) EXPECT_EQ(lines[i].size(), lines[2].size()) << lines[i];
 }
 
 TEST_F(TableCsv, ASizeListGivesEachSizesRowsInTheOrderGivenUnderOneHeader) {
   const auto lines = Run({"--size", "200,100,200", "--seed", "7", "--fill", "equal"});
-  ASSERT_EQ(lines.size(), 16u);
+  ASSERT_EQ(lines.size(), 3u * MethodCount + 1);
   EXPECT_EQ(lines[0], Header);
   const int sizes[] = {200, 100, 200};
-  for (size_t row = 0; row < 15; ++row) {
+  for (size_t row = 0; row < 3u * MethodCount; ++row) {
     SCOPED_TRACE(::testing::Message() << "row " << row);
-    ASSERT_EQ(lines[row + 1].size(), 8u);
+    ASSERT_EQ(lines[row + 1].size(), Header.size());
     EXPECT_EQ(lines[row + 1][1], MethodOf(AllMethods[row % MethodCount]).Token);
-    EXPECT_EQ(lines[row + 1][2], std::to_string(sizes[row / 5]));
+    EXPECT_EQ(lines[row + 1][2], std::to_string(sizes[row / MethodCount]));
   }
   // The same size and seed give the same array, wherever the size stands.
   const auto counts = Counts(lines);
-  EXPECT_EQ(std::vector<std::string>(counts.begin(), counts.begin() + 5),
-            std::vector<std::string>(counts.begin() + 10, counts.end()));
-  EXPECT_EQ(lines[6][3], "4950");  // 100 equal values: 100*99/2 comparisons
+  EXPECT_EQ(std::vector<std::string>(counts.begin(), counts.begin() + MethodCount),
+            std::vector<std::string>(counts.begin() + 2 * MethodCount, counts.end()));
+  EXPECT_EQ(lines[MethodCount + 1][3], "4950");  // 100 equal values: 100*99/2 comparisons
 }
 
 TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
@@ -223,19 +235,19 @@ TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
       Row(TableFill::Random, MethodId::SimpleExchange, 400, 79800, 28688, 82.0),     Row(TableFill::Random, MethodId::ImprovedBubble, 400, 79800, 10, 0.9),
   };
   const std::vector<std::string> lines = Split(Text(true, rows), '\n');
-  ASSERT_EQ(lines.size(), 25u) << Text(true, rows);
+  ASSERT_EQ(lines.size(), 31u) << Text(true, rows);
   EXPECT_EQ(lines[0], "Egybevetés: 100 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[6], "Egybevetés: 200 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[12], "Egybevetés: 400 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
-  EXPECT_EQ(lines[18], "Hányszorosára nőtt az előző mérethez képest:");
-  EXPECT_EQ(lines[20], "Föltöltés    Módszer           Méret    Összehasonlítás  Csere         Idő");
+  EXPECT_EQ(lines[8], "Egybevetés: 200 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[16], "Egybevetés: 400 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
+  EXPECT_EQ(lines[24], "Hányszorosára nőtt az előző mérethez képest:");
+  EXPECT_EQ(lines[26], "Föltöltés    Módszer           Méret    Összehasonlítás  Mozg.         Idő");
   // the spreads of the two times add up: 4,10 × (2% + 1%)
-  EXPECT_EQ(lines[21], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10 ±0,12");
-  // no exchanges at 100: no ratio
-  EXPECT_EQ(lines[22], "Véletlennel  Javított buborék  100-200             4,18      -  3,50 ±0,00");
-  EXPECT_EQ(lines[23], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00 ±0,04");
+  EXPECT_EQ(lines[27], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10 ±0,12");
+  // no moves at 100: no ratio
+  EXPECT_EQ(lines[28], "Véletlennel  Javított buborék  100-200             4,18      -  3,50 ±0,00");
+  EXPECT_EQ(lines[29], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00 ±0,04");
   // 0,9 µs is too near what the clock resolves for a ratio
-  EXPECT_EQ(lines[24], "Véletlennel  Javított buborék  200-400             4,02   1,00           -");
+  EXPECT_EQ(lines[30], "Véletlennel  Javított buborék  200-400             4,02   1,00           -");
 }
 
 TEST(TableText, OneSizeHasNoGrowthTable) {

@@ -228,7 +228,8 @@ TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryM
       ASSERT_GE(written.size(), 3u);
       EXPECT_EQ(written[0], "A[" + std::to_string(step.First) + "]");
       EXPECT_EQ(written[1], "__");
-      EXPECT_EQ(written[2], "A[" + std::to_string(step.Second) + "]");
+      // A method that sets an element aside compares with y.
+      EXPECT_EQ(written[2], step.Second == HeldPlace ? "y" : "A[" + std::to_string(step.Second) + "]");
       written.erase(written.begin(), written.begin() + 3);
       ASSERT_EQ(written.size(), 4u);  // the exchange, the array, the comparisons, the exchanges
       for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
