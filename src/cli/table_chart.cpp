@@ -58,6 +58,7 @@ std::string_view MarkerName(ChartMarker marker) {
     case ChartMarker::TriangleUp: return "triangle-up";
     case ChartMarker::Diamond: return "diamond";
     case ChartMarker::TriangleDown: return "triangle-down";
+    case ChartMarker::Cross: return "cross";
   }
   return "";
 }
@@ -106,6 +107,13 @@ std::string MarkerPath(MethodId method, double x, double y) {
     case ChartMarker::TriangleUp: return "M" + at(0, -r) + " L" + at(r, r * 0.75) + " L" + at(-r, r * 0.75) + "Z";
     case ChartMarker::Diamond: return "M" + at(0, -r) + " L" + at(r, 0) + " L" + at(0, r) + " L" + at(-r, 0) + "Z";
     case ChartMarker::TriangleDown: return "M" + at(0, r) + " L" + at(r, -r * 0.75) + " L" + at(-r, -r * 0.75) + "Z";
+    case ChartMarker::Cross: {
+      // A plus sign a third of the radius thick, drawn as one outline.
+      const double t = r / 3;
+      return "M" + at(-t, -r) + " L" + at(t, -r) + " L" + at(t, -t) + " L" + at(r, -t) + " L" + at(r, t) + " L" +
+             at(t, t) + " L" + at(t, r) + " L" + at(-t, r) + " L" + at(-t, t) + " L" + at(-r, t) + " L" + at(-r, -t) +
+             " L" + at(-t, -t) + "Z";
+    }
   }
   return "";
 }

@@ -34,7 +34,7 @@ extern const HelpText ImprovedInsertionHelp;
 // How the growth chart draws a method's line: a colour a reader tells
 // apart in print and on a projector, a dash pattern and a marker of its
 // own, so that methods with the same counts stay apart on the same line.
-enum class ChartMarker { Circle, Square, TriangleUp, Diamond, TriangleDown };
+enum class ChartMarker { Circle, Square, TriangleUp, Diamond, TriangleDown, Cross };
 struct ChartStyle {
   std::string_view Colour;
   std::string_view Dash;  // "none" for a solid line
@@ -86,7 +86,7 @@ inline constexpr std::array Methods = {
                 Rearranging::Exchanges, {"#9467bd", "6 3 2 3 2 3", ChartMarker::TriangleDown}},
     MethodEntry{MethodId::ImprovedInsertion, Cp437Text("Javított beillesztéses"), 13, 14, &ImprovedInsertionHelp,
                 std::nullopt, "improved-insertion", &ImprovedInsertionText, Question::Move, Rearranging::Moves,
-                {"#8c564b", "8 2 2 2", ChartMarker::Square}},
+                {"#8c564b", "8 2 2 2", ChartMarker::Cross}},
 };
 
 constexpr int MethodCount = static_cast<int>(Methods.size());

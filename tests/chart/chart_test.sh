@@ -28,13 +28,17 @@ pairs = [n * (n - 1) / 2 for n in sizes]
 def points_of(line):
     return [tuple(float(v) for v in p.split(",")) for p in line.get("points").split()]
 
+# As many methods as the legend names, numbered from 1.
+methods = len([l for l in root.findall("s:polyline", ns) if l.get("class", "").startswith("legend method-")])
+assert methods >= 5, f"{methods} methods in the legend"
+
 def text_of(element):
     return " ".join("".join(t.itertext()) for t in element.iter("{http://www.w3.org/2000/svg}text"))
 
 def strokes(container):
     """Each method's look in a chart or the legend: colour, dashes, marker shape."""
     looks = {}
-    for method in range(1, 6):
+    for method in range(1, methods + 1):
         line = container.find(f".//s:polyline[@class='{'legend ' if container is root else ''}method-{method}']", ns)
         assert line is not None, f"no line for method {method}"
         markers = [g for g in container.iter("{http://www.w3.org/2000/svg}g")
@@ -48,7 +52,7 @@ def strokes(container):
 legend = strokes(root)
 for k in range(3):
     values = [look[k] for look in legend.values()]
-    assert len(set(values)) == 5, ("two methods share a colour, a dash pattern or a marker", values)
+    assert len(set(values)) == methods, ("two methods share a colour, a dash pattern or a marker", values)
 assert root.find("s:polyline[@class='legend guide']", ns) is not None, "the legend has no n² guide"
 assert "n²" in text_of(root), "the legend does not name the n² guide"
 
@@ -56,7 +60,7 @@ for chart, axis in zip(charts, ["Idő (µs)", "Összehasonlítás (db)"]):
     texts = ["".join(t.itertext()) for t in chart.iter("{http://www.w3.org/2000/svg}text")]
     assert axis in texts and "Méret (elem)" in texts, texts
     lines = [l for l in chart.findall(".//s:polyline", ns) if l.get("class", "").startswith("method-")]
-    assert len(lines) == 5, f"{len(lines)} lines, not one per method"
+    assert len(lines) == methods, f"{len(lines)} lines, not one per method"
     assert strokes(chart) == legend, ("a chart draws a method otherwise than the legend", strokes(chart), legend)
     for line in lines:
         points = points_of(line)

@@ -34,9 +34,9 @@ expect() {
 sorted() { printf '%s\n' "$@" | sort | tr '\n' ' '; }
 
 all_options="--csv --elements --fill --help --seed --size --spreadsheet --svg --table --trace --version --worksheet "
-all_methods=$(sorted simple-exchange minimum-selection bubble improved-bubble insertion \
-  egyszeru-cseres minimumkivalasztasos buborek javitott-buborek beilleszteses \
-  egyszerű-cserés minimumkiválasztásos buborék javított-buborék beillesztéses)
+all_methods=$(sorted simple-exchange minimum-selection bubble improved-bubble insertion improved-insertion \
+  egyszeru-cseres minimumkivalasztasos buborek javitott-buborek beilleszteses javitott-beilleszteses \
+  egyszerű-cserés minimumkiválasztásos buborék javított-buborék beillesztéses javított-beillesztéses)
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --
@@ -54,9 +54,9 @@ expect "" sortbench --size ""
 expect "" sortbench --seed ""
 expect "" sortbench --elements ""
 expect "$all_methods" sortbench --trace ""
-expect "improved-bubble insertion " sortbench --trace i
+expect "improved-bubble improved-insertion insertion " sortbench --trace i
 expect "$(sorted beilleszteses beillesztéses bubble buborek buborék)" sortbench --trace b
-expect "$(sorted javitott-buborek javított-buborék)" sortbench --trace j
+expect "$(sorted javitott-buborek javított-buborék javitott-beilleszteses javított-beillesztéses)" sortbench --trace j
 expect "$(sorted full $all_options)" sortbench --trace bubble --size 5 --worksheet ""
 expect "full " sortbench --trace bubble --size 5 --worksheet f
 expect "full " sortbench --trace bubble --size 5 --worksheet =

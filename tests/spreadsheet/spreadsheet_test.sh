@@ -97,8 +97,9 @@ def check_trace(trace):
 def check_table(table, written):
     rows = sheet(table)
     with open(written, encoding="utf-8-sig", newline="") as lines:
-        times = [row[5] for row in csv.reader(lines, delimiter=";")]
-    expect(len(rows) == 11, f"{program}: the table has {len(rows)} rows, not a header and 10")
+        written_rows = list(csv.reader(lines, delimiter=";"))
+    times = [row[written_rows[0].index("Idő (µs)")] for row in written_rows]
+    expect(len(rows) == len(written_rows), f"{program}: the table has {len(rows)} rows, not the {len(written_rows)} written")
     time, method = column(rows, "Idő (µs)"), column(rows, "Módszer")
     for r, row in enumerate(rows[1:], 1):
         expect(len(row) == len(rows[0]), f"{program}: table row {r} has {len(row)} columns, not {len(rows[0])}: {row}")
