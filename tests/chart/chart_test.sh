@@ -88,13 +88,14 @@ for chart, axis in zip(charts, ["Idő (µs)", "Összehasonlítás (db)"]):
                for t in chart.iter("{http://www.w3.org/2000/svg}text")), "the guide has no label"
 
 # Simple exchange, minimum selection and bubble compare n(n-1)/2 times on
-# any array: their lines in the comparisons chart coincide, and the chart says so.
+# any array: their lines in the comparisons chart coincide, and the chart
+# says so; the improved bubble stops early on a random array, and is not named.
 note = " ".join("".join(t.itertext()) for t in charts[1].iter("{http://www.w3.org/2000/svg}text")
                 if t.get("class") == "coinciding")
 assert note.startswith("Egybeeső vonalak: "), note
 for name in ("Egyszerű cserés", "Minimumkiválasztásos", "Buborék"):
     assert name in note, (name, note)
-assert "Beillesztéses" not in note, note
+assert "Javított buborék" not in note, note
 heights = [-y for _, y in points_of(charts[1].find(".//s:polyline[@class='method-1']", ns))]
 for k in (1, 2):
     want, got = pairs[k] / pairs[k - 1], heights[k] / heights[k - 1]

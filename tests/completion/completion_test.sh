@@ -92,9 +92,10 @@ for method in $all_methods; do
     failures=$((failures + 1))
   fi
 done
-# And no method name is missing: --help lists every name it takes, in a
-# UTF-8 locale with the accents.
-listed=$(sorted $("$program" --help | sed -n '/^  --trace METHOD/,/^  --[a-z]/p' | sed '1,2d;$d'))
+# And no method name is missing: --help lists every name it takes, the
+# Hungarian with the accents in a UTF-8 locale and without them elsewhere.
+help_methods() { "$program" --help | sed -n '/^  --trace METHOD/,/^  --[a-z]/p' | sed '1,2d;$d'; }
+listed=$(sorted $( (help_methods; LC_ALL=C help_methods) | tr ' ' '\n' | grep . | sort -u))
 if [ "$listed" != "$all_methods" ]; then
   printf 'FAIL: --help lists the methods "%s", the completion offers "%s"\n' "$listed" "$all_methods"
   failures=$((failures + 1))
