@@ -100,18 +100,18 @@ class SteppingWatch {
   bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
     Finish(a);
     const int before = static_cast<int>(held_.size());
-    pending_ = SortStep{j,      HeldPlace, a[j], y, a[j] > y, {}, std::exchange(held_, {}), before, std::exchange(lines_, 0),
-                        variables_, variables_};
+    pending_ = SortStep{j, HeldPlace, a[j], y, a[j] > y, {}, std::exchange(held_, {}),
+                        before, std::exchange(lines_, 0), variables_, variables_};
     return pending_->Greater;
   }
 
   void Move(ElementArray& a, int from, int to) {
-    Moves({from, to, a[from]});
+    Attach({from, to, a[from]});
     a[to] = a[from];
   }
 
   void Put(ElementArray& a, int to, int16_t y) {
-    Moves({HeldPlace, to, y});
+    Attach({HeldPlace, to, y});
     a[to] = y;
   }
 
@@ -135,14 +135,15 @@ class SteppingWatch {
   }
 
  private:
-  Sink& sink_;
-  void Moves(const StepMove& move) {
+  // A move after the comparison belongs to its step, with the lines that led to it.
+  void Attach(const StepMove& move) {
     SortStep& step = pending_.value();
     step.Moves.push_back(move);
     step.Lines |= std::exchange(lines_, 0);
     step.Variables = variables_;
   }
 
+  Sink& sink_;
   std::optional<SortStep> pending_;
   std::vector<StepMove> held_;  // set aside for the next comparison
   uint16_t lines_ = 0;  // run since the last step

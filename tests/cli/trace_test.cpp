@@ -119,7 +119,8 @@ TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethodThatMoves) {
     std::vector<int> places = {5, 3, 8, 1, 9, 2, 0};  // and y last
     const size_t n = 6;
     long moves = 0;
-    ASSERT_GT(lines.size(), 2u);
+    // A row a step of the step view.
+    ASSERT_EQ(lines.size(), LessonRecord(method).Steps.size() + 2);
     for (size_t row = 2; row < lines.size(); ++row) {
       SCOPED_TRACE(lines[row]);
       const std::vector<std::string> f = Split(lines[row], ',');

@@ -203,6 +203,13 @@ TEST(StepView, TheStatusRowSaysWhatEachKindOfStepDid) {
            Case{"two-digit positions", MethodId::MinimumSelection, lastSmallest, std::string(24, ' '), "A[1] = 12 > A[25] = -999: csere"},
            Case{"a short text after two-digit positions", MethodId::MinimumSelection, lastSmallest, std::string(25, ' '),
                 "A[2] = 20 ≤ A[3] = 20"},
+           // What is set aside in y comes before the comparison, the moves it
+           // leads to after it, to the end of the pass.
+           Case{"moves to the end of a pass", MethodId::ImprovedInsertion, "3 1 2", " ",
+                "y:=A[2]; A[1] = 3 > y = 1, majd A[2]:=A[1], A[1]:=y"},
+           Case{"a move, the next comparison still to come", MethodId::ImprovedInsertion, "3 1 2", "  ",
+                "y:=A[3]; A[2] = 3 > y = 2, majd A[3]:=A[2]"},
+           Case{"nothing set aside, y put back", MethodId::ImprovedInsertion, "3 1 2", "   ", "A[1] = 1 ≤ y = 2, majd A[2]:=y"},
        }) {
     SCOPED_TRACE(c.name);
     StepRun run(c.method, Own(c.typed) + c.keys);
