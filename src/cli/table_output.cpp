@@ -16,19 +16,20 @@
 namespace {
 
 constexpr ShortText ElementsAndSeed = Cp437Text(" elem, a véletlen számok kezdőértéke (--seed): ");
-// Short enough that a table of every fill is 79 characters wide. Methods
-// that exchange and methods that move compare alike by their moves, an
-// exchange three, as the comparison page has them; the note under the
-// table says so.
+// Short enough that a table of every fill is at most 80 characters wide,
+// with the longest names: comparisons and moves abbreviated as the trace
+// has them. Methods that exchange and methods that move compare alike by
+// their moves, an exchange three, as the comparison page has them; the
+// note under the table says so.
 constexpr std::array<ShortText, 6> Headings = {
-    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Összehasonlítás"),
+    Cp437Text("Föltöltés"), Cp437Text("Módszer"),  Cp437Text("Összeh."),
     Cp437Text("Mozg."),     Cp437Text("Idő (µs)"), Cp437Text("±%"),
 };
-constexpr ShortText MovesNote = Cp437Text("Mozg.: mozgatás, egy csere három mozgatás.");
+constexpr ShortText MovesNote = Cp437Text("Összeh.: összehasonlítás, Mozg.: mozgatás, egy csere három mozgatás.");
 constexpr ShortText GrowthTitle = Cp437Text("Hányszorosára nőtt az előző mérethez képest:");
 constexpr std::array<ShortText, 6> GrowthHeadings = {
     Cp437Text("Föltöltés"), Cp437Text("Módszer"), Cp437Text("Méret"),
-    Cp437Text("Összehasonlítás"), Cp437Text("Mozg."), Cp437Text("Idő"),
+    Cp437Text("Összeh."), Cp437Text("Mozg."), Cp437Text("Idő"),
 };
 constexpr std::array<std::string_view, 9> CsvTokens = {
     "fill", "method", "size", "comparisons", "exchanges", "moves", "time_us", "spread_pct", "seed",

@@ -187,13 +187,13 @@ TEST(TableText, SaysTheSizeAndSeedAndAlignsTheProgramsNames) {
   ASSERT_EQ(lines.size(), 7u) << Text(true);
   EXPECT_EQ(lines[0], "Egybevetés: 1000 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összehasonlítás  Mozg.  Idő (µs)    ±%");
-  EXPECT_EQ(lines[3], "Növekedően        Egyszerű cserés                499500      0    1907,5  12,3");
+  EXPECT_EQ(lines[2], "Föltöltés         Módszer               Összeh.  Mozg.  Idő (µs)    ±%");
+  EXPECT_EQ(lines[3], "Növekedően        Egyszerű cserés        499500      0    1907,5  12,3");
   // 99 exchanges are 297 moves.
-  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos             4950    297     0,040   1,0");
+  EXPECT_EQ(lines[4], "Majdnem rendezve  Minimumkiválasztásos     4950    297     0,040   1,0");
   for (size_t i = 3; i <= 4; ++i) EXPECT_EQ(Characters(lines[i]), Characters(lines[2])) << lines[i];
   EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[6], "Mozg.: mozgatás, egy csere három mozgatás.");
+  EXPECT_EQ(lines[6], "Összeh.: összehasonlítás, Mozg.: mozgatás, egy csere három mozgatás.");
 }
 
 TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
@@ -205,8 +205,8 @@ TEST(TableText, OutsideAUtf8LocaleIsPureAsciiInTheSameColumns) {
   EXPECT_EQ(lines[0], "Egybevetes: 1000 elem, a veletlen szamok kezdoerteke (--seed): 4294967295");
   // A stand-in longer than its glyph ("+/-" for "±") widens its column,
   // and the rows below follow it.
-  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszehasonlitas  Mozg.  Ido (us)  +/-%");
-  EXPECT_EQ(lines[3], "Novekedoen        Egyszeru cseres                499500      0    1907,5  12,3");
+  EXPECT_EQ(lines[2], "Foltoltes         Modszer               Osszeh.  Mozg.  Ido (us)  +/-%");
+  EXPECT_EQ(lines[3], "Novekedoen        Egyszeru cseres        499500      0    1907,5  12,3");
   for (size_t i = 3; i <= 4; ++i) EXPECT_EQ(lines[i].size(), lines[2].size()) << lines[i];
 }
 
@@ -240,14 +240,14 @@ TEST(TableText, ASizeListGivesABlockPerSizeAndHowMuchEachRowGrew) {
   EXPECT_EQ(lines[8], "Egybevetés: 200 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[16], "Egybevetés: 400 elem, a véletlen számok kezdőértéke (--seed): 4294967295");
   EXPECT_EQ(lines[24], "Hányszorosára nőtt az előző mérethez képest:");
-  EXPECT_EQ(lines[26], "Föltöltés    Módszer           Méret    Összehasonlítás  Mozg.         Idő");
+  EXPECT_EQ(lines[26], "Föltöltés    Módszer           Méret    Összeh.  Mozg.         Idő");
   // the spreads of the two times add up: 4,10 × (2% + 1%)
-  EXPECT_EQ(lines[27], "Véletlennel  Egyszerű cserés   100-200             4,02   4,06  4,10 ±0,12");
+  EXPECT_EQ(lines[27], "Véletlennel  Egyszerű cserés   100-200     4,02   4,06  4,10 ±0,12");
   // no moves at 100: no ratio
-  EXPECT_EQ(lines[28], "Véletlennel  Javított buborék  100-200             4,18      -  3,50 ±0,00");
-  EXPECT_EQ(lines[29], "Véletlennel  Egyszerű cserés   200-400             4,01   4,00  4,00 ±0,04");
+  EXPECT_EQ(lines[28], "Véletlennel  Javított buborék  100-200     4,18      -  3,50 ±0,00");
+  EXPECT_EQ(lines[29], "Véletlennel  Egyszerű cserés   200-400     4,01   4,00  4,00 ±0,04");
   // 0,9 µs is too near what the clock resolves for a ratio
-  EXPECT_EQ(lines[30], "Véletlennel  Javított buborék  200-400             4,02   1,00           -");
+  EXPECT_EQ(lines[30], "Véletlennel  Javított buborék  200-400     4,02   1,00           -");
 }
 
 TEST(TableText, OneSizeHasNoGrowthTable) {
