@@ -4,7 +4,8 @@ constexpr std::array<OptionEntry, OptionCount> Options = {{
     {.Id = OptionId::Table,
      .Name = "table",
      .Help = "compare the sorting methods on each fill: print the\n"
-             "comparisons, exchanges and time of each; needs no terminal"},
+             "comparisons, moves (an exchange is three) and time of\n"
+             "each; needs no terminal"},
     {.Id = OptionId::Size,
      .Name = "size",
      .Value = Takes::Value,
@@ -80,9 +81,9 @@ constexpr std::array<OptionEntry, OptionCount> Options = {{
      .With = Serves::Trace,
      .ChoosesForm = true,
      .Help = "the trace as a task sheet: the pupils write each step's\n"
-             "outcome, exchange, array and counts; after a form feed\n"
-             "its answer key. --worksheet full gives the outcomes and\n"
-             "exchanges on the sheet as well"},
+             "outcome, exchange or moves, array and counts; after a\n"
+             "form feed its answer key. --worksheet full gives the\n"
+             "outcomes and exchanges or moves on the sheet as well"},
     {.Id = OptionId::Help, .Name = "help", .Short = 'h', .Help = "show this help and exit"},
     {.Id = OptionId::Version, .Name = "version", .Short = 'V', .Help = "show the version and exit"},
 }};
