@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comparison_rows.h"
 #include "sortbench_session.h"
 #include "support/text_match.h"
 
@@ -240,16 +241,17 @@ using SeededWorkbench = SortbenchSession;
 TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
   const Outcome table = RunPiped({"--table", "--fill", "random", "--seed", "7", "--size", "100", "--csv"});
   ASSERT_EQ(table.Status, 0) << table.Err;
-  std::vector<std::string> rows;  // comparisons,exchanges of each method
+  std::vector<std::string> rows;  // comparisons,moves of each method
   std::istringstream csv(table.Out);
   std::string line;
-  std::getline(csv, line);  // the header
+  std::getline(csv, line);
+  ASSERT_TRUE(line.starts_with("fill,method,size,comparisons,exchanges,moves,")) << line;
   while (std::getline(csv, line)) {
-    const auto m = MatchWhole(line, "random,[a-z-]+,100,([0-9]+),([0-9]+),.*");
+    const auto m = MatchWhole(line, "random,[a-z-]+,100,([0-9]+),[0-9]+,([0-9]+),.*");
     ASSERT_TRUE(m.has_value()) << line;
     rows.push_back((*m)[1] + "," + (*m)[2]);
   }
-  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_FALSE(rows.empty()) << table.Out;
 
   StartWithArguments({"--seed", "7"});
   ASSERT_TRUE(MainMenuShown());
@@ -257,16 +259,14 @@ TEST_F(SeededWorkbench, CountsAsTheTableOfItsSeed) {
   if (HasFatalFailure()) return;
   terminal.Send("e");
   ASSERT_TRUE(terminal.WaitUntil(
-      [&] { return terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: ") != std::string::npos && SpinnerTurning(); },
+      [&] { return RowHolding(terminal, "Legkevesebb összehasonlítás és mozgatás együtt: ") != 0 && SpinnerTurning(); },
       std::chrono::seconds(60)))
       << terminal.ScreenDump();
-  for (int m = 0; m < 5; ++m) {
-    const auto number = [&](int column, int width) {
-      const std::string text = terminal.Text(4 + m, column, width);
-      return text.substr(text.find_first_not_of(' '));
-    };
-    EXPECT_EQ(number(24, 16) + "," + number(40, 8), rows[m]) << terminal.ScreenDump();
-  }
+  // The page lists the methods in the table's order.
+  const std::vector<ComparedMethod> methods = ComparedMethods(terminal);
+  ASSERT_EQ(methods.size(), rows.size()) << terminal.ScreenDump();
+  for (size_t m = 0; m < methods.size(); ++m)
+    EXPECT_EQ(methods[m].Comparisons + "," + methods[m].Moves, rows[m]) << methods[m].Name << "\n" << terminal.ScreenDump();
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class LessonState : public SortbenchSession {
 
   void OpenBubble() {
     terminal.Send("L");
-    Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
+    Expect([&] { return MenuShown("Lépésenként"); }, "the step menu");
     terminal.Send("B");
     Expect([&] { return terminal.Row(23).find("+/-: 200 ms") != std::string::npos; }, "the step view");
   }
@@ -60,7 +60,7 @@ class LessonState : public SortbenchSession {
   // From the step view: Esc in it, in the step menu and in the main menu.
   void LeaveWithThreeEscs() {
     terminal.Send("\x1b");
-    Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
+    Expect([&] { return MenuShown("Lépésenként"); }, "the step menu again");
     terminal.Send("\x1b");
     EndFromTheMainMenu();
   }

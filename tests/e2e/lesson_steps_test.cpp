@@ -45,6 +45,16 @@ class LessonSteps : public SortbenchSession, public ::testing::WithParamInterfac
   }
 
   std::string StepsShown() { return terminal.Text(7, 60, 15); }
+
+  // The race's lane of the method, by its name in the lane's first row; 0
+  // when no lane names it.
+  int LaneOf(const std::string& name) {
+    const std::string shown = Shown(name) + "  ";
+    for (int row = 2; row < terminal.Rows(); ++row)
+      if (terminal.Row(row).find(shown) != std::string::npos && terminal.Row(row).find("sszehasonl") != std::string::npos)
+        return row;
+    return 0;
+  }
 };
 
 // Minimum selection makes 15 steps on 5 3 8 1 9 2, its exchanges riding
@@ -76,16 +86,23 @@ TEST_P(LessonSteps, TheVariablesAgreeWithTheMessage) {
   EXPECT_EQ(terminal.Text(4, 60, 14), "j = 1, majd 0 ");
 }
 
-// Insertion finishes the race at its 11th step and gets its place there.
+// Insertion and the improved insertion finish the race at their 11th step
+// and get their places there; the others run on.
 TEST_P(LessonSteps, TheRaceNamesAPlaceAtTheStepOfTheLastComparison) {
   OpenOnTextbookExample("B");
   terminal.Send("V" + std::string(10, ' '));
   Expect([&] { return RowStartsWith(22, "Lépés: 10 / 15"); }, "the race's tenth step");
-  EXPECT_EQ(terminal.Text(18, 3, 2), "  ");
+  const int insertion = LaneOf("Beillesztéses");
+  const int improved = LaneOf("Javított beillesztéses");
+  const int simple = LaneOf("Egyszerű cserés");
+  ASSERT_TRUE(insertion != 0 && improved != 0 && simple != 0) << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(insertion, 3, 2), "  ");
+  EXPECT_EQ(terminal.Text(improved, 3, 2), "  ");
   terminal.Send(" ");
   Expect([&] { return RowStartsWith(22, "Lépés: 11 / 15"); }, "the race's eleventh step");
-  EXPECT_EQ(terminal.Text(18, 3, 2), "1.");
-  EXPECT_EQ(terminal.Text(2, 3, 2), "  ");
+  EXPECT_EQ(terminal.Text(insertion, 3, 2), "1.") << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(improved, 3, 2), "1.") << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(simple, 3, 2), "  ");
 }
 
 // "P" asks for the other method's letter; Esc takes the question back and
@@ -93,7 +110,8 @@ TEST_P(LessonSteps, TheRaceNamesAPlaceAtTheStepOfTheLastComparison) {
 TEST_P(LessonSteps, EscTakesBackThePairQuestionAndThePredictionFirst) {
   OpenOnTextbookExample("I");
   terminal.Send("P");
-  Expect([&] { return RowStartsWith(22, "Két módszer együtt. A másik betűje: E, M, B, J"); }, "the pair question");
+  // Every other method's letter, and none after them.
+  Expect([&] { return RowStartsWith(22, "Két módszer együtt. A másik betűje: E, M, B, J, L "); }, "the pair question");
   terminal.Send("\x1b");
   Expect([&] { return RowStartsWith(23, "Szóköz: előre"); }, "the question taken back");
   EXPECT_NE(terminal.Row(1).find(Shown("Beillesztéses")), std::string::npos) << "still the step view";
@@ -106,7 +124,7 @@ TEST_P(LessonSteps, EscTakesBackThePairQuestionAndThePredictionFirst) {
   Expect([&] { return RowStartsWith(22, "A[1] = 5 > A[2] = 3: csere"); }, "prediction left");
   EXPECT_EQ(terminal.Text(21, 57, 4), "    ") << "no score";
   terminal.Send("\x1b");
-  Expect([&] { return terminal.Text(5, 16, 11) == Shown("Lépésenként"); }, "the step menu");
+  Expect([&] { return MenuShown(Shown("Lépésenként")); }, "the step menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, LessonSteps,

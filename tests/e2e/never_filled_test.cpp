@@ -25,8 +25,13 @@ TEST_F(NeverFilled, TheStepViewShowsTheExampleAndTheSortingPagesSaySo) {
   Expect([&] { return Heading("Buborék (példa, a tömb még nincs föltöltve)"); }, "the step view on the example");
   EXPECT_EQ(terminal.Text(2, 60, 5), "N = 6");
   terminal.Send("\x1b");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
-  EXPECT_EQ(terminal.Text(14, 10, 52), "Elemek (példa, amíg a tömb nincs föltöltve): 5 3 8 1");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu");
+  // The note stands a blank row under the box, whose last item is Vége.
+  int last = 6;
+  while (last < terminal.Rows() && terminal.Text(last, 11, 4) != "Vége") ++last;
+  ASSERT_LE(last + 3, terminal.Rows()) << "the step menu's last item, Vége:\n" << terminal.ScreenDump();
+  EXPECT_EQ(terminal.Text(last + 3, 10, 52), "Elemek (példa, amíg a tömb nincs föltöltve): 5 3 8 1")
+      << terminal.ScreenDump();
   terminal.Send("\x1b");
   ASSERT_TRUE(MainMenuShown()) << terminal.ScreenDump();
 

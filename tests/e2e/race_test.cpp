@@ -2,6 +2,7 @@
 // and in ASCII: the places and counts the course predicts, every method's
 // pair lit at a step, and the improved bubble stopping before bubble.
 #include <string>
+#include <vector>
 
 #include "sortbench_session.h"
 
@@ -31,15 +32,27 @@ class Race : public SortbenchSession, public ::testing::WithParamInterface<RaceL
 
   bool InStepView() { return terminal.Row(21).find("sszehasonl") != std::string::npos && terminal.Row(1).find("Verseny") == std::string::npos; }
 
-  // Each panel's first row: its place, then its comparisons after the label.
+  // The lanes' first rows, top down, each with its place, its method and
+  // its comparisons: the rows that count comparisons.
+  std::vector<int> Lanes() {
+    std::vector<int> lanes;
+    for (int row = 2; row < terminal.Rows(); ++row)
+      if (terminal.Row(row).find("sszehasonl") != std::string::npos) lanes.push_back(row);
+    return lanes;
+  }
   std::string Places() {
     std::string places;
-    for (int row = 2; row <= 18; row += 4) places += terminal.Text(row, 3, 2) + " ";
+    for (const int row : Lanes()) places += terminal.Text(row, 3, 2) + " ";
     return places;
   }
   std::string Comparisons() {
     std::string counts;
-    for (int row = 2; row <= 18; row += 4) counts += terminal.Text(row, 46, 2) + " ";
+    for (const int row : Lanes()) {
+      const std::string text = terminal.Row(row);
+      const size_t label = text.find(": ", text.find("sszehasonl"));
+      const size_t digits = label == std::string::npos ? text.size() : label + 2;
+      counts += text.substr(digits, text.find_first_not_of("0123456789", digits) - digits) + " ";
+    }
     return counts;
   }
 };
@@ -51,11 +64,13 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
   terminal.Send("V ");
   Expect([&] { return terminal.Text(22, 3, 8) == "L\xC3\xA9p\xC3\xA9s: 1" || terminal.Text(22, 3, 8) == "Lepes: 1"; },
          "the race's first step");
-  // Every method compares A[1] with A[2] first: each panel's first bar lit.
-  for (int row = 2; row <= 18; row += 4) EXPECT_TRUE(terminal.Bold(5, row + 2)) << row << "\n" << terminal.ScreenDump();
+  // Every method compares A[1] with A[2] first: each lane's first bar lit.
+  ASSERT_EQ(Lanes().size(), 6u) << terminal.ScreenDump();
+  for (const int row : Lanes()) EXPECT_TRUE(terminal.Bold(5, row + 1)) << row << "\n" << terminal.ScreenDump();
   terminal.Press(PtyTerminal::Key::End);
-  Expect([&] { return Ranked() && Places() == "2. 2. 2. 2. 1. "; }, "insertion first, the other four second");
-  EXPECT_EQ(Comparisons(), "15 15 15 15 11 ");
+  // The two insertions make 11 comparisons, the others 15.
+  Expect([&] { return Ranked() && Places() == "3. 3. 3. 3. 1. 1. "; }, "the insertions first, the other four third");
+  EXPECT_EQ(Comparisons(), "15 15 15 15 11 11 ");
   std::string edge;
   for (int column = 1; column <= 79; ++column) edge += terminal.Text(1, 1, 1);
   EXPECT_EQ(terminal.Text(24, 1, 79), edge) << "the frame's bottom edge on the last row";
@@ -66,8 +81,8 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
   Expect([&] { return terminal.Text(20, 3, 68).find('2') == 7; }, "the other elements");
   terminal.Send("V");
   terminal.Press(PtyTerminal::Key::End);
-  Expect([&] { return Ranked() && Places() == "3. 3. 3. 1. 1. "; }, "the improved bubble and insertion first");
-  EXPECT_EQ(Comparisons(), "15 15 15 5  5  ");
+  Expect([&] { return Ranked() && Places() == "4. 4. 4. 1. 1. 1. "; }, "the improved bubble and the insertions first");
+  EXPECT_EQ(Comparisons(), "15 15 15 5 5 5 ");
 
   // The pair: after six steps the improved bubble is done with its five
   // comparisons, bubble is at its sixth.

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "comparison_rows.h"
 #include "sortbench_session.h"
 
 namespace {
@@ -135,17 +137,27 @@ TEST_P(ScreenWalk, ShowsNoSignItCannotAndEveryLetterAsItself) {
   Expect([&] { return MainMenu(); }, "the main menu after the sorts");
 
   terminal.Send("E");
-  Visit([&] { return RowHas(17, "Legkevesebb összehasonlítás és csere együtt: ") && SpinnerTurning(); }, "the comparison page", timed);
-  for (int row = 4; row <= 8; ++row) {
-    EXPECT_TRUE(RowHas(row, " ±")) << terminal.Row(row);
-    // The blanks before the result take up a longer stand-in.
-    EXPECT_EQ(terminal.Text(row, 69, 7), "rendben") << terminal.Row(row);
+  const std::string verdict = Seen("Legkevesebb összehasonlítás és mozgatás együtt: ");
+  Visit([&] { return RowHolding(terminal, verdict) != 0 && SpinnerTurning(); }, "the comparison page", timed);
+  const std::vector<ComparedMethod> compared = ComparedMethods(terminal);
+  ASSERT_FALSE(compared.empty()) << terminal.ScreenDump();
+  const int result = ColumnOf(terminal, 3, "Eredm");
+  ASSERT_NE(result, 0) << terminal.ScreenDump();
+  for (const ComparedMethod& method : compared) {
+    EXPECT_TRUE(RowHas(method.Row, " ±")) << terminal.Row(method.Row);
+    // The blanks before the result take up a longer stand-in: each result
+    // stands under its heading.
+    EXPECT_EQ(terminal.Text(method.Row, result, 7), "rendben") << terminal.Row(method.Row);
   }
   terminal.Send("\x1b");
   Expect([&] { return MainMenu(); }, "the main menu after the comparison");
 
   terminal.Send("L");
-  Visit([&] { return Shows(5, 16, "Lépésenként") && terminal.Cursor() == std::pair{10, 5}; }, "the step menu");
+  Visit([&] { return MenuShown(Seen("Lépésenként")); }, "the step menu");
+  // The comparison page compared every method the step menu offers.
+  int items = 0;
+  while (!Shows(6 + items, 11, "Vége") && 6 + items < terminal.Rows()) ++items;
+  EXPECT_EQ(static_cast<size_t>(items), compared.size()) << terminal.ScreenDump();
   terminal.Send("J");
   Visit([&] { return RowHas(23, "+/-: 200 ms"); }, "improved bubble's step view");
   EXPECT_TRUE(Shows(3, 3, "Ciklus amíg i≥2 ")) << terminal.Row(3);
@@ -165,7 +177,7 @@ TEST_P(ScreenWalk, ShowsNoSignItCannotAndEveryLetterAsItself) {
   terminal.Send("x");
   Expect([&] { return Shows(6, 3, "    Ha A[j]>A[j+1] akkor"); }, "the step view after its keys");
   terminal.Send("\x1b");
-  Expect([&] { return Shows(5, 16, "Lépésenként"); }, "the step menu again");
+  Expect([&] { return MenuShown(Seen("Lépésenként")); }, "the step menu again");
   terminal.Send("i");
   Visit([&] { return RowHas(23, "+/-: 200 ms"); }, "insertion's step view");
   EXPECT_TRUE(Shows(4, 3, "  Ciklus amíg j≥1 és A[j]>A[j+1] ")) << terminal.Row(4);
@@ -175,7 +187,17 @@ TEST_P(ScreenWalk, ShowsNoSignItCannotAndEveryLetterAsItself) {
     EXPECT_TRUE(RowHas(22, " ≤ A[")) << terminal.Row(22);
   }
   terminal.Send("\x1b");
-  Expect([&] { return Shows(5, 16, "Lépésenként"); }, "the step menu after the steps");
+  Expect([&] { return MenuShown(Seen("Lépésenként")); }, "the step menu after insertion");
+  terminal.Send("l");
+  Visit([&] { return RowHas(23, "+/-: 200 ms"); }, "the improved insertion's step view");
+  EXPECT_TRUE(Shows(4, 3, "  Ciklus amíg j>0 és A[j]>y ")) << terminal.ScreenDump();
+  for (const std::string counted : {"1", "2", "3"}) {
+    terminal.Send(" ");
+    Visit([&] { return RowHas(21, "Összehasonlítások száma: " + counted + ", mozgatások száma: "); },
+          "a step of the improved insertion");
+  }
+  terminal.Send("\x1b");
+  Expect([&] { return MenuShown(Seen("Lépésenként")); }, "the step menu after the steps");
   terminal.Send("\x1b");
   Expect([&] { return MainMenu(); }, "the main menu after the steps");
 

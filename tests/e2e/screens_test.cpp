@@ -2,6 +2,7 @@
 // read back through a terminal emulator.
 #include <thread>
 
+#include "comparison_rows.h"
 #include "sortbench_session.h"
 #include "support/text_match.h"
 
@@ -99,8 +100,8 @@ TEST_F(Screens, FillAndSortPagesOf100Entries) {
 }
 
 // A thousand entries scroll the listing; the report and the two lines under
-// it are the last three rows, and the comparison page shows all five methods
-// on the same array.
+// it are the last three rows, and the comparison page shows every method on
+// the same array.
 TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   Start();
   ASSERT_TRUE(MainMenuShown());
@@ -133,25 +134,37 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   terminal.Send("\x1b");
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("e");
-  ASSERT_TRUE(terminal.WaitUntil(
-      [&] { return terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: ") != std::string::npos && SpinnerTurning(); }, slow_page))
+  const std::string verdict = "Legkevesebb összehasonlítás és mozgatás együtt: ";
+  ASSERT_TRUE(terminal.WaitUntil([&] { return RowHolding(terminal, verdict) != 0 && SpinnerTurning(); }, slow_page))
       << "the comparison page:\n" << terminal.ScreenDump();
   EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
+  // A row for every method, in the order of the menus.
   const char* const names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
-                               "Beillesztéses"};
-  for (int m = 0; m < 5; ++m) {
-    EXPECT_TRUE(terminal.Text(4 + m, 3, 20).starts_with(names[m])) << terminal.ScreenDump();
-    // The first three compare every pair whatever the values.
-    if (m < 3) {
-      EXPECT_EQ(terminal.Text(4 + m, 24, 16), "          499500") << names[m];
-    }
-    EXPECT_EQ(terminal.Text(4 + m, 69, 7), "rendben");
-    EXPECT_TRUE(terminal.Text(11 + m, 3, 20).starts_with(names[m]));
-    EXPECT_EQ(terminal.Text(11 + m, 24, 1), "█");
+                               "Beillesztéses", "Javított beillesztéses"};
+  const std::vector<ComparedMethod> methods = ComparedMethods(terminal);
+  ASSERT_EQ(methods.size(), std::size(names)) << terminal.ScreenDump();
+  const int bars = RowHolding(terminal, "Összehasonlítások és mozgatások együtt (egy csere három mozgatás):");
+  ASSERT_GT(bars, methods.back().Row) << terminal.ScreenDump();
+  const int result = ColumnOf(terminal, 3, "Eredmény");
+  ASSERT_NE(result, 0) << terminal.ScreenDump();
+  for (size_t m = 0; m < methods.size(); ++m) {
+    const ComparedMethod& method = methods[m];
+    EXPECT_EQ(method.Name, names[m]) << terminal.ScreenDump();
+    EXPECT_EQ(terminal.Text(method.Row, result, 7), "rendben") << method.Name;
+    // The bar of the same method, its length the comparisons and moves together.
+    const auto bar = MatchWhole(terminal.Text(bars + 1 + static_cast<int>(m), 3, 76), "(\\S.*?) +█[█▌]* ([0-9]+) *");
+    ASSERT_TRUE(bar.has_value()) << terminal.ScreenDump();
+    EXPECT_EQ((*bar)[1], method.Name);
+    EXPECT_EQ(std::stol((*bar)[2]), std::stol(method.Comparisons) + std::stol(method.Moves)) << method.Name;
   }
-  EXPECT_EQ(terminal.Text(5, 40, 8), "     999");
-  EXPECT_TRUE(terminal.Row(17).find("Legkevesebb összehasonlítás és csere együtt: Minimumkiválasztásos,") != std::string::npos)
-      << terminal.Row(17);
+  // The first three compare every pair whatever the values; the improved
+  // insertion compares as insertion does.
+  for (size_t m = 0; m < 3; ++m) EXPECT_EQ(methods[m].Comparisons, "499500") << methods[m].Name;
+  EXPECT_EQ(methods[5].Comparisons, methods[4].Comparisons);
+  // Minimum selection exchanges once per position, three moves each.
+  EXPECT_EQ(methods[1].Moves, "2997");
+  EXPECT_NE(terminal.Row(RowHolding(terminal, verdict)).find(verdict + "Minimumkiválasztásos,"), std::string::npos)
+      << terminal.ScreenDump();
 }
 
 TEST_F(Screens, HelpBoxShowsTheItemsTextUnderItsNumber) {

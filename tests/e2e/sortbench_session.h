@@ -34,6 +34,14 @@ class SortbenchSession : public ::testing::Test {
     });
   }
 
+  // A menu opened from the main menu, known by the title on its top edge:
+  // the box is as wide as its longest item, so the title stands wherever
+  // that width centres it. The box is whole once the cursor has come to
+  // rest on its corner.
+  bool MenuShown(const std::string& title) {
+    return terminal.Row(5).find(title) != std::string::npos && terminal.Cursor() == std::pair{10, 5};
+  }
+
   bool SpinnerTurning() {
     const char32_t c = terminal.Char(40, 24);
     return c == U'|' || c == U'/' || c == U'-' || c == U'\\';

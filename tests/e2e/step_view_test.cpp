@@ -38,7 +38,7 @@ TEST_F(StepView, BubbleRunsToTheEndAtTheFastestSpeed) {
   terminal.Send("\x1b");
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("L");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu");
   terminal.Send("B");
   Expect([&] { return terminal.Row(23).find("+/-: 200 ms") != std::string::npos; }, "the step view");
   EXPECT_EQ(terminal.Text(1, 38, 7), "Buborék");
@@ -63,7 +63,7 @@ TEST_F(StepView, BubbleRunsToTheEndAtTheFastestSpeed) {
   }
 
   terminal.Send("\x1b");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu again");
 }
 
 // The textbook's example typed in, three steps, one more and back, back to
@@ -72,7 +72,7 @@ TEST_F(StepView, OwnElementsSteppedForwardAndBack) {
   Start();
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("L");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu");
   terminal.Send("B");
   Expect([&] { return terminal.Row(23).find("F1: billentyűk") != std::string::npos; }, "the step view");
   terminal.Send("A");
@@ -102,7 +102,7 @@ TEST_F(StepView, OwnElementsSteppedForwardAndBack) {
   EXPECT_TRUE(counted("15, cserék száma: 8."));
   EXPECT_EQ(terminal.Text(20, 3, 68), "       1           2           3           5           8           9");
   terminal.Send("\x1b");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu again");
 }
 
 }  // namespace

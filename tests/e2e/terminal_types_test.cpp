@@ -111,7 +111,7 @@ TEST_P(TerminalTypes, MainMenuSortPageAndStepViewShowAsTheirFixtures) {
   EXPECT_TRUE(MatchesFixture(terminal, "step_view_start", c.Colours));
 
   terminal.Send("\x1b");
-  Expect([&] { return terminal.Text(5, 16, 11) == "Lépésenként"; }, "the step menu again");
+  Expect([&] { return MenuShown("Lépésenként"); }, "the step menu again");
   terminal.Send("\x1b");
   ASSERT_TRUE(MainMenuShown());
   terminal.Send("\x1b");
