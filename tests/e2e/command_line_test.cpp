@@ -84,31 +84,39 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The CSV's rows as fill, method, comparisons and exchanges, after checking
-// the header and the form of every field.
+// The CSV's rows as fill, method, comparisons, exchanges and moves, after
+// checking the header and the form of every field: as many rows for each
+// of the fills, one a method.
 std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
   const std::vector<std::string> lines = Lines(run.Out);
-  EXPECT_EQ(lines.size(), 1 + 5 * fills) << run.Out;
+  EXPECT_GT(lines.size(), 1u) << run.Out;
+  EXPECT_EQ((lines.size() - 1) % fills, 0u) << run.Out;
   if (lines.empty()) return {};
-  EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,time_us,spread_pct,seed");
+  EXPECT_EQ(lines[0], "fill,method,size,comparisons,exchanges,moves,time_us,spread_pct,seed");
   const std::string row = "([a-z-]+),([a-z-]+)," + std::to_string(size) +
-                          ",([0-9]+),([0-9]+),[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9],[0-9]+";
+                          ",([0-9]+),([0-9]+),([0-9]+),[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9],[0-9]+";
   std::vector<std::string> counts;
   for (size_t i = 1; i < lines.size(); ++i) {
     const auto m = MatchWhole(lines[i], row);
     EXPECT_TRUE(m.has_value()) << lines[i];
-    counts.push_back(m ? (*m)[1] + "," + (*m)[2] + "," + (*m)[3] + "," + (*m)[4] : lines[i]);
+    counts.push_back(m ? (*m)[1] + "," + (*m)[2] + "," + (*m)[3] + "," + (*m)[4] + "," + (*m)[5] : lines[i]);
   }
   return counts;
 }
 
+// Comparisons, exchanges and moves on n equal values, worked out by hand:
+// an exchange is three moves, and the improved insertion sets every
+// element from the second aside and puts it back.
 std::vector<std::string> EqualFillCounts(long n) {
   const std::string all_pairs = std::to_string(n * (n - 1) / 2), all_but_one = std::to_string(n - 1);
-  return {"equal,simple-exchange," + all_pairs + ",0", "equal,minimum-selection," + all_pairs + "," + all_but_one,
-          "equal,bubble," + all_pairs + ",0", "equal,improved-bubble," + all_but_one + ",0",
-          "equal,insertion," + all_but_one + ",0"};
+  return {"equal,simple-exchange," + all_pairs + ",0,0",
+          "equal,minimum-selection," + all_pairs + "," + all_but_one + "," + std::to_string(3 * (n - 1)),
+          "equal,bubble," + all_pairs + ",0,0",
+          "equal,improved-bubble," + all_but_one + ",0,0",
+          "equal,insertion," + all_but_one + ",0,0",
+          "equal,improved-insertion," + all_but_one + ",0," + std::to_string(2 * (n - 1))};
 }
 
 std::vector<std::string> RowsOf(const std::vector<std::string>& counts, const std::string& fill) {
@@ -122,10 +130,9 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& counts, const st
 // the unit tests' (TableCsv), which run the same code on a fake clock.
 TEST(TableCommand, CsvHasEveryFillAndMethodAndTheClosedFormsOnEqualValues) {
   const auto counts = CsvCounts(RunPiped({"--table", "--seed", "7", "--csv", "--size", "100"}), 100, 5);
-  ASSERT_EQ(counts.size(), 25u);
   EXPECT_EQ(RowsOf(counts, "equal"), EqualFillCounts(100));
   const std::vector<std::string> fills = {"ascending", "descending", "equal", "random", "nearly-sorted"};
-  for (const std::string& fill : fills) EXPECT_EQ(RowsOf(counts, fill).size(), 5u) << fill;
+  for (const std::string& fill : fills) EXPECT_EQ(RowsOf(counts, fill).size(), counts.size() / 5) << fill;
 }
 
 TEST(TableCommand, TheSameSeedRepeatsTheCountsAndAnotherChangesTheRandomOnes) {
@@ -167,19 +174,23 @@ TEST(TableCommand, TextFormNamesItsSeedInTheLocalesCharactersAndTheSeedRepeatsTh
       for (char byte : text.Out) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << text.Out;
     }
     const std::vector<std::string> lines = Lines(text.Out);
-    ASSERT_EQ(lines.size(), 8u) << text.Out;
+    ASSERT_GT(lines.size(), 3u) << text.Out;
     ASSERT_TRUE(lines[0].starts_with(seed_line)) << lines[0];
     const std::string seed = lines[0].substr(seed_line.size());
     ASSERT_TRUE(MatchWhole(seed, "[0-9]+").has_value()) << lines[0];
 
     const std::vector<std::string> again =
         CsvCounts(RunPiped({"--table", "--size", "100", "--fill", "random", "--seed", seed, "--csv"}), 100, 1);
-    ASSERT_EQ(again.size(), 5u);
+    // A row a method, a blank line and the note on the abbreviations.
+    ASSERT_EQ(lines.size(), 3 + again.size() + 2) << text.Out;
     const std::string row = random_fill + " +.+? +([0-9]+) +([0-9]+) +(< )?[0-9]+,[0-9]+ +[0-9]+,[0-9]";
     for (size_t i = 0; i < again.size(); ++i) {
+      // The text gives comparisons and moves, the CSV exchanges between them.
       const auto m = MatchWhole(lines[3 + i], row);
       ASSERT_TRUE(m.has_value()) << lines[3 + i];
-      EXPECT_TRUE(again[i].ends_with("," + (*m)[1] + "," + (*m)[2])) << again[i] << " against " << lines[3 + i];
+      const auto csv = MatchWhole(again[i], "[a-z-]+,[a-z-]+,([0-9]+),[0-9]+,([0-9]+)");
+      ASSERT_TRUE(csv.has_value()) << again[i];
+      EXPECT_EQ((*csv)[1] + "," + (*csv)[2], (*m)[1] + "," + (*m)[2]) << again[i] << " against " << lines[3 + i];
     }
   }
 }
