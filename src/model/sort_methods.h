@@ -26,7 +26,7 @@
 
 // An element on its way through a register of its own. Every exchange goes
 // through here, so that no method's neighbour pair is merged into one wide
-// store the next comparison must wait for, and all five methods write single
+// store the next comparison must wait for, and every method writes single
 // elements alike (docs/PERFORMANCE.md, "Held: every exchange through registers").
 inline int16_t Held(int16_t value) {
   asm("" : "+r"(value));
