@@ -184,7 +184,7 @@ void MeasureRaceAndPair(PtyTerminal& terminal, const Step& step, const Counted& 
 // the first step back; for the race and the pair, the last step.
 void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limits, int idleSeconds, bool raceAndPair) {
   terminal.Send("L");
-  Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu", terminal);
+  Require(terminal.WaitUntil([&] { return StepMenuShown(terminal); }), "the step menu", terminal);
   terminal.Send("B");
   Require(terminal.WaitUntil([&] { return terminal.Row(23).find("200 ms") != std::string::npos; }), "the step view",
           terminal);
@@ -229,7 +229,7 @@ void MeasureStepView(PtyTerminal& terminal, Figures& figures, PaintLimits& limit
   if (raceAndPair) MeasureRaceAndPair(terminal, step, counted, space);
 
   terminal.Send("\x1b");
-  Require(terminal.WaitForText(5, 16, "Lépésenként"), "the step menu after Esc", terminal);
+  Require(terminal.WaitUntil([&] { return StepMenuShown(terminal); }), "the step menu after Esc", terminal);
   Settle(terminal, 100ms);
   terminal.Send("\x1b");
   Require(terminal.WaitUntil([&] { return Sortbench(terminal).MainMenuComplete(); }, 5000ms),
@@ -294,7 +294,7 @@ void MeasureSortbench(const std::string& binary, Figures& figures, PaintLimits& 
   Settle(terminal, 100ms);
   MeasureKeyBytes(
       terminal, figures, limits, "bytes: 1000-entry comparison page", [&] { terminal.Send("E"); },
-      [&] { return program.Contains(17, "Legkevesebb") && program.SpinnerTurning(); },
+      [&] { return VerdictRow(terminal) != 0 && program.SpinnerTurning(); },
       "ms: 1000-entry comparison page");
   terminal.Send("\r");
   Require(terminal.WaitUntil([&] { return program.MainMenuComplete(); }), "the main menu after comparing", terminal);

@@ -64,13 +64,19 @@ TableRun RunTable(const std::string& binary, const std::string& fill, const std:
   }
   TableRun run;
   char line[512];
+  // The time's column by its name in the header, wherever the counts put it.
+  size_t time = 0;
   while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    // fill,method,size,comparisons,exchanges,time_us,spread_pct,seed
     std::vector<std::string> fields;
     std::stringstream stream(line);
     for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    if (fields.size() < 7 || fields[0] == "fill") continue;
-    run[fields[0]][fields[1]][std::stoi(fields[2])] = {std::stod(fields[3]), std::stod(fields[5])};
+    if (fields.empty()) continue;
+    if (fields[0] == "fill") {
+      time = static_cast<size_t>(std::find(fields.begin(), fields.end(), "time_us") - fields.begin());
+      continue;
+    }
+    if (time == 0 || fields.size() <= time) continue;
+    run[fields[0]][fields[1]][std::stoi(fields[2])] = {std::stod(fields[3]), std::stod(fields[time])};
   }
   if (pclose(pipe) != 0) {
     std::fprintf(stderr, "bench: %s failed\n", command.c_str());
@@ -97,7 +103,8 @@ std::map<std::pair<std::string, int>, Series> BubbleRatios(const std::string& bi
 // The names after "leggyorsabb: " on the comparison page, up to the full stop.
 std::string FastestNamed(const PtyTerminal& terminal) {
   std::string verdict;
-  for (int row = 17; row <= 20; ++row) {
+  const int first = VerdictRow(terminal);
+  for (int row = first; first != 0 && row <= std::min(first + 3, 23); ++row) {
     std::string text = terminal.Text(row, 2, 77);  // inside the frame
     while (!text.empty() && text.back() == ' ') text.pop_back();
     const size_t first = text.find_first_not_of(' ');
@@ -148,7 +155,7 @@ std::vector<std::string> VerdictPages(const std::string& binary, int size, int p
   std::vector<std::string> verdicts;
   for (int page = 1; page <= pages; ++page) {
     terminal.Send("E");
-    Expect(terminal, [&] { return terminal.Row(17).find("Legkevesebb") != std::string::npos && spinner(); },
+    Expect(terminal, [&] { return VerdictRow(terminal) != 0 && spinner(); },
            "the comparison page");
     verdicts.push_back(FastestNamed(terminal));
     terminal.Send("\r");
