@@ -56,9 +56,18 @@ void PlainInsertion(PlainArray& a, int n) {
     for (int j = i - 1; j >= 1 && a[j] > a[j + 1]; --j) Exchange(a[j], a[j + 1]);
 }
 
+void PlainImprovedInsertion(PlainArray& a, int n) {
+  for (int i = 2; i <= n; ++i) {
+    const int16_t y = a[i];
+    int j = i - 1;
+    for (; j >= 1 && a[j] > y; --j) a[j + 1] = a[j];
+    a[j + 1] = y;
+  }
+}
+
 }  // namespace
 
 const std::map<MethodId, void (*)(PlainArray&, int)> PlainSorts = {
     {MethodId::SimpleExchange, PlainSimpleExchange}, {MethodId::MinimumSelection, PlainMinimumSelection},
     {MethodId::Bubble, PlainBubble},                 {MethodId::ImprovedBubble, PlainImprovedBubble},
-    {MethodId::Insertion, PlainInsertion}};
+    {MethodId::Insertion, PlainInsertion},           {MethodId::ImprovedInsertion, PlainImprovedInsertion}};
