@@ -38,11 +38,14 @@ constexpr int MovesEnd = 48;
 constexpr int TimeEnd = 57;
 constexpr int SpreadColumn = 59;
 constexpr int ResultColumn = 69;
-constexpr int BarColumn = 25;
-constexpr int BarWidth = 44;  // cells; the sum follows the bar
 
 // The page's window is the frame's inside; in its own coordinates.
 constexpr Area Inside{1, 1, FullFrameInside.Width(), FullFrameInside.Height()};
+
+// The bars start a blank after the longest name, and leave room for a sum
+// of seven digits before the window's last column.
+constexpr int BarColumn = NameColumn + LongestMethodName() + 1;
+constexpr int BarWidth = Inside.Right - 1 - 8 - BarColumn + 1;  // cells; the sum follows the bar
 
 constexpr uint8_t LeftHalfBlock = 221;
 

@@ -26,6 +26,8 @@ constexpr int CountsColumn = NameColumn + LongestMethodName() + 2;
 constexpr int LineWidth = 76;
 
 constexpr ShortText RankingLabel = Cp437Text("Helyezések:");
+constexpr ShortText LaneExchangesLabel = Cp437Text("Csere: ");
+constexpr ShortText LaneMovesLabel = Cp437Text("Mozgatás: ");
 
 void DrawPanel(Console& console, const Race& race, int lane, const Area& panel, int place) {
   const RaceLane& run = race.Lanes[lane];

@@ -23,10 +23,8 @@ void DrawRace(Console& console, const Race& race, int place, int delayMillisecon
 StripContent LaneContent(const RaceLane& lane, int place);
 
 // What the race's panels and the pair view's columns say of a lane: the
-// labels of its counts ("Csere: 4", or of a method that moves "Mozgatás:
-// 12"), and its method's name, bright.
+// label of its comparisons, what it rearranged ("Csere: 4", or of a method
+// that moves "Mozgatás: 12"), and its method's name, bright.
 constexpr ShortText LaneComparisonsLabel = Cp437Text("Összehasonlítás: ");
-constexpr ShortText LaneExchangesLabel = Cp437Text("Csere: ");
-constexpr ShortText LaneMovesLabel = Cp437Text("Mozgatás: ");
 std::string LaneRearrangedText(MethodId method, const SortCounts& counts);
 void PutLaneName(Console& console, MethodId method);
