@@ -29,7 +29,6 @@ const MenuItem& Item(const MenuRecord& menu, int number, SourcePlace where = Sou
   return menu.Items[CheckRange(number, 1, MenuCapacity, where) - 1];
 }
 
-uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
 
 // The item as the menu shows it at rest: dim, with its hot letter bright.
 void ShowItemPlain(Console& console, const MenuRecord& menu, int number) {

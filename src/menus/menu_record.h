@@ -45,6 +45,9 @@ struct MenuItem {
   const HelpText* Help = nullptr;  // shown under the number
 };
 
+// The item's hot letter as its text has it.
+constexpr uint8_t HotLetter(const MenuItem& item) { return item.Text.At(item.HotPos); }
+
 // The main menu's six items, or every method and "Vége".
 constexpr int MenuCapacity = std::max(6, MethodCount + 1);
 

@@ -26,10 +26,6 @@ constexpr bool EveryRow(const Entry&) {
 
 constexpr bool HasSortPage(const MethodEntry& row) { return row.SortPage.has_value(); }
 
-constexpr uint8_t HotLetterOf(const MenuItem& item) {
-  return UpperCaseChar(static_cast<uint8_t>(item.Text.View().at(item.HotPos - 1)));
-}
-
 // One item per row of a table (the methods or the fills) that the menu
 // takes, in the table's order, each bound to the page for its row by the
 // row's number, and "Vége" last. Too many rows for a menu record, or two
@@ -47,7 +43,8 @@ constexpr MenuRecord TableMenu(ShortText title, const std::array<Entry, Count>& 
   menu.Items[menu.ItemCount++] = {Cp437Text("Vége"), 1, ShowClosingPage, 99, &EndSubmenuHelp};
   for (int item = 0; item < menu.ItemCount; ++item)
     for (int other = 0; other < item; ++other)
-      if (HotLetterOf(menu.Items[item]) == HotLetterOf(menu.Items[other])) throw "two items of a menu share a hot letter";
+      if (UpperCaseChar(HotLetter(menu.Items[item])) == UpperCaseChar(HotLetter(menu.Items[other])))
+        throw "two items of a menu share a hot letter";
   return menu;
 }
 

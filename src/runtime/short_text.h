@@ -19,7 +19,7 @@ struct ShortText {
   constexpr std::string_view View() const { return {Bytes.data(), Length}; }
 
   // The byte at a 1-based position.
-  uint8_t At(int position, SourcePlace where = SourcePlace::Here()) const {
+  constexpr uint8_t At(int position, SourcePlace where = SourcePlace::Here()) const {
     return static_cast<uint8_t>(Bytes[CheckRange(position, 1, 255, where) - 1]);
   }
 };
