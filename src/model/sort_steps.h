@@ -116,10 +116,7 @@ class SteppingWatch {
   }
 
   void Exchange(ElementArray& a, int i, int j) {
-    SortStep& step = pending_.value();
-    step.Exchange = {i, j, a[i], a[j]};
-    step.Lines |= std::exchange(lines_, 0);
-    step.Variables = variables_;
+    Continued().Exchange = {i, j, a[i], a[j]};
     std::swap(a[i], a[j]);
   }
 
@@ -135,13 +132,16 @@ class SteppingWatch {
   }
 
  private:
-  // A move after the comparison belongs to its step, with the lines that led to it.
-  void Attach(const StepMove& move) {
+  // An exchange or a move after the comparison belongs to its step, with
+  // the lines that led to it and the variables as they left them.
+  SortStep& Continued() {
     SortStep& step = pending_.value();
-    step.Moves.push_back(move);
     step.Lines |= std::exchange(lines_, 0);
     step.Variables = variables_;
+    return step;
   }
+
+  void Attach(const StepMove& move) { Continued().Moves.push_back(move); }
 
   Sink& sink_;
   std::optional<SortStep> pending_;
