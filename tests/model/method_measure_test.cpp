@@ -267,7 +267,7 @@ struct TickedWork {
               *patternLoaded = false;
               Clock.Advance(UntimedCost);
             },
-            [this, patternLoaded] { *patternLoaded = true; },
+            [patternLoaded] { *patternLoaded = true; },
             [this, patternLoaded] {
               TimedSorts += *patternLoaded;
               Clock.Advance(*patternLoaded ? SortCost : UntimedCost);
