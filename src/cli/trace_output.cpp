@@ -88,14 +88,6 @@ std::string ChangedText(const SortStep& step) {
   return text;
 }
 
-// The comparison as the table shows it: with y by name alone, "A[1] = 5 >
-// y", since the y column beside it gives its value and a worksheet's row
-// must fit the page.
-std::string ComparedText(const SortStep& step) {
-  const std::string text = ComparisonText(step);
-  return step.Second == HeldPlace ? text.substr(0, text.rfind(" = ")) : text;
-}
-
 // What the method rearranged up to the step: its exchanges, or its moves.
 long Rearranged(const StepRecord& record, const SortCounts& counts) {
   return Moves(record) ? counts.Moves : counts.Exchanges;
@@ -186,7 +178,9 @@ std::vector<TextRow> TraceRows(const StepRecord& record) {
     const SortStep& step = kept.Step;
     TextRow row = {std::to_string(s + 1), LinesText(step.Lines, true), Number(step.Asked.I), Number(step.Asked.J)};
     if (third) row.push_back(Number(step.Asked.Third));
-    row.insert(row.end(), {ComparedText(step), ChangedText(step), ArrayText(kept.Values, record.Size),
+    // y by name alone: the y column gives its value, and a worksheet's row
+    // must fit the page.
+    row.insert(row.end(), {ComparisonText(step, false), ChangedText(step), ArrayText(kept.Values, record.Size),
                            std::to_string(kept.Counts.Comparisons), std::to_string(Rearranged(record, kept.Counts))});
     rows.push_back(row);
   }

@@ -125,9 +125,11 @@ StepScene SceneAt(const StepRecord& record, int place) {
 
 int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.size()) + 1; }
 
-std::string ComparisonText(const SortStep& step) {
+std::string ComparisonText(const SortStep& step, bool withValueOfY) {
+  const std::string second = step.Second == HeldPlace && !withValueOfY ? PlaceName(HeldPlace)
+                                                                        : Element(step.Second, step.SecondValue);
   return Element(step.First, step.FirstValue) + (step.Greater ? std::string(" > ") : std::string(NotGreater.View())) +
-         Element(step.Second, step.SecondValue);
+         second;
 }
 
 std::string ExchangeText(const StepExchange& exchange, bool withValues) {

@@ -50,8 +50,9 @@ std::string PlaceName(int position);
 std::string MoveText(const StepMove& move);
 
 // The step's comparison, "A[3] = 17 > A[4] = 12" or "A[2] = 8 > y = 3", in
-// code page 437.
-std::string ComparisonText(const SortStep& step);
+// code page 437; y by name alone, "A[2] = 8 > y", where its value stands
+// beside the comparison anyway.
+std::string ComparisonText(const SortStep& step, bool withValueOfY = true);
 
 // An exchange, "A[1] = 5 és A[4] = 1" or "A[4] = 5 önmagával", or
 // without the values, "A[1] és A[4]".
