@@ -65,9 +65,45 @@ void PlainImprovedInsertion(PlainArray& a, int n) {
   }
 }
 
+void PlainQuickPart(PlainArray& a, int e, int u) {
+  int i = e, j = u;
+  const int16_t y = a[e];
+  while (i < j) {
+    while (i < j && a[j] >= y) --j;
+    if (i < j) a[i++] = a[j];
+    while (i < j && a[i] <= y) ++i;
+    if (i < j) a[j--] = a[i];
+  }
+  a[i] = y;
+  if (e < i - 1) PlainQuickPart(a, e, i - 1);
+  if (i + 1 < u) PlainQuickPart(a, i + 1, u);
+}
+
+void PlainQuick(PlainArray& a, int n) {
+  if (n >= 2) PlainQuickPart(a, 1, n);
+}
+
+void PlainMergePart(PlainArray& a, PlainArray& b, int e, int u) {
+  if (e >= u) return;
+  const int k = (e + u) / 2;
+  PlainMergePart(a, b, e, k);
+  PlainMergePart(a, b, k + 1, u);
+  int i = e, j = k + 1, l = e;
+  while (i <= k && j <= u) b[l++] = a[i] > a[j] ? a[j++] : a[i++];
+  while (i <= k) b[l++] = a[i++];
+  while (j <= u) b[l++] = a[j++];
+  for (int p = e; p <= u; ++p) a[p] = b[p];
+}
+
+void PlainMerge(PlainArray& a, int n) {
+  PlainArray b;
+  PlainMergePart(a, b, 1, n);
+}
+
 }  // namespace
 
 const std::map<MethodId, void (*)(PlainArray&, int)> PlainSorts = {
     {MethodId::SimpleExchange, PlainSimpleExchange}, {MethodId::MinimumSelection, PlainMinimumSelection},
     {MethodId::Bubble, PlainBubble},                 {MethodId::ImprovedBubble, PlainImprovedBubble},
-    {MethodId::Insertion, PlainInsertion},           {MethodId::ImprovedInsertion, PlainImprovedInsertion}};
+    {MethodId::Insertion, PlainInsertion},           {MethodId::ImprovedInsertion, PlainImprovedInsertion},
+    {MethodId::Quick, PlainQuick},                   {MethodId::Merge, PlainMerge}};

@@ -244,7 +244,8 @@ void PrintFirstRunTable(const FirstRunSeries& series, const char* machine) {
                   Shown(neverSeen, "%.1f").c_str(), Shown(ratio).c_str());
     }
   }
-  std::printf("\nTime per doubling (the comparisons grow 4.0x, minimum selection's exchanges 2.0x):\n\n");
+  std::printf("\nTime per doubling (the elementary methods' comparisons grow 4.0x, minimum selection's exchanges 2.0x;\n"
+              "quick sort's and merge sort's a little over 2x):\n\n");
   std::printf("| %-17s | %7s | %-18s | %-18s |\n", "method", "sizes", "sortbench --table", "never seen");
   std::printf("|-------------------|---------|--------------------|--------------------|\n");
   for (const auto& [method, plain] : PlainSorts) {

@@ -6,10 +6,21 @@
 
 namespace {
 
+// A..Z and the capitals code page 437 has of Hungarian's accented
+// letters, É, Ö and Ü, in lower case.
+char LowerCase(char c) {
+  switch (static_cast<uint8_t>(c)) {
+    case 0x90: return '\x82';
+    case 0x99: return '\x94';
+    case 0x9A: return '\x81';
+  }
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The menu text as a word of the command line, still in code page 437.
 std::string HungarianWord(std::string_view menuText) {
   std::string word;
-  for (char c : menuText) word += c == ' ' ? '-' : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char c : menuText) word += c == ' ' ? '-' : LowerCase(c);
   return word;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,8 @@ std::string_view MarkerName(ChartMarker marker) {
     case ChartMarker::Diamond: return "diamond";
     case ChartMarker::TriangleDown: return "triangle-down";
     case ChartMarker::Cross: return "cross";
+    case ChartMarker::Star: return "star";
+    case ChartMarker::Hexagon: return "hexagon";
   }
   return "";
 }
@@ -93,6 +96,19 @@ std::string StrokeOf(MethodId method) {
 }
 
 // A method's marker centred on x, y, as a path.
+// A polygon of the given corners round the point, the first straight up,
+// the odd ones at the inner radius: a star where it is smaller.
+template <class At>
+std::string Polygon(const At& at, int corners, double outer, double inner) {
+  std::string path;
+  for (int corner = 0; corner < corners; ++corner) {
+    const double angle = 2 * std::numbers::pi * corner / corners;
+    const double radius = corner % 2 == 0 ? outer : inner;
+    path += (corner == 0 ? "M" : " L") + at(radius * std::sin(angle), -radius * std::cos(angle));
+  }
+  return path + "Z";
+}
+
 std::string MarkerPath(MethodId method, double x, double y) {
   const double r = MarkerRadius(method);
   const auto at = [&](double dx, double dy) { return Fixed(x + dx) + "," + Fixed(y + dy); };
@@ -114,6 +130,8 @@ std::string MarkerPath(MethodId method, double x, double y) {
              at(t, t) + " L" + at(t, r) + " L" + at(-t, r) + " L" + at(-t, t) + " L" + at(-r, t) + " L" + at(-r, -t) +
              " L" + at(-t, -t) + "Z";
     }
+    case ChartMarker::Star: return Polygon(at, 10, r, r * 0.45);
+    case ChartMarker::Hexagon: return Polygon(at, 6, r, r);
   }
   return "";
 }

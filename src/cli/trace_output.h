@@ -18,11 +18,13 @@
 // of the text it ran ("1-3", "4 6"), i, j and the method's m or cs as the
 // comparison found them, the pair compared with its values and outcome
 // ("A[1] = 5 > A[2] = 3"), the pair exchanged ("1↔2"), the array after the
-// step and the comparisons and exchanges so far. The array and the counts
-// are the last three columns, the comparison and the exchange the two
-// before them.
+// step and the comparisons and exchanges so far. A method that works by
+// parts has the part ("1..6") after its variables, quick sort the parts
+// waiting, and merge sort B after the step before the array. The arrays
+// and the counts are the last columns, FilledInColumns of them, the
+// comparison and the exchange the two before them.
 std::vector<TextRow> TraceRows(const StepRecord& record);
-constexpr size_t FilledInColumns = 3;
+size_t FilledInColumns(const StepRecord& record);
 constexpr size_t OutcomeColumns = 2;
 
 // The sides of TraceRows' columns for AlignedColumns.

@@ -20,9 +20,9 @@ constexpr ShortText Task =
     Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a cserét (ha volt), "
               "a tömböt a lépés után, és hogy eddig hány összehasonlítás és csere volt!");
 constexpr ShortText MovingTask =
-    Cp437Text("Minden lépéshez írd be az összehasonlítás eredményét (> vagy ≤), a mozgatásokat, "
+    Cp437Text("Minden lépéshez írd be az összehasonlítás relációjelét (például > vagy ≤), a mozgatásokat, "
               "a tömböt a lépés után, és hogy eddig hány összehasonlítás és mozgatás volt! "
-              "Az y:=A[i] is mozgatás.");
+              "Egy elem minden beírása egy mozgatás, y-ba és B-be is.");
 constexpr ShortText FullTask =
     Cp437Text("Töltsd ki minden lépés után a tömböt, az összehasonlítások és a cserék számát!");
 constexpr ShortText FullMovingTask =
@@ -50,7 +50,7 @@ std::string_view TaskOf(const StepRecord& record, bool full) {
 // comparison's outcome; the header and the start stay.
 std::vector<TextRow> Blanked(const StepRecord& record, std::vector<TextRow> rows, bool utf8, bool full) {
   const size_t columns = rows.front().size();
-  const size_t first = columns - FilledInColumns - (full ? 0 : OutcomeColumns);
+  const size_t first = columns - FilledInColumns(record) - (full ? 0 : OutcomeColumns);
   for (size_t c = first; c < columns; ++c) {
     size_t width = 0;
     for (const TextRow& row : rows) width = std::max(width, ShownWidth(OutputText(row[c], utf8)));

@@ -51,6 +51,36 @@ constinit const AlgorithmText ImprovedInsertionText = {
     false,
     InOrderSide::BelowI};
 
-PositionSpan InOrderPart(const AlgorithmText& text, int i, int n) {
-  return text.InOrder == InOrderSide::AboveI ? PositionSpan{i + 1, n} : PositionSpan{1, i - 1};
+constinit const AlgorithmText QuickText = {
+    {Cp437Text("Gyorsrendezés(e,u):"), Cp437Text("  i:=e; j:=u; y:=A[e]"), Cp437Text("  Ciklus amíg i<j"),
+     Cp437Text("    Ciklus amíg i<j és A[j]≥y: j:=j-1"), Cp437Text("    Ha i<j akkor A[i]:=A[j]; i:=i+1"),
+     Cp437Text("    Ciklus amíg i<j és A[i]≤y: i:=i+1"), Cp437Text("    Ha i<j akkor A[j]:=A[i]; j:=j-1"),
+     Cp437Text("  Ciklus vége; A[i]:=y"), Cp437Text("  Ha e<i-1 akkor Gyorsrendezés(e,i-1)"),
+     Cp437Text("  Ha i+1<u akkor Gyorsrendezés(i+1,u)")},
+    10,
+    "y",
+    false,
+    InOrderSide::BeforePart,
+    Parts::Splits};
+
+constinit const AlgorithmText MergeText = {
+    {Cp437Text("Rendezés(e,u): Ha e<u akkor"), Cp437Text("  k:=(e+u) div 2; Rendezés(e,k); Rendezés(k+1,u)"),
+     Cp437Text("  i:=e; j:=k+1; l:=e"), Cp437Text("  Ciklus amíg i≤k és j≤u"),
+     Cp437Text("    Ha A[i]>A[j] akkor B[l]:=A[j]; j:=j+1"), Cp437Text("    különben B[l]:=A[i]; i:=i+1"),
+     Cp437Text("    l:=l+1"), Cp437Text("  Ciklus vége; B[l..u]:=A[i..k] vagy A[j..u]"),
+     Cp437Text("  A[e..u]:=B[e..u]")},
+    9,
+    "l",
+    false,
+    InOrderSide::Nowhere,
+    Parts::Merges};
+
+PositionSpan InOrderPart(const AlgorithmText& text, int i, const PositionSpan& part, int n) {
+  switch (text.InOrder) {
+    case InOrderSide::BelowI: return {1, i - 1};
+    case InOrderSide::AboveI: return {i + 1, n};
+    case InOrderSide::BeforePart: return {1, part.First - 1};
+    case InOrderSide::Nowhere: break;
+  }
+  return {1, 0};
 }

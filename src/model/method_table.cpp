@@ -63,3 +63,23 @@ constinit const HelpText ImprovedInsertionHelp = Help({
     "sorrendben: N(N-1)/2 összehasonlítás,",
     "N(N-1)/2+2(N-1) mozgatás; 1 csere = 3 mozg.",
 });
+
+constinit const HelpText QuickHelp = Help({
+    "A rész első elemét y-ba teszi, a kisebbeket",
+    "elé, a nagyobbakat mögé mozgatja, y közéjük",
+    "kerül; majd a két oldalát külön rendezi.",
+    "N különböző elem növekvő sorrendben:",
+    "N(N-1)/2 összehasonlítás, 2(N-1) mozgatás;",
+    "véletlen sorrendben átlagosan kb. N·log2(N)",
+    "összehasonlítás. Egyenlő elemeken N(N-1)/2.",
+});
+
+constinit const HelpText MergeHelp = Help({
+    "A két felét külön rendezi, majd a B tömbbe",
+    "fésüli őket: a két elöl álló közül mindig a",
+    "kisebb jön; végül visszamásolja A-ba.",
+    "N különböző elem bármilyen sorrendben:",
+    "legfeljebb N·log2(N) összehasonlítás és",
+    "kb. 2·N·log2(N) mozgatás: kétszer annyi",
+    "elem alig több mint kétszer annyi munka.",
+});

@@ -10,15 +10,27 @@
 #include "model/help_text.h"
 #include "runtime/range_check.h"
 #include "runtime/short_text.h"
+#include "runtime/upper_case.h"
 
 // A method, by its row of the method table; its sort is written once in
 // sort_methods.h.
-enum class MethodId : uint8_t { SimpleExchange, MinimumSelection, Bubble, ImprovedBubble, Insertion, ImprovedInsertion };
+enum class MethodId : uint8_t {
+  SimpleExchange,
+  MinimumSelection,
+  Bubble,
+  ImprovedBubble,
+  Insertion,
+  ImprovedInsertion,
+  Quick,
+  Merge
+};
 
 // What a comparison of the method decides, which prediction asks the class:
 // whether the compared pair changes places, whether a new minimum is found,
-// or whether the element compared with y moves.
-enum class Question : uint8_t { Exchange, NewMinimum, Move };
+// whether the element compared with y moves right, whether it stays on its
+// side of y, or whether the right half's element goes to B next. Each is
+// asked so that "yes" is the comparison holding.
+enum class Question : uint8_t { Exchange, NewMinimum, Move, Stays, RightFirst };
 
 // How a method puts elements in their places: by exchanging two, or by
 // moving one at a time. The views count and name what it does.
@@ -30,11 +42,13 @@ extern const HelpText BubbleHelp;
 extern const HelpText ImprovedBubbleHelp;
 extern const HelpText InsertionHelp;
 extern const HelpText ImprovedInsertionHelp;
+extern const HelpText QuickHelp;
+extern const HelpText MergeHelp;
 
 // How the growth chart draws a method's line: a colour a reader tells
 // apart in print and on a projector, a dash pattern and a marker of its
 // own, so that methods with the same counts stay apart on the same line.
-enum class ChartMarker { Circle, Square, TriangleUp, Diamond, TriangleDown, Cross };
+enum class ChartMarker { Circle, Square, TriangleUp, Diamond, TriangleDown, Cross, Star, Hexagon };
 struct ChartStyle {
   std::string_view Colour;
   std::string_view Dash;  // "none" for a solid line
@@ -87,6 +101,10 @@ inline constexpr std::array Methods = {
     MethodEntry{MethodId::ImprovedInsertion, Cp437Text("Javított beillesztéses"), 13, 14, &ImprovedInsertionHelp,
                 std::nullopt, "improved-insertion", &ImprovedInsertionText, Question::Move, Rearranging::Moves,
                 {"#8c564b", "8 2 2 2", ChartMarker::Cross}},
+    MethodEntry{MethodId::Quick, Cp437Text("Gyorsrendezés"), 1, 15, &QuickHelp, std::nullopt, "quick", &QuickText,
+                Question::Stays, Rearranging::Moves, {"#e377c2", "14 4 2 4", ChartMarker::Star}},
+    MethodEntry{MethodId::Merge, Cp437Text("Összefésüléses"), 6, 16, &MergeHelp, std::nullopt, "merge",
+                &MergeText, Question::RightFirst, Rearranging::Moves, {"#17becf", "4 2", ChartMarker::Hexagon}},
 };
 
 constexpr int MethodCount = static_cast<int>(Methods.size());
@@ -129,3 +147,17 @@ inline const AlgorithmText& AlgorithmTextOf(MethodId method) { return *MethodOf(
 
 // The menu text of a method.
 inline std::string_view MethodName(MethodId method) { return MethodOf(method).MenuText.View(); }
+
+// The method's hot letter in the step menu, as a capital: the pair's
+// question and the race's choice take a method by it too.
+inline uint8_t HotLetterOf(MethodId method) {
+  const MethodEntry& row = MethodOf(method);
+  return UpperCaseChar(static_cast<uint8_t>(row.MenuText.At(row.HotPos)));
+}
+
+// The method whose hot letter the key is, in either case, or none.
+inline std::optional<MethodId> MethodOfHotLetter(uint8_t key) {
+  for (MethodId method : AllMethods)
+    if (key != 0 && UpperCaseChar(key) == HotLetterOf(method)) return method;
+  return std::nullopt;
+}

@@ -10,8 +10,8 @@
 // class guesses it, as the method's row of the method table asks. Every
 // step asks, since every step is a comparison.
 
-// The right answer to a step's question: whether A[First] > A[Second].
-inline bool AnswerOf(const SortStep& step) { return step.Greater; }
+// The right answer to a step's question: whether its comparison holds.
+inline bool AnswerOf(const SortStep& step) { return step.Holds; }
 
 // The score of one run of guesses: each step counts once, however often
 // the view steps back over it and forward again.

@@ -12,17 +12,27 @@
 //   bool Greater(ElementArray& a, int i, int j)   whether a[i] > a[j]
 //   void Exchange(ElementArray& a, int i, int j)  a[i] and a[j] change places
 //   int16_t Hold(ElementArray& a, int i)          y:=a[i], the element set aside
-//   bool GreaterThanHeld(ElementArray& a, int j, int16_t y)  whether a[j] > y
+//   bool ComparesWithHeld(ElementArray& a, int j, Relation r, int16_t y)
+//                                                  whether a[j] r y, as a[j] > y
 //   void Move(ElementArray& a, int from, int to)  a[to]:=a[from]
 //   void Put(ElementArray& a, int to, int16_t y)  a[to]:=y
+//   void ToSecond(const ElementArray& a, int i, ElementArray& b, int l)
+//                                                  b[l]:=a[i], into the second array
+//   void FromSecond(const ElementArray& b, int l, ElementArray& a, int i)
+//                                                  a[i]:=b[l]
 //   void Runs(uint16_t lines, int i, int j, int k) where the method stands
 //   void Sets(int i, int j, int k)                 what a line just set
+//   void Works(int e, int u)                       the part e..u it splits or merges
+//   void Waits(int e, int u)                       a part it will split later
 // and may do anything more there, such as count or record. Runs names the
 // lines of the method's text (see algorithm_texts.h) it runs next, one bit
 // a line, with the text's variables as they stand: i, j and the third one,
 // m or cs, or the value of y; NotSet for one that has no value there. Sets follows a line that
 // changes a variable after its comparison or exchange ("m:=j", "cs:=j",
-// "j:=j-1"), with the variables as that line leaves them.
+// "j:=j-1"), with the variables as that line leaves them. Works and Waits
+// keep the parts of the recursive methods: the part a step belongs to, and
+// the parts quick sort has still to split, the last to wait first to go;
+// a part leaves the waiting ones when its work begins.
 
 // An element on its way through a register of its own. Every exchange goes
 // through here, so that no method's neighbour pair is merged into one wide
@@ -41,6 +51,19 @@ inline void CodeGeneratorMayAssume(bool holds) {
 
 constexpr int NotSet = -1;
 
+// How a comparison relates its two elements. Quick sort's partition leaves
+// an element equal to y where it stands, so it asks A[j]≥y and A[i]≤y.
+enum class Relation : uint8_t { Greater, AtLeast, AtMost };
+
+constexpr bool Holds(int first, Relation relation, int second) {
+  switch (relation) {
+    case Relation::Greater: return first > second;
+    case Relation::AtLeast: return first >= second;
+    case Relation::AtMost: return first <= second;
+  }
+  return false;
+}
+
 // Bit k stands for line k of the method's text.
 constexpr uint16_t Lines(int line) { return static_cast<uint16_t>(1u << line); }
 constexpr uint16_t Lines(int first, int second) { return Lines(first) | Lines(second); }
@@ -50,6 +73,8 @@ constexpr uint16_t Lines(int first, int second) { return Lines(first) | Lines(se
 struct IgnoresWhereItStands {
   void Runs(uint16_t, int = NotSet, int = NotSet, int = NotSet) {}
   void Sets(int = NotSet, int = NotSet, int = NotSet) {}
+  void Works(int, int) {}
+  void Waits(int, int) {}
 };
 
 // Does nothing more: the sort inlines to a plain loop, for timing.
@@ -61,9 +86,11 @@ struct PlainWatch : IgnoresWhereItStands {
     a[j] = first;
   }
   int16_t Hold(ElementArray& a, int i) { return a[i]; }
-  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) { return a[j] > y; }
+  bool ComparesWithHeld(ElementArray& a, int j, Relation relation, int16_t y) { return Holds(a[j], relation, y); }
   void Move(ElementArray& a, int from, int to) { a[to] = Held(a[from]); }
   void Put(ElementArray& a, int to, int16_t y) { a[to] = y; }
+  void ToSecond(const ElementArray& a, int i, ElementArray& b, int l) { b[l] = a[i]; }
+  void FromSecond(const ElementArray& b, int l, ElementArray& a, int i) { a[i] = b[l]; }
 };
 
 // The comparisons, exchanges and moves a method made: what tells the
@@ -95,9 +122,9 @@ struct CountingWatch : IgnoresWhereItStands {
     ++Counts.Moves;
     return Plain.Hold(a, i);
   }
-  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
+  bool ComparesWithHeld(ElementArray& a, int j, Relation relation, int16_t y) {
     ++Counts.Comparisons;
-    return Plain.GreaterThanHeld(a, j, y);
+    return Plain.ComparesWithHeld(a, j, relation, y);
   }
   void Move(ElementArray& a, int from, int to) {
     ++Counts.Moves;
@@ -106,6 +133,14 @@ struct CountingWatch : IgnoresWhereItStands {
   void Put(ElementArray& a, int to, int16_t y) {
     ++Counts.Moves;
     Plain.Put(a, to, y);
+  }
+  void ToSecond(const ElementArray& a, int i, ElementArray& b, int l) {
+    ++Counts.Moves;
+    Plain.ToSecond(a, i, b, l);
+  }
+  void FromSecond(const ElementArray& b, int l, ElementArray& a, int i) {
+    ++Counts.Moves;
+    Plain.FromSecond(b, l, a, i);
   }
 };
 
@@ -211,7 +246,7 @@ void ImprovedInsertionSort(ElementArray& a, int n, Watch& watch) {
     watch.Runs(Lines(1, 2), i, j);
     const int16_t y = watch.Hold(a, i);
     // j >= 1 is tested first: position 0 does not exist.
-    while (watch.Runs(Lines(3), i, j, y), j >= 1 && watch.GreaterThanHeld(a, j, y)) {
+    while (watch.Runs(Lines(3), i, j, y), j >= 1 && watch.ComparesWithHeld(a, j, Relation::Greater, y)) {
       watch.Runs(Lines(4), i, j, y);
       watch.Move(a, j, j + 1);
       --j;
@@ -221,6 +256,101 @@ void ImprovedInsertionSort(ElementArray& a, int n, Watch& watch) {
     watch.Put(a, j + 1, y);
   }
   watch.Runs(Lines(7));
+}
+
+// The part e..u split around its first element, y: from the right an
+// element less than y moves to the hole on the left, from the left one
+// greater than y to the hole on the right, until the holes meet, and y
+// goes there, in its final place. Then each side of it that has two
+// elements or more is split in turn, the left first.
+template <class Watch>
+void QuickSortPart(ElementArray& a, int e, int u, Watch& watch) {
+  watch.Works(e, u);
+  int i = e, j = u;
+  watch.Runs(Lines(1, 2), i, j);
+  const int16_t y = watch.Hold(a, e);
+  while (watch.Runs(Lines(3), i, j, y), i < j) {
+    while (watch.Runs(Lines(4), i, j, y), i < j && watch.ComparesWithHeld(a, j, Relation::AtLeast, y)) {
+      --j;
+      watch.Sets(i, j, y);
+    }
+    watch.Runs(Lines(5), i, j, y);
+    if (i < j) {
+      watch.Move(a, j, i);
+      ++i;
+      watch.Sets(i, j, y);
+    }
+    while (watch.Runs(Lines(6), i, j, y), i < j && watch.ComparesWithHeld(a, i, Relation::AtMost, y)) {
+      ++i;
+      watch.Sets(i, j, y);
+    }
+    watch.Runs(Lines(7), i, j, y);
+    if (i < j) {
+      watch.Move(a, i, j);
+      --j;
+      watch.Sets(i, j, y);
+    }
+  }
+  watch.Runs(Lines(8), i, j, y);
+  watch.Put(a, i, y);
+  const bool left = e < i - 1, right = i + 1 < u;
+  watch.Runs(Lines(9), i, j, y);
+  if (left) {
+    if (right) watch.Waits(i + 1, u);
+    QuickSortPart(a, e, i - 1, watch);
+  }
+  watch.Runs(Lines(10));
+  if (right) QuickSortPart(a, i + 1, u, watch);
+}
+
+template <class Watch>
+void QuickSort(ElementArray& a, int n, Watch& watch) {
+  if (n >= 2) QuickSortPart(a, 1, n, watch);
+}
+
+// The part e..u sorted as its two halves, each sorted first, merged into
+// the second array, b, from the front: the smaller of the two first
+// elements left goes next, the left one of equals; the rest of the half
+// left over follows, and the part is copied back.
+// The last position of a part's left half.
+constexpr int MiddleOf(const PositionSpan& part) { return (part.First + part.Last) / 2; }
+
+template <class Watch>
+void MergeSortPart(ElementArray& a, ElementArray& b, int e, int u, Watch& watch) {
+  watch.Runs(Lines(1));
+  if (e >= u) return;
+  const int k = MiddleOf({e, u});
+  watch.Runs(Lines(2));
+  MergeSortPart(a, b, e, k, watch);
+  MergeSortPart(a, b, k + 1, u, watch);
+  watch.Works(e, u);
+  int i = e, j = k + 1, l = e;
+  watch.Runs(Lines(3), i, j, l);
+  while (watch.Runs(Lines(4), i, j, l), i <= k && j <= u) {
+    watch.Runs(Lines(5), i, j, l);
+    if (watch.Greater(a, i, j)) {
+      watch.Runs(Lines(7), i, j, l);
+      watch.ToSecond(a, j, b, l);
+      ++j;
+    } else {
+      watch.Runs(Lines(6, 7), i, j, l);
+      watch.ToSecond(a, i, b, l);
+      ++i;
+    }
+    ++l;
+    watch.Sets(i, j, l);
+  }
+  watch.Runs(Lines(8), i, j, l);
+  for (; i <= k; ++i, ++l) watch.ToSecond(a, i, b, l);
+  for (; j <= u; ++j, ++l) watch.ToSecond(a, j, b, l);
+  watch.Runs(Lines(9), i, j, l);
+  for (int p = e; p <= u; ++p) watch.FromSecond(b, p, a, p);
+}
+
+template <class Watch>
+void MergeSort(ElementArray& a, int n, Watch& watch) {
+  ElementArray b;
+  MergeSortPart(a, b, 1, n, watch);
 }
 
 // Checking n once here tells the compiler every position the loops form
@@ -235,6 +365,8 @@ void SortWith(MethodId method, ElementArray& a, int n, Watch& watch) {
     case MethodId::ImprovedBubble: ImprovedBubbleSort(a, n, watch); break;
     case MethodId::Insertion: InsertionSort(a, n, watch); break;
     case MethodId::ImprovedInsertion: ImprovedInsertionSort(a, n, watch); break;
+    case MethodId::Quick: QuickSort(a, n, watch); break;
+    case MethodId::Merge: MergeSort(a, n, watch); break;
   }
 }
 

@@ -26,10 +26,15 @@ struct StepExchange {
   friend bool operator==(const StepExchange&, const StepExchange&) = default;
 };
 
-// Where a move takes an element from or to: a position of the array, or y.
+// Where a move takes an element from or to: a position k of the array,
+// k itself; y; or a position of the second array, B[k], as -k.
 constexpr int HeldPlace = 0;
+constexpr int SecondPlace(int k) { return -k; }
+constexpr bool InSecond(int place) { return place < 0; }
+constexpr int PositionInSecond(int place) { return -place; }
 
-// One element written to a place: "A[3]:=A[2]", "y:=A[3]", "A[1]:=y".
+// One element written to a place: "A[3]:=A[2]", "y:=A[3]", "A[1]:=y",
+// "B[2]:=A[4]".
 struct StepMove {
   int From = HeldPlace;
   int To = HeldPlace;
@@ -45,11 +50,12 @@ struct StepMove {
 // instead of exchanging has its moves here in their order: the element it
 // sets aside for the comparison first, then those the comparison led to.
 struct SortStep {
-  int First = 0;  // positions; the comparison asks whether First's value > Second's
+  int First = 0;  // positions; the comparison asks whether First's value > Second's, or as Asks says
   int Second = 0;  // HeldPlace: compared with y
   int16_t FirstValue = 0;  // the values compared
   int16_t SecondValue = 0;
-  bool Greater = false;  // the comparison's answer
+  Relation Asks = Relation::Greater;
+  bool Holds = false;  // the comparison's answer
   StepExchange Exchange;
   std::vector<StepMove> Moves;
   int MovesBefore = 0;  // the first of Moves, made before the comparison
@@ -58,6 +64,8 @@ struct SortStep {
   // As they stand when the comparison is made, before its outcome moves m
   // or cs or j: what a prediction may show without giving the answer away.
   TextVariables Asked;
+  PositionSpan Part{1, 0};  // the part the method splits or merges, where it works by parts
+  std::vector<PositionSpan> Waiting;  // the parts still to split, the next last
 
   bool Exchanged() const { return Exchange.First != 0; }
   bool Moved() const { return !Moves.empty(); }
@@ -86,23 +94,15 @@ class SteppingWatch {
     variables_ = {i, j, third};
   }
 
-  bool Greater(ElementArray& a, int i, int j) {
-    Finish(a);
-    pending_ = SortStep{i, j, a[i], a[j], a[i] > a[j], {}, {}, 0, std::exchange(lines_, 0), variables_, variables_};
-    return pending_->Greater;
-  }
+  bool Greater(ElementArray& a, int i, int j) { return Compare(a, i, j, a[j], Relation::Greater); }
 
   int16_t Hold(ElementArray& a, int i) {
     held_.push_back({i, HeldPlace, a[i]});
     return a[i];
   }
 
-  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
-    Finish(a);
-    const int before = static_cast<int>(held_.size());
-    pending_ = SortStep{j, HeldPlace, a[j], y, a[j] > y, {}, std::exchange(held_, {}),
-                        before, std::exchange(lines_, 0), variables_, variables_};
-    return pending_->Greater;
+  bool ComparesWithHeld(ElementArray& a, int j, Relation relation, int16_t y) {
+    return Compare(a, j, HeldPlace, y, relation);
   }
 
   void Move(ElementArray& a, int from, int to) {
@@ -114,6 +114,23 @@ class SteppingWatch {
     Attach({HeldPlace, to, y});
     a[to] = y;
   }
+
+  void ToSecond(const ElementArray& a, int i, ElementArray& b, int l) {
+    Attach({i, SecondPlace(l), a[i]});
+    b[l] = a[i];
+  }
+
+  void FromSecond(const ElementArray& b, int l, ElementArray& a, int i) {
+    Attach({SecondPlace(l), i, b[l]});
+    a[i] = b[l];
+  }
+
+  void Works(int e, int u) {
+    part_ = {e, u};
+    if (!waiting_.empty() && waiting_.back() == part_) waiting_.pop_back();
+  }
+
+  void Waits(int e, int u) { waiting_.push_back({e, u}); }
 
   void Exchange(ElementArray& a, int i, int j) {
     Continued().Exchange = {i, j, a[i], a[j]};
@@ -134,6 +151,27 @@ class SteppingWatch {
  private:
   // An exchange or a move after the comparison belongs to its step, with
   // the lines that led to it and the variables as they left them.
+  // A comparison of a[first] with a[second] or y, whose value is given,
+  // begins a step; what was set aside for it rides with it.
+  bool Compare(ElementArray& a, int first, int second, int16_t secondValue, Relation relation) {
+    Finish(a);
+    SortStep step;
+    step.First = first;
+    step.Second = second;
+    step.FirstValue = a[first];
+    step.SecondValue = secondValue;
+    step.Asks = relation;
+    step.Holds = Holds(step.FirstValue, step.Asks, step.SecondValue);
+    step.MovesBefore = static_cast<int>(held_.size());
+    step.Moves = std::exchange(held_, {});
+    step.Lines = std::exchange(lines_, 0);
+    step.Variables = step.Asked = variables_;
+    step.Part = part_;
+    step.Waiting = waiting_;
+    pending_ = std::move(step);
+    return pending_->Holds;
+  }
+
   SortStep& Continued() {
     SortStep& step = pending_.value();
     step.Lines |= std::exchange(lines_, 0);
@@ -148,4 +186,6 @@ class SteppingWatch {
   std::vector<StepMove> held_;  // set aside for the next comparison
   uint16_t lines_ = 0;  // run since the last step
   TextVariables variables_;
+  PositionSpan part_{1, 0};
+  std::vector<PositionSpan> waiting_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ using StepValues = std::array<int16_t, MaxStepElements>;  // positions 1..n at 0
 struct RecordedStep {
   SortStep Step;
   StepValues Values{};  // the elements after the step
+  StepValues Second{};  // the second array's after the step, where the method has one
+  std::bitset<MaxStepElements> SecondWritten;  // which of them were written so far
   SortCounts Counts;    // the comparisons and exchanges up to this step
   friend bool operator==(const RecordedStep&, const RecordedStep&) = default;
 };

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/element_array.h"
 #include "model/fill_table.h"
 #include "model/lesson_array.h"
+#include "model/method_table.h"
 #include "runtime/monotonic_clock.h"
 #include "runtime/random.h"
 #include "runtime/time_of_day.h"
@@ -39,6 +41,10 @@ struct Workbench {
   int32_t ElapsedTime = 0;
 
   LastFillRecord LastFill;
+  // The methods of the last race, which the next one offers again: at
+  // first the six the school teaches.
+  std::vector<MethodId> Racers = {MethodId::SimpleExchange, MethodId::MinimumSelection, MethodId::Bubble,
+                                  MethodId::ImprovedBubble,  MethodId::Insertion,       MethodId::ImprovedInsertion};
   LessonArray Lesson;
   LessonOrigin LessonFrom = LessonOrigin::None;
   // Keeps a lesson the teacher has just chosen for the next run, at once,

@@ -29,13 +29,8 @@ struct StripLayout {
 };
 
 StripLayout LayoutOf(const StripRows& rows, const StripContent& content) {
-  const BarSpan bar = BarColumns(1, content.Size);
-  const auto values = std::span(content.Values).first(content.Size);
-  const bool twoValueRows = std::any_of(values.begin(), values.end(), [&](int value) {
-    return static_cast<int>(std::to_string(value).size()) > bar.Last - bar.First + 1;
-  });
   const int last = rows.Top + rows.Rows - 1;
-  const int valueRows = twoValueRows ? 2 : 1;
+  const int valueRows = ValueRowsOf(content);
   const int bars = std::max(0, rows.Rows - valueRows - rows.Marks - rows.Positions);
   const int marks = rows.Top + bars;
   const int positions = marks + rows.Marks;
@@ -81,13 +76,27 @@ void DrawBar(Console& console, const StripContent& content, const StripLayout& l
 
 }  // namespace
 
+int ValueRowsOf(const StripContent& content) {
+  const BarSpan bar = BarColumns(1, content.Size);
+  const auto values = std::span(content.Values).first(content.Size);
+  const bool wide = std::any_of(values.begin(), values.end(), [&](int value) {
+    return static_cast<int>(std::to_string(value).size()) > bar.Last - bar.First + 1;
+  });
+  return wide ? 2 : 1;
+}
+
 void LightUp(StripLights& lights, const SortStep& step) {
   for (const int position : {step.First, step.Second})
     if (position != HeldPlace) lights.at(position - 1) = Light::Compared;
   for (const StepMove& move : step.Moves)
-    if (move.To != HeldPlace) lights.at(move.To - 1) = Light::Exchanged;
+    if (move.To > 0) lights.at(move.To - 1) = Light::Exchanged;
   if (step.Exchanged())
     for (const int position : {step.Exchange.First, step.Exchange.Second}) lights.at(position - 1) = Light::Exchanged;
+}
+
+void LightUpSecond(StripLights& lights, const SortStep& step) {
+  for (const StepMove& move : step.Moves)
+    if (InSecond(move.To)) lights.at(PositionInSecond(move.To) - 1) = Light::Exchanged;
 }
 
 void DrawStrip(Console& console, const StripRows& rows, const StripContent& content) {
@@ -95,12 +104,13 @@ void DrawStrip(Console& console, const StripRows& rows, const StripContent& cont
   for (int row = rows.Top; row < rows.Top + rows.Rows; ++row) BlankRow(console, row, FirstInnerColumn);
   const StripLayout layout = LayoutOf(rows, content);
   for (int position = 1; position <= content.Size; ++position) {
+    const bool shown = InSpan(position, content.Shown);
     const Light light = content.Lights[position - 1];
     const uint8_t bar = light == Light::None ? 0 : light == Light::Exchanged ? ExchangedBar : ComparedBar;
     const uint8_t label = light == Light::None       ? console.NormalAttribute
                           : light == Light::Exchanged ? ExchangedLabel
                                                       : ComparedLabel;
-    DrawBar(console, content, layout, position, bar);
+    if (shown) DrawBar(console, content, layout, position, bar);
     const BarSpan span = BarColumns(position, content.Size);
     if (rows.Marks) {
       std::string marks;
@@ -110,6 +120,7 @@ void DrawStrip(Console& console, const StripRows& rows, const StripContent& cont
       PutUnder(console, span, layout.MarksRow, marks, console.NormalAttribute);
     }
     if (rows.Positions) PutUnder(console, span, layout.PositionsRow, std::to_string(position), label);
+    if (!shown) continue;
     const int valueRow = position % 2 == 1 ? layout.OddValuesRow : layout.EvenValuesRow;
     PutUnder(console, span, valueRow, std::to_string(content.Values[position - 1]), label);
   }

@@ -23,6 +23,8 @@ using StripLights = std::array<Light, MaxStepElements>;
 // Lights the pair the step compared (y has no bar) and the pair it
 // exchanged or the places it wrote; a change outshines a comparison.
 void LightUp(StripLights& lights, const SortStep& step);
+// Lights the places of the second array the step wrote.
+void LightUpSecond(StripLights& lights, const SortStep& step);
 
 // The mark the bars give a text's third variable, none where they give none.
 inline std::string_view ThirdMarkOf(const AlgorithmText& text) { return text.MarksThird ? text.ThirdVariable : ""; }
@@ -36,6 +38,7 @@ struct StripContent {
   PositionSpan InOrder{1, 0};
   TextVariables Marks;       // i, j and the third variable, marked under the bars
   std::string_view ThirdMark;  // the third variable's mark, where the bars show it
+  PositionSpan Shown{1, MaxStepElements};  // the positions drawn; the rest have only their marks
 };
 
 // The strip's rows from Top: the bars, then the marks and the positions
@@ -49,6 +52,9 @@ struct StripRows {
 };
 
 void DrawStrip(Console& console, const StripRows& rows, const StripContent& content);
+
+// The rows the values take: two where one is wider than its bar.
+int ValueRowsOf(const StripContent& content);
 
 // The smallest and the largest of the first n values.
 void ScaleTo(StripContent& content, const StepValues& values, int n);

@@ -27,6 +27,7 @@ constexpr ShortText BarsLabel = Cp437Text(" Összehasonlítások és mozgatások
 // comparisons alone.
 constexpr ShortText Fewest = Cp437Text("Legkevesebb összehasonlítás és mozgatás együtt: ");
 constexpr ShortText FastestLabel = Cp437Text("leggyorsabb: ");
+constexpr ShortText Every = Cp437Text("mindegyik");
 constexpr ShortText Right = Cp437Text("rendben");
 constexpr ShortText Wrong = Cp437Text("HIBA");
 
@@ -118,8 +119,9 @@ void ShowSummary(Console& console, const Area& area, const std::vector<std::stri
   console.DimText();
 }
 
-// "A", "A és B", "A, B és C".
+// "A", "A és B", "A, B és C"; "mindegyik" where every method is named.
 std::string NamesJoined(const std::vector<MethodId>& methods) {
+  if (static_cast<int>(methods.size()) == MethodCount) return std::string(Every.View());
   std::string names;
   for (size_t m = 0; m < methods.size(); ++m) {
     if (m > 0) names += m + 1 == methods.size() ? std::string(AndBetweenNames.View()) : ", ";
@@ -136,10 +138,14 @@ void CompareMethods(Console& console, Workbench& bench) {
   console.SetWindow(FullFrameInside.Left, FullFrameInside.Top, FullFrameInside.Right, FullFrameInside.Bottom);
 
   const MethodMeasures measures = MeasureAllMethods(bench.Pattern, bench.ArraySize, *bench.Monotonic);
-  const std::vector<std::string> verdict = VerdictLines(measures, VerdictWidth);
   const int listRows = 1 + MethodCount;
+  const std::vector<std::string> verdict = VerdictLines(measures, VerdictWidth, Inside.Height() - 2 * listRows);
   const std::array heights = {listRows, listRows, static_cast<int>(verdict.size())};
-  if (const std::optional<std::vector<Area>> parts = StackedRows(Inside, heights, 1)) {
+  // A blank row between the parts where there is room, none where the
+  // verdict names many.
+  std::optional<std::vector<Area>> parts = StackedRows(Inside, heights, 1);
+  if (!parts) parts = StackedRows(Inside, heights, 0);
+  if (parts) {
     ShowTable(console, (*parts)[0], measures);
     ShowBars(console, (*parts)[1], measures);
     ShowSummary(console, (*parts)[2], verdict);
@@ -192,11 +198,13 @@ std::vector<MethodId> Fastest(const MethodMeasures& measures) {
   return methods;
 }
 
-std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width) {
+std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width, int rows) {
   const std::string fewest = std::string(Fewest.View()) + NamesJoined(FewestSteps(measures)) + ",";
   const std::string fastest = std::string(FastestLabel.View()) + NamesJoined(Fastest(measures)) + ".";
-  if (static_cast<int>(fewest.size() + 1 + fastest.size()) <= width) return {fewest + " " + fastest};
+  const std::string together = fewest + " " + fastest;
+  if (static_cast<int>(together.size()) <= width) return {together};
   std::vector<std::string> lines = WrappedAtBlanks(fewest, static_cast<size_t>(width));
   for (std::string& line : WrappedAtBlanks(fastest, static_cast<size_t>(width))) lines.push_back(std::move(line));
-  return lines;
+  if (static_cast<int>(lines.size()) <= rows) return lines;
+  return WrappedAtBlanks(together, static_cast<size_t>(width));
 }

@@ -43,8 +43,9 @@ std::vector<MethodId> Fastest(const MethodMeasures& measures);
 
 // "Legkevesebb összehasonlítás és mozgatás együtt: A és B, leggyorsabb: C." in one line of at most
 // width cells, or else the fewest steps and the fastest on lines of their
-// own, each broken at spaces to fit.
-std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width);
+// own, each broken at spaces to fit; where that takes more than rows
+// lines, as when many tie, both run on together.
+std::vector<std::string> VerdictLines(const MethodMeasures& measures, int width, int rows);
 
 // The verdict's width: from its column to one before the window's last,
 // so that nothing wraps.

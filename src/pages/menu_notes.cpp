@@ -21,7 +21,7 @@ constexpr ShortText KeptElements = Cp437Text("a múltkor megadott elemek, ");
 constexpr ShortText KeptNotRead = Cp437Text("a múltkor megadott elemek nem olvashatók, kimaradtak.");
 // The step menu's own "V" is "Vége": the note says what the letters do in
 // the view, where a teacher would not look for them in the manual.
-constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny mindegyikkel, P és egy módszer betűje: a kettő együtt.");
+constexpr ShortText InTheView = Cp437Text(". A nézetben V: verseny (választható módszerekkel), P és egy módszer betűje: a kettő együtt.");
 
 std::string FillNote(const Workbench& bench) {
   std::string note(ArrayStart.View());

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "pages/bar_strip.h"
+#include "pages/page_frame.h"
 #include "pages/race_picture.h"
+#include "pages/screen_area.h"
 #include "pages/step_picture.h"
 #include "runtime/short_text.h"
 #include "text_screen/console.h"
@@ -53,7 +55,13 @@ void DrawPair(Console& console, const Race& race, int place, int delayMillisecon
   const int firstLines = AlgorithmTextOf(first.Record.Method).LineCount;
   const int secondLines = AlgorithmTextOf(second.Record.Method).LineCount;
   const int stripRows = StepKeysRow - FirstRow - firstLines - secondLines;
-  DrawBlock(console, first, place, FirstRow, stripRows / 2);
-  DrawBlock(console, second, place, FirstRow + firstLines + stripRows / 2, stripRows - stripRows / 2);
+  // Each strip needs its marks and its values; two long texts, as quick
+  // sort's and merge sort's, leave too few rows.
+  if (stripRows / 2 < 1 + ValueRowsOf(LaneContent(first, place))) {
+    SayDoesNotFit(console, {FullFrameInside.Left, FirstRow, FullFrameInside.Right, StepKeysRow - 1});
+  } else {
+    DrawBlock(console, first, place, FirstRow, stripRows / 2);
+    DrawBlock(console, second, place, FirstRow + firstLines + stripRows / 2, stripRows - stripRows / 2);
+  }
   PutKeys(console, StepKeysRow, delayMilliseconds);
 }

@@ -16,10 +16,13 @@
 namespace {
 
 // The panels share the rows above the clock and the keys, four each at
-// most: a name row and three for the strip, or at least one.
-constexpr int LeastPanelRows = 2;
+// most: a name row and three for the strip, or at least two, for 25
+// values on two rows.
+constexpr int LeastPanelRows = 3;
 constexpr int MostPanelRows = 4;
 constexpr int FooterRows = 2;
+static_assert(MostRaceLanes * LeastPanelRows <= FullFrameInside.Height() - FooterRows,
+              "every lane of the largest race must have its rows");
 constexpr int PlaceColumn = 3;
 constexpr int NameColumn = 7;
 constexpr int CountsColumn = NameColumn + LongestMethodName() + 2;
@@ -100,11 +103,10 @@ StripContent LaneContent(const RaceLane& lane, int place) {
   if (const RecordedStep* made = StepAt(lane, place)) {
     LightUp(content.Lights, made->Step);
     content.Marks = made->Step.Variables;
-    content.InOrder = InOrderPart(AlgorithmTextOf(record.Method), content.Marks.I, record.Size);
+    content.InOrder = InOrderPart(AlgorithmTextOf(record.Method), content.Marks.I, made->Step.Part, record.Size);
   }
   return content;
 }
-
 
 void DrawRace(Console& console, const Race& race, int place, int delayMilliseconds) {
   console.SetWindow(1, 1, 80, 25);

@@ -9,8 +9,11 @@
 #include "pages/bar_strip.h"
 #include "runtime/short_text.h"
 
+// The most methods that race at once.
+constexpr int MostRaceLanes = 6;
+
 // The race of the methods at one place, inside the frame: a panel a
-// method, four rows each where they fit, two at least: its place once it has finished, its name and
+// method, four rows each where they fit, three at least: its place once it has finished, its name and
 // counts, then its elements as bars over their values, the pairs of the
 // race step lit as in the step view and the part in order in shade. Under
 // the panels the race step and the keys with the delay; at the end, in

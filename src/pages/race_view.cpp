@@ -51,8 +51,8 @@ class RaceView : public StepNavigation {
 
 }  // namespace
 
-void ShowRace(Console& console, const LessonArray& lesson, int delay) {
-  RaceView(console, StartRace(AllMethods, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
+void ShowRace(Console& console, const LessonArray& lesson, std::span<const MethodId> methods, int delay) {
+  RaceView(console, StartRace(methods, lesson.Values, lesson.Size), delay, std::string(RaceHeading.View()),
            RaceKeys.View(), DrawRace)
       .Run();
 }

@@ -27,7 +27,7 @@ constexpr std::array<ShortText, 5> StepOwn = {
     Cp437Text("A                      saját elemek: 2..25 egész szám"),
     Cp437Text("K                      az 1..K számok véletlen sorrendben"),
     Cp437Text("T                      tippelés: a lépés előtt kérdez, I/N"),
-    Cp437Text("V                      verseny: a módszerek együtt"),
+    Cp437Text("V                      verseny: választott módszerek együtt"),
     Cp437Text("P, majd egy betű       két módszer együtt, lépésenként"),
 };
 

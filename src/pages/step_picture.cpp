@@ -1,6 +1,7 @@
 #include "pages/step_picture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "pages/bar_strip.h"
@@ -14,9 +15,14 @@ namespace {
 // Screen positions (the whole screen is the window).
 constexpr int TextColumn = 3;
 constexpr int FirstTextRow = 2;  // line k of the method's text on row FirstTextRow + k - 1
+constexpr int LeastTextRows = 8;  // a longer text pushes the bars down
 constexpr int VariableColumn = 60;
+constexpr int VariableWidth = 19;  // to the frame
+constexpr int PartRow = FirstTextRow + 4;
 constexpr int StepNumberRow = FirstTextRow + 5;  // under the variables
-constexpr StripRows BarRows{10, 11, true, true};
+constexpr int PartsRow = StepNumberRow + 1;  // and the rows under it, as far as the text goes
+constexpr int LastBarsRow = 20;
+constexpr int SecondArrayRows = 4;  // bars, l's mark and the values
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
 constexpr int ScoreColumn = 57;
@@ -24,20 +30,43 @@ constexpr int ScoreColumn = 57;
 constexpr ShortText Done = Cp437Text("Kész.");
 constexpr ShortText Keys = Cp437Text("Szóköz: előre  Backspace: vissza  Enter: futás  +/-: ");
 constexpr ShortText KeysEnd = Cp437Text(" ms  F1: billentyűk");
-constexpr ShortText NotGreater = Cp437Text(" ≤ ");
+constexpr ShortText AtMostSign = Cp437Text("≤");
+constexpr ShortText AtLeastSign = Cp437Text("≥");
 constexpr ShortText WithItself = Cp437Text(" önmagával");
 constexpr ShortText ThenExchange = Cp437Text(", majd csere: ");
 constexpr ShortText Then = Cp437Text(", majd ");  // a variable's change
 constexpr ShortText StepLabel = Cp437Text("Lépés: ");
+constexpr ShortText WaitingLabel = Cp437Text("Vár: ");
+constexpr ShortText MoreWaiting = Cp437Text("és még ");
+constexpr ShortText SecondArrayLabel = Cp437Text("B: a lenti oszlopok");
 
 std::string Element(int position, int value) {
   return PlaceName(position) + " = " + std::to_string(value);
 }
 
-std::string MovesText(std::span<const StepMove> moves, std::string_view between) {
-  std::string text;
-  for (const StepMove& move : moves) text += (text.empty() ? "" : std::string(between)) + MoveText(move);
-  return text;
+// Where a move follows the one before it, neighbour to neighbour in the
+// same arrays, as copying a run does.
+bool Continues(const StepMove& before, const StepMove& move) {
+  const auto next = [](int place, int after) {
+    return place != HeldPlace && after != HeldPlace && InSecond(place) == InSecond(after) &&
+           std::abs(after) == std::abs(place) + 1;
+  };
+  return next(before.From, move.From) && next(before.To, move.To);
+}
+
+// "A[3]", "A[3..5]", "B[1..2]", "y"; by position alone, "3", "3..5",
+// "B1..2", "y".
+std::string RangeName(int first, int last, bool byPosition) {
+  if (first == HeldPlace) return PlaceName(HeldPlace);
+  std::string positions = std::to_string(std::abs(first));
+  if (last != first) positions += ".." + std::to_string(std::abs(last));
+  const std::string array = InSecond(first) ? "B" : "A";
+  if (byPosition) return (InSecond(first) ? array : "") + positions;
+  return array + "[" + positions + "]";
+}
+
+std::string PartText(const PositionSpan& part) {
+  return std::to_string(part.First) + ".." + std::to_string(part.Last);
 }
 
 // "j = 0", or where the step moved it after its comparison, both values
@@ -54,8 +83,28 @@ void PutVariable(Console& console, int row, const std::string& text) {
   console.PutText(text);
 }
 
+// "Vár: 8..9, 11..12" from the next to split on, on the rows it takes
+// from PartsRow to last; what does not fit is counted on the last.
+void DrawWaiting(Console& console, const std::vector<PositionSpan>& waiting, int last) {
+  if (waiting.empty()) return;
+  std::vector<std::string> rows = {std::string(WaitingLabel.View())};
+  const int rowCount = last - PartsRow + 1;
+  for (auto part = waiting.rbegin(); part != waiting.rend(); ++part) {
+    const std::string piece = PartText(*part) + (part + 1 != waiting.rend() ? "," : "");
+    if (static_cast<int>(rows.back().size() + 1 + piece.size()) > VariableWidth) {
+      if (static_cast<int>(rows.size()) == rowCount) {
+        rows.back() = std::string(MoreWaiting.View()) + std::to_string(waiting.rend() - part);
+        break;
+      }
+      rows.emplace_back();
+    }
+    rows.back() += (rows.back().empty() || rows.back() == WaitingLabel.View() ? "" : " ") + piece;
+  }
+  for (size_t row = 0; row < rows.size(); ++row) PutVariable(console, PartsRow + static_cast<int>(row), rows[row]);
+}
+
 // The text's rows are blanked before, by DrawAlgorithmText.
-void DrawVariables(Console& console, const StepScene& scene) {
+void DrawVariables(Console& console, const StepScene& scene, int lastTextRow) {
   const TextVariables after = scene.Step != nullptr ? scene.Step->Variables : TextVariables{};
   const TextVariables asked = scene.Step != nullptr ? scene.Step->Asked : TextVariables{};
   PutVariable(console, FirstTextRow, VariableText("N", scene.Size));
@@ -64,16 +113,42 @@ void DrawVariables(Console& console, const StepScene& scene) {
   const std::string_view third = AlgorithmTextOf(scene.Method).ThirdVariable;
   if (!third.empty()) PutVariable(console, FirstTextRow + 3, ChangeText(third, asked.Third, after.Third));
   PutVariable(console, StepNumberRow, StepProgress(scene.StepNumber, scene.StepCount));
+  const bool merges = AlgorithmTextOf(scene.Method).ByParts == Parts::Merges;
+  if (merges) PutVariable(console, PartsRow + 1, std::string(SecondArrayLabel.View()));
+  if (scene.Step == nullptr || scene.Step->Part.Empty()) return;
+  const PositionSpan& part = scene.Step->Part;
+  PutVariable(console, PartRow, "e..u = " + PartText(part));
+  if (merges) PutVariable(console, PartsRow, VariableText("k", MiddleOf(part)));
+  DrawWaiting(console, scene.Step->Waiting, lastTextRow);
 }
 
-void DrawBars(Console& console, const StepScene& scene) {
+// The second array's elements the step shows: those the part's merge has
+// written so far; at the end, all of them.
+PositionSpan SecondShown(const StepScene& scene) {
+  if (scene.Done) return {1, scene.Size};
+  if (scene.Step == nullptr) return {1, 0};
+  return {scene.Step->Part.First, scene.Step->Variables.Third - 1};
+}
+
+void DrawBars(Console& console, const StepScene& scene, int top) {
+  const AlgorithmText& text = AlgorithmTextOf(scene.Method);
+  const int secondRows = text.ByParts == Parts::Merges ? SecondArrayRows : 0;
   StripContent content{scene.Size, scene.Values, scene.Smallest, scene.Largest, {}, scene.InOrder, {}, {}};
+  StripContent second = content;
+  second.Values = scene.Second;
+  second.InOrder = {1, 0};
+  second.Shown = SecondShown(scene);
   if (scene.Step != nullptr) {
     LightUp(content.Lights, *scene.Step);
+    LightUpSecond(second.Lights, *scene.Step);
     content.Marks = scene.Step->Variables;
+    second.Marks = {NotSet, NotSet, scene.Step->Variables.Third};
   }
-  content.ThirdMark = ThirdMarkOf(AlgorithmTextOf(scene.Method));
-  DrawStrip(console, BarRows, content);
+  content.ThirdMark = ThirdMarkOf(text);
+  DrawStrip(console, {top, LastBarsRow - top + 1 - secondRows, true, true}, content);
+  if (secondRows == 0) return;
+  second.ThirdMark = text.ThirdVariable;
+  DrawStrip(console, {LastBarsRow - secondRows + 1, secondRows, true, false}, second);
 }
 
 void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
@@ -116,10 +191,11 @@ StepScene SceneAt(const StepRecord& record, int place) {
   if (place == 0 || record.Steps.empty()) return scene;
   const RecordedStep& kept = record.Steps[std::min<size_t>(place, record.Steps.size()) - 1];
   scene.Values = kept.Values;
+  scene.Second = kept.Second;
   scene.Counts = kept.Counts;
   if (scene.Done) return scene;
   scene.Step = &kept.Step;
-  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), kept.Step.Variables.I, record.Size);
+  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), kept.Step.Variables.I, kept.Step.Part, record.Size);
   return scene;
 }
 
@@ -128,8 +204,16 @@ int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.si
 std::string ComparisonText(const SortStep& step, bool withValueOfY) {
   const std::string second = step.Second == HeldPlace && !withValueOfY ? PlaceName(HeldPlace)
                                                                         : Element(step.Second, step.SecondValue);
-  return Element(step.First, step.FirstValue) + (step.Greater ? std::string(" > ") : std::string(NotGreater.View())) +
-         second;
+  return Element(step.First, step.FirstValue) + " " + std::string(RelationSign(step.Asks, step.Holds)) + " " + second;
+}
+
+std::string_view RelationSign(Relation relation, bool holds) {
+  switch (relation) {
+    case Relation::Greater: return holds ? ">" : AtMostSign.View();
+    case Relation::AtLeast: return holds ? AtLeastSign.View() : "<";
+    case Relation::AtMost: return holds ? AtMostSign.View() : ">";
+  }
+  return {};
 }
 
 std::string ExchangeText(const StepExchange& exchange, bool withValues) {
@@ -142,10 +226,24 @@ std::string ExchangeText(const StepExchange& exchange, bool withValues) {
 }
 
 std::string PlaceName(int position) {
-  return position == HeldPlace ? std::string("y") : "A[" + std::to_string(position) + "]";
+  if (position == HeldPlace) return "y";
+  if (InSecond(position)) return "B[" + std::to_string(PositionInSecond(position)) + "]";
+  return "A[" + std::to_string(position) + "]";
 }
 
 std::string MoveText(const StepMove& move) { return PlaceName(move.To) + ":=" + PlaceName(move.From); }
+
+std::string MovesText(std::span<const StepMove> moves, std::string_view between, bool byPosition) {
+  std::string text;
+  for (size_t first = 0, last = 0; first < moves.size(); first = last + 1) {
+    last = first;
+    while (last + 1 < moves.size() && Continues(moves[last], moves[last + 1])) ++last;
+    if (!text.empty()) text += between;
+    text += RangeName(moves[first].To, moves[last].To, byPosition) + ":=" +
+            RangeName(moves[first].From, moves[last].From, byPosition);
+  }
+  return text;
+}
 
 std::string StepText(const SortStep& step) {
   if (step.Moved()) {
@@ -192,9 +290,9 @@ void PutKeys(Console& console, int row, int delayMilliseconds) {
 
 void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds) {
   console.SetWindow(1, 1, 80, 25);
-  DrawAlgorithmText(console, scene.Method, scene.Step != nullptr ? scene.Step->Lines : 0, FirstTextRow,
-                    MaxAlgorithmLines);
-  DrawVariables(console, scene);
-  DrawBars(console, scene);
+  const int textRows = std::max(LeastTextRows, AlgorithmTextOf(scene.Method).LineCount);
+  DrawAlgorithmText(console, scene.Method, scene.Step != nullptr ? scene.Step->Lines : 0, FirstTextRow, textRows);
+  DrawVariables(console, scene, FirstTextRow + textRows - 1);
+  DrawBars(console, scene, FirstTextRow + textRows);
   DrawStatus(console, scene, delayMilliseconds);
 }

@@ -2,7 +2,9 @@
 
 #include "text_screen/console.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/method_table.h"
 #include "model/sort_methods.h"
@@ -12,10 +14,12 @@
 
 // The step view's screen, all of it drawn from one StepScene: the method's
 // text with the lines the step ran in reverse video and its variables
-// beside it; the elements as bars sharing 75 columns, the part in order in
+// beside it, with the part a method works on by parts and the parts
+// waiting; the elements as bars sharing 75 columns, the part in order in
 // shade blocks, the compared pair in yellow and an exchanged pair in red;
 // under the bars the marks of i, j and m, the positions and the values,
-// on two rows where they are wider than the bars;
+// on two rows where they are wider than the bars; the second array's
+// bars under them, where the method has one;
 // then the counts, what the step did and the keys. Drawing a scene over
 // another changes only the cells that differ, so a step sends the terminal
 // no more than what it changed.
@@ -26,6 +30,7 @@ struct StepScene {
   MethodId Method = MethodId::SimpleExchange;
   int Size = 0;
   StepValues Values{};
+  StepValues Second{};  // the second array's, where the method has one
   int Smallest = 0;  // the bars' scale, the same at every place
   int Largest = 0;
   const SortStep* Step = nullptr;  // none at the start and at the end
@@ -43,11 +48,19 @@ StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
-// A place a move or a comparison names: "A[3]", or "y" for HeldPlace.
+// A place a move or a comparison names: "A[3]", "y" for HeldPlace, "B[3]".
 std::string PlaceName(int position);
 
 // A move as the text writes it: "A[3]:=A[2]", "y:=A[3]", "A[1]:=y".
 std::string MoveText(const StepMove& move);
+
+// Moves in their order, those of neighbours to neighbours as one range,
+// "B[1..3]:=A[4..6]", joined by between; by position alone, "B1..3:=4..6".
+std::string MovesText(std::span<const StepMove> moves, std::string_view between, bool byPosition = false);
+
+// How a comparison reads, holding or not: ">" or "≤" of A[i]>A[j], "≥" or
+// "<" of A[j]≥y, in code page 437.
+std::string_view RelationSign(Relation relation, bool holds);
 
 // The step's comparison, "A[3] = 17 > A[4] = 12" or "A[2] = 8 > y = 3", in
 // code page 437; y by name alone, "A[2] = 8 > y", where its value stands

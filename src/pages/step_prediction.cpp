@@ -14,6 +14,8 @@ constexpr ShortText ExchangeQuestion = Cp437Text("Csere lesz? (I/N)");
 // Code page 437 has no capital Ú, so the question does not start with "Új".
 constexpr ShortText MinimumQuestion = Cp437Text("Lesz új minimum? (I/N)");
 constexpr ShortText MoveQuestion = Cp437Text("Jobbra lép az elem? (I/N)");
+constexpr ShortText StaysQuestion = Cp437Text("Marad az elem a helyén? (I/N)");
+constexpr ShortText RightFirstQuestion = Cp437Text("A jobb fél eleme kerül B-be? (I/N)");
 constexpr ShortText Yes = Cp437Text("Igen: ");
 constexpr ShortText No = Cp437Text("Nem: ");
 constexpr ShortText Right = Cp437Text(" Jó tipp!");
@@ -29,6 +31,8 @@ std::string_view QuestionText(Question question) {
     case Question::Exchange: return ExchangeQuestion.View();
     case Question::NewMinimum: return MinimumQuestion.View();
     case Question::Move: return MoveQuestion.View();
+    case Question::Stays: return StaysQuestion.View();
+    case Question::RightFirst: return RightFirstQuestion.View();
   }
   return {};
 }
@@ -79,7 +83,7 @@ bool StepPrediction::AskBefore(Console& console, const StepRecord& record, int p
   const SortStep asked = AskedStep(step);
   StepScene scene = SceneAt(record, place - 1);
   scene.Step = &asked;
-  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, record.Size);
+  scene.InOrder = InOrderPart(AlgorithmTextOf(record.Method), asked.Variables.I, asked.Part, record.Size);
   scene.Note = QuestionText(MethodOf(record.Method).Asks);
   scene.Score = ScoreText(score_);
   scene.Keys = AnswerKeys.View();

@@ -1,7 +1,6 @@
 #include "pages/step_view.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "model/workbench.h"
 #include "pages/element_prompt.h"
 #include "pages/page_frame.h"
+#include "pages/race_choice.h"
 #include "pages/race_view.h"
 #include "pages/step_keys_box.h"
 #include "pages/step_navigation.h"
@@ -29,19 +29,6 @@ constexpr ShortText PairQuestion = Cp437Text("Két módszer együtt. A másik be
 constexpr ShortText PairKeys = Cp437Text(": a másik módszer  Esc: mégse");
 // Said over the example, which stands in for an unfilled array's zeros.
 constexpr ShortText ExampleMark = Cp437Text(" (példa, a tömb még nincs föltöltve)");
-
-// The method's hot letter in the step menu, as a capital.
-int HotLetterOf(MethodId method) {
-  const MethodEntry& row = MethodOf(method);
-  return std::toupper(row.MenuText.At(row.HotPos));
-}
-
-// The method whose hot letter in the step menu the key is, or none.
-std::optional<MethodId> MethodOfHotLetter(uint8_t key) {
-  for (MethodId method : AllMethods)
-    if (std::toupper(key) == HotLetterOf(method)) return method;
-  return std::nullopt;
-}
 
 // Moves through a method's recorded run at the keys: forward, back,
 // running on by itself, or from the start again with other elements.
@@ -86,13 +73,19 @@ class StepView : public StepNavigation {
         DrawPlace();
         break;
       case 'V':
-      case 'v':
-        ShowRace(console_, Lesson(), delay_);
-        DrawAll();
-        break;
+      case 'v': Race(); break;
       case 'P':
       case 'p': StepWithAnother(); break;
     }
+  }
+
+  // The race of the methods the teacher marks, offered again next time.
+  void Race() {
+    if (const std::optional<std::vector<MethodId>> racers = ChooseRacers(console_, bench_.Racers)) {
+      bench_.Racers = *racers;
+      ShowRace(console_, Lesson(), bench_.Racers, delay_);
+    }
+    DrawAll();
   }
 
   // The elements the record was made of, which are the lesson's.

@@ -181,9 +181,9 @@ const std::string SeedRange = "--seed takes a whole number from 0 to 4294967295,
 const std::string SizeList = "--size takes whole numbers from 100 to 1000 separated by commas, not ";
 const std::string FillNames = "--fill takes ascending, descending, equal, random or nearly-sorted, not ";
 const std::string TraceNames =
-    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble, insertion or improved-insertion, or "
-    "the Hungarian name egyszeru-cseres, minimumkivalasztasos, buborek, javitott-buborek, beilleszteses or "
-    "javitott-beilleszteses (also with accents), not ";
+    "--trace takes simple-exchange, minimum-selection, bubble, improved-bubble, insertion, improved-insertion, quick "
+    "or merge, or the Hungarian name egyszeru-cseres, minimumkivalasztasos, buborek, javitott-buborek, "
+    "beilleszteses, javitott-beilleszteses, gyorsrendezes or osszefesuleses (also with accents), not ";
 const std::string TraceSize = "--size takes a whole number from 2 to 25, not ";
 const std::string Elements = "--elements takes 2 to 25 whole numbers from -999 to 999 separated by blanks, not ";
 

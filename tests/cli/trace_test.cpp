@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <iterator>
 #include <sstream>
@@ -98,52 +100,87 @@ TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethodThatExchanges) {
   }
 }
 
-// A place a move names, "A[3]" or "y", as an index into the array with y
-// after it.
-size_t PlaceIndex(const std::string& place, size_t n) {
-  return place == "y" ? n : static_cast<size_t>(std::stoi(place.substr(2, place.size() - 3)) - 1);
+// The places a move names, "A[3]", "y", "B[2]" or a run "A[1..3]", as
+// indexes into the array with y after it and B after y.
+std::vector<size_t> PlaceIndexes(const std::string& place, size_t n) {
+  if (place == "y") return {n};
+  const size_t base = place[0] == 'B' ? n + 1 : 0;
+  const std::string inside = place.substr(2, place.size() - 3);
+  const size_t dots = inside.find("..");
+  const int first = std::stoi(inside.substr(0, dots));
+  const int last = dots == std::string::npos ? first : std::stoi(inside.substr(dots + 2));
+  std::vector<size_t> indexes;
+  for (int position = first; position <= last; ++position) indexes.push_back(base + static_cast<size_t>(position - 1));
+  return indexes;
 }
 
-// The same for a method that moves: the moves of a row, made on the array
-// and y, leave the array the row shows; a comparison is of an element with
-// y as y stands then.
+// The same for a method that moves: the moves of a row, made on the array,
+// y and B, leave the array the row shows; a comparison is of an element
+// with y as y stands then, or with another element, as its relation asks.
 TEST(TraceCsv, EachRowFollowsFromTheOneBeforeItForEveryMethodThatMoves) {
+  const std::map<MethodId, std::string> headers = {
+      {MethodId::ImprovedInsertion,
+       "step,lines,i,j,y,first,second,first_value,second_value,greater,moved,array,comparisons,moves"},
+      {MethodId::Quick,
+       "step,lines,i,j,y,part_first,part_last,waiting,first,second,first_value,second_value,relation,holds,moved,"
+       "array,comparisons,moves"},
+      {MethodId::Merge,
+       "step,lines,i,j,l,part_first,part_last,first,second,first_value,second_value,greater,moved,array,"
+       "second_array,comparisons,moves"},
+  };
   for (MethodId method : AllMethods) {
     if (MethodOf(method).Rearranges != Rearranging::Moves) continue;
     SCOPED_TRACE(method);
     const Outcome run = RunSortbench({"--trace", std::string(MethodOf(method).Token), "--elements", Lesson, "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Split(run.Out, '\n');
-    ASSERT_EQ(lines[0], "step,lines,i,j,y,first,second,first_value,second_value,greater,moved,array,comparisons,moves");
-    EXPECT_EQ(Split(lines[1], ','), (std::vector<std::string>{"0", "", "", "", "", "", "", "", "", "", "", Lesson, "0", "0"}));
-    std::vector<int> places = {5, 3, 8, 1, 9, 2, 0};  // and y last
+    ASSERT_EQ(lines[0], headers.at(method));
+    const std::vector<std::string> names = Split(lines[0], ',');
+    const auto column = [&](const std::string& name) {
+      return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const std::vector<std::string> start = Split(lines[1], ',');
+    ASSERT_EQ(start.size(), names.size());
+    EXPECT_EQ(start[column("array")], Lesson);
     const size_t n = 6;
+    std::vector<int> places = {5, 3, 8, 1, 9, 2, 0, 0, 0, 0, 0, 0, 0};  // A, y, B
     long moves = 0;
     // A row a step of the step view.
     ASSERT_EQ(lines.size(), LessonRecord(method).Steps.size() + 2);
     for (size_t row = 2; row < lines.size(); ++row) {
       SCOPED_TRACE(lines[row]);
       const std::vector<std::string> f = Split(lines[row], ',');
-      ASSERT_EQ(f.size(), 14u);
-      const std::vector<std::string> moved = Split(f[10], ' ');
+      ASSERT_EQ(f.size(), names.size());
+      const std::vector<std::string> moved = Split(f[column("moved")], ' ');
       size_t next = 0;
       const auto make = [&](const std::string& move) {
         const size_t at = move.find(":=");
-        places[PlaceIndex(move.substr(0, at), n)] = places[PlaceIndex(move.substr(at + 2), n)];
-        ++moves;
+        const std::vector<size_t> to = PlaceIndexes(move.substr(0, at), n), from = PlaceIndexes(move.substr(at + 2), n);
+        ASSERT_EQ(to.size(), from.size());
+        std::vector<int> values;
+        for (size_t k : from) values.push_back(places[k]);
+        for (size_t k = 0; k < to.size(); ++k) places[to[k]] = values[k];
+        moves += static_cast<long>(to.size());
       };
       // What is set aside in y comes before the comparison.
       while (next < moved.size() && moved[next].starts_with("y:=")) make(moved[next++]);
-      EXPECT_EQ(f[6], "y");
-      EXPECT_EQ(std::stoi(f[7]), places[PlaceIndex("A[" + f[5] + "]", n)]);
-      EXPECT_EQ(std::stoi(f[8]), places[n]);
-      EXPECT_EQ(f[9], std::stoi(f[7]) > std::stoi(f[8]) ? "1" : "0");
+      const int first = std::stoi(f[column("first_value")]), second = std::stoi(f[column("second_value")]);
+      EXPECT_EQ(first, places[PlaceIndexes("A[" + f[column("first")] + "]", n)[0]]);
+      const std::string& compared = f[column("second")];
+      EXPECT_EQ(second, places[compared == "y" ? n : PlaceIndexes("A[" + compared + "]", n)[0]]);
+      if (column("greater") < names.size()) {
+        EXPECT_EQ(f[column("greater")], first > second ? "1" : "0");
+      } else {
+        const std::string& relation = f[column("relation")];
+        ASSERT_TRUE(relation == ">=" || relation == "<=") << relation;
+        EXPECT_EQ(f[column("holds")], (relation == ">=" ? first >= second : first <= second) ? "1" : "0");
+      }
       while (next < moved.size()) make(moved[next++]);
       std::string shown;
       for (size_t k = 0; k < n; ++k) shown += (shown.empty() ? "" : " ") + std::to_string(places[k]);
-      EXPECT_EQ(f[11], shown);
-      EXPECT_EQ(f[12], std::to_string(row - 1));
-      EXPECT_EQ(f[13], std::to_string(moves));
+      EXPECT_EQ(f[column("array")], shown);
+      EXPECT_EQ(f[column("comparisons")], std::to_string(row - 1));
+      EXPECT_EQ(f[column("moves")], std::to_string(moves));
     }
     EXPECT_TRUE(std::is_sorted(places.begin(), places.begin() + n));
   }
@@ -191,12 +228,15 @@ std::vector<std::string> WordsFrom(const std::string& row, size_t column) {
 
 bool Underscores(const std::string& word) { return word.find_first_not_of('_') == std::string::npos; }
 
-// Both halves keep to 80 columns and one A4 page each on the lesson's elements.
-void ExpectFitsAPage(const SheetHalves& halves) {
+// Both halves keep to 80 columns and one A4 page each on the lesson's
+// elements; those of quick sort and merge sort, with the parts and B, to
+// the 132 of a landscape page.
+void ExpectFitsAPage(const SheetHalves& halves, MethodId method) {
+  const size_t width = AlgorithmTextOf(method).ByParts == Parts::None ? 80 : 132;
   for (const std::string& line : Split(halves.Text, '\n')) {
     size_t characters = 0;
     for (char byte : line) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    EXPECT_LE(characters, 80u) << line;
+    EXPECT_LE(characters, width) << line;
   }
   // An A4 page holds well over 60 lines at 80 columns.
   EXPECT_LE(halves.Sheet.size(), 60u);
@@ -232,15 +272,16 @@ TEST(Worksheet, LeavesEachStepsOutcomeExchangeArrayAndCountsToThePupilsForEveryM
       // A method that sets an element aside compares with y.
       EXPECT_EQ(written[2], step.Second == HeldPlace ? "y" : "A[" + std::to_string(step.Second) + "]");
       written.erase(written.begin(), written.begin() + 3);
-      ASSERT_EQ(written.size(), 4u);  // the exchange, the array, the comparisons, the exchanges
+      // the exchange or the moves, the arrays, the comparisons, the exchanges or moves
+      ASSERT_EQ(written.size(), 1 + FilledInColumns(record));
       for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
     }
     EXPECT_TRUE(halves.Sheet[0].starts_with("Feladatlap: " + std::string(OutputText(MethodName(method), true))))
         << halves.Sheet[0];
     ASSERT_FALSE(halves.Key.empty());
     EXPECT_EQ(halves.Key[0], "Megoldás: " + OutputText(MethodName(method), true));
-    EXPECT_NE(halves.Text.find("(> vagy ≤)"), std::string::npos);
-    ExpectFitsAPage(halves);
+    EXPECT_NE(halves.Text.find("> vagy ≤)"), std::string::npos);
+    ExpectFitsAPage(halves, method);
   }
 }
 
@@ -251,22 +292,23 @@ TEST(Worksheet, TheFullSheetGivesTheComparisonsAndExchangesForEveryMethod) {
     SCOPED_TRACE(method);
     const SheetHalves halves = WorksheetOf(method, true);
     EXPECT_EQ(halves.Key, WorksheetOf(method, false).Key);
-    const size_t steps = LessonRecord(method).Steps.size();
+    const StepRecord record = LessonRecord(method);
+    const size_t steps = record.Steps.size();
     const std::vector<std::string> blank = TraceRowsOf(halves.Sheet, steps), filled = TraceRowsOf(halves.Key, steps);
     ASSERT_FALSE(blank.empty());
     ASSERT_FALSE(filled.empty());
     EXPECT_EQ(blank[0], filled[0]);
     EXPECT_EQ(blank[1], filled[1]);
-    const size_t arrayColumn = filled[1].find("5 3 8 1 9 2");
-    ASSERT_NE(arrayColumn, std::string::npos) << filled[1];
     for (size_t r = 2; r < filled.size(); ++r) {
       SCOPED_TRACE(filled[r]);
+      const size_t arrayColumn = blank[r].find('_');
+      ASSERT_NE(arrayColumn, std::string::npos) << blank[r];
       EXPECT_EQ(blank[r].substr(0, arrayColumn), filled[r].substr(0, arrayColumn));
       const std::vector<std::string> written = WordsFrom(blank[r], arrayColumn);
-      ASSERT_EQ(written.size(), 3u);  // the array, the comparisons, the exchanges
+      ASSERT_EQ(written.size(), FilledInColumns(record));  // the arrays, the comparisons, the exchanges
       for (const std::string& b : written) EXPECT_TRUE(Underscores(b)) << b;
     }
-    ExpectFitsAPage(halves);
+    ExpectFitsAPage(halves, method);
   }
 }
 

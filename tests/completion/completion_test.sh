@@ -35,8 +35,11 @@ sorted() { printf '%s\n' "$@" | sort | tr '\n' ' '; }
 
 all_options="--csv --elements --fill --help --seed --size --spreadsheet --svg --table --trace --version --worksheet "
 all_methods=$(sorted simple-exchange minimum-selection bubble improved-bubble insertion improved-insertion \
+  quick merge \
   egyszeru-cseres minimumkivalasztasos buborek javitott-buborek beilleszteses javitott-beilleszteses \
-  egyszerű-cserés minimumkiválasztásos buborék javított-buborék beillesztéses javított-beillesztéses)
+  gyorsrendezes osszefesuleses \
+  egyszerű-cserés minimumkiválasztásos buborék javított-buborék beillesztéses javított-beillesztéses \
+  gyorsrendezés összefésüléses)
 all_fills="ascending descending equal nearly-sorted random "
 expect "$all_options" sortbench ""
 expect "$all_options" sortbench --

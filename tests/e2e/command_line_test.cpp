@@ -109,6 +109,12 @@ std::vector<std::string> CsvCounts(const Outcome& run, int size, size_t fills) {
 // Comparisons, exchanges and moves on n equal values, worked out by hand:
 // an exchange is three moves, and the improved insertion sets every
 // element from the second aside and puts it back.
+// Merge sort on n equal values takes the left half whole at each merge,
+// comparing once an element of it, and moves every element of a merged
+// part to B and back: the recurrences of its halves.
+long MergeComparisons(long n) { return n <= 1 ? 0 : (n + 1) / 2 + MergeComparisons((n + 1) / 2) + MergeComparisons(n / 2); }
+long MergedElements(long n) { return n <= 1 ? 0 : n + MergedElements((n + 1) / 2) + MergedElements(n / 2); }
+
 std::vector<std::string> EqualFillCounts(long n) {
   const std::string all_pairs = std::to_string(n * (n - 1) / 2), all_but_one = std::to_string(n - 1);
   return {"equal,simple-exchange," + all_pairs + ",0,0",
@@ -116,7 +122,9 @@ std::vector<std::string> EqualFillCounts(long n) {
           "equal,bubble," + all_pairs + ",0,0",
           "equal,improved-bubble," + all_but_one + ",0,0",
           "equal,insertion," + all_but_one + ",0,0",
-          "equal,improved-insertion," + all_but_one + ",0," + std::to_string(2 * (n - 1))};
+          "equal,improved-insertion," + all_but_one + ",0," + std::to_string(2 * (n - 1)),
+          "equal,quick," + all_pairs + ",0," + std::to_string(2 * (n - 1)),
+          "equal,merge," + std::to_string(MergeComparisons(n)) + ",0," + std::to_string(2 * MergedElements(n))};
 }
 
 std::vector<std::string> RowsOf(const std::vector<std::string>& counts, const std::string& fill) {

@@ -90,7 +90,7 @@ TEST_P(LessonSteps, TheVariablesAgreeWithTheMessage) {
 // and get their places there; the others run on.
 TEST_P(LessonSteps, TheRaceNamesAPlaceAtTheStepOfTheLastComparison) {
   OpenOnTextbookExample("B");
-  terminal.Send("V" + std::string(10, ' '));
+  terminal.Send("V\r" + std::string(10, ' '));
   Expect([&] { return RowStartsWith(22, "Lépés: 10 / 15"); }, "the race's tenth step");
   const int insertion = LaneOf("Beillesztéses");
   const int improved = LaneOf("Javított beillesztéses");
@@ -111,7 +111,7 @@ TEST_P(LessonSteps, EscTakesBackThePairQuestionAndThePredictionFirst) {
   OpenOnTextbookExample("I");
   terminal.Send("P");
   // Every other method's letter, and none after them.
-  Expect([&] { return RowStartsWith(22, "Két módszer együtt. A másik betűje: E, M, B, J, L "); }, "the pair question");
+  Expect([&] { return RowStartsWith(22, "Két módszer együtt. A másik betűje: E, M, B, J, L, G, F "); }, "the pair question");
   terminal.Send("\x1b");
   Expect([&] { return RowStartsWith(23, "Szóköz: előre"); }, "the question taken back");
   EXPECT_NE(terminal.Row(1).find(Shown("Beillesztéses")), std::string::npos) << "still the step view";

@@ -61,7 +61,8 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
   Start(GetParam().Environment);
   Expect([&] { return terminal.Cursor() == std::pair{10, 5}; }, "the main menu");
   OpenBubbleOn("5 3 8 1 9 2");
-  terminal.Send("V ");
+  // "V" offers the school's six, and Enter starts their race.
+  terminal.Send("V\r ");
   Expect([&] { return terminal.Text(22, 3, 8) == "L\xC3\xA9p\xC3\xA9s: 1" || terminal.Text(22, 3, 8) == "Lepes: 1"; },
          "the race's first step");
   // Every method compares A[1] with A[2] first: each lane's first bar lit.
@@ -79,7 +80,7 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
   Expect([&] { return InStepView(); }, "the step view again");
   terminal.Send("A2 1 3 4 5 6\r");
   Expect([&] { return terminal.Text(20, 3, 68).find('2') == 7; }, "the other elements");
-  terminal.Send("V");
+  terminal.Send("V\r");
   terminal.Press(PtyTerminal::Key::End);
   Expect([&] { return Ranked() && Places() == "4. 4. 4. 1. 1. 1. "; }, "the improved bubble and the insertions first");
   EXPECT_EQ(Comparisons(), "15 15 15 5 5 5 ");
@@ -95,6 +96,19 @@ TEST_P(Race, PlacesAndCountsAsTheCoursePredicts) {
       << terminal.ScreenDump();
   EXPECT_TRUE(terminal.Text(6, 56, 19) == "Lépés: 6 / 15      " || terminal.Text(6, 56, 19) == "Lepes: 6 / 15      ")
       << terminal.ScreenDump();
+
+  // Quick sort against bubble and insertion, chosen by their letters: on
+  // the textbook's example quick sort makes 8 comparisons, insertion 11.
+  terminal.Send("\x1b");
+  Expect([&] { return InStepView(); }, "the step view again");
+  terminal.Send("A5 3 8 1 9 2\r");
+  Expect([&] { return terminal.Text(20, 3, 68).find('5') == 7; }, "the textbook's elements");
+  terminal.Send("Vemjlg\r");
+  terminal.Press(PtyTerminal::Key::End);
+  Expect([&] { return Ranked() && Places() == "3. 2. 1. "; }, "quick sort first, insertion second, bubble third");
+  EXPECT_EQ(Comparisons(), "15 11 8 ");
+  EXPECT_NE(terminal.Row(Lanes()[2]).find("Mozgat"), std::string::npos) << "quick sort counts its moves";
+
   terminal.Send("\x1b\x1b\x1b");
   Expect([&] { return terminal.Text(11, 11, 4) == "Vége" || terminal.Text(11, 11, 4) == "Vege"; }, "the main menu");
 }

@@ -140,7 +140,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   EXPECT_EQ(terminal.Text(1, 21, 42), "Egybevetés: 1000 elem, Föltöltés csökkenve") << terminal.ScreenDump();
   // A row for every method, in the order of the menus.
   const char* const names[] = {"Egyszerű cserés", "Minimumkiválasztásos", "Buborék", "Javított buborék",
-                               "Beillesztéses", "Javított beillesztéses"};
+                               "Beillesztéses", "Javított beillesztéses", "Gyorsrendezés", "Összefésüléses"};
   const std::vector<ComparedMethod> methods = ComparedMethods(terminal);
   ASSERT_EQ(methods.size(), std::size(names)) << terminal.ScreenDump();
   const int bars = RowHolding(terminal, "Összehasonlítások és mozgatások együtt (egy csere három mozgatás):");
@@ -152,7 +152,7 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
     EXPECT_EQ(method.Name, names[m]) << terminal.ScreenDump();
     EXPECT_EQ(terminal.Text(method.Row, result, 7), "rendben") << method.Name;
     // The bar of the same method, its length the comparisons and moves together.
-    const auto bar = MatchWhole(terminal.Text(bars + 1 + static_cast<int>(m), 3, 76), "(\\S.*?) +█[█▌]* ([0-9]+) *");
+    const auto bar = MatchWhole(terminal.Text(bars + 1 + static_cast<int>(m), 3, 76), "(\\S.*?) +[█▌]+ ([0-9]+) *");
     ASSERT_TRUE(bar.has_value()) << terminal.ScreenDump();
     EXPECT_EQ((*bar)[1], method.Name);
     EXPECT_EQ(std::stol((*bar)[2]), std::stol(method.Comparisons) + std::stol(method.Moves)) << method.Name;
@@ -163,7 +163,8 @@ TEST_F(Screens, SortAndComparisonPagesOfAThousandEntries) {
   EXPECT_EQ(methods[5].Comparisons, methods[4].Comparisons);
   // Minimum selection exchanges once per position, three moves each.
   EXPECT_EQ(methods[1].Moves, "2997");
-  EXPECT_NE(terminal.Row(RowHolding(terminal, verdict)).find(verdict + "Minimumkiválasztásos,"), std::string::npos)
+  // Merge sort's n·log n beats them all on a thousand.
+  EXPECT_NE(terminal.Row(RowHolding(terminal, verdict)).find(verdict + "Összefésüléses,"), std::string::npos)
       << terminal.ScreenDump();
 }
 

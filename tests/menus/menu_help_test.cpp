@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,6 +36,7 @@ long CountFor(const std::string& formula, long n) {
   if (formula == "N(N-1)/2") return n * (n - 1) / 2;
   if (formula == "2(N-1)") return 2 * (n - 1);
   if (formula == "N(N-1)/2+2(N-1)") return n * (n - 1) / 2 + 2 * (n - 1);
+  if (formula == "N·log2(N)") return static_cast<long>(n * std::log2(n));
   ADD_FAILURE() << "a count the test cannot read: " << formula;
   return -1;
 }
@@ -44,10 +49,12 @@ TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValue
     const std::string help = HelpOf(*MethodOf(method).Help);
     SCOPED_TRACE(help);
     EXPECT_NE(help.find("N különböző elem"), std::string::npos);
+    int claims = 0;
     for (const auto& [order, descending] : {std::pair{"növekvő", false}, std::pair{"csökkenő", true}}) {
       const auto found = MatchWithin(help, std::string(order) + " sorrendben: (\\S+) összehasonlítás, (\\S+) " +
                                                (moves ? "mozgatás" : "csere"));
-      ASSERT_TRUE(found.has_value()) << order;
+      if (!found) continue;
+      ++claims;
       const std::vector<std::string>& claim = *found;
       for (int n : {100, 1000}) {
         ElementArray a;
@@ -57,6 +64,23 @@ TEST(MenuHelp, GiveTheCountsEachMethodMakesOnAscendingAndDescendingDistinctValue
         EXPECT_EQ(moves ? counts.Moves : counts.Exchanges, CountFor(claim[2], n)) << order << ", N = " << n;
       }
     }
+    // A bound in any order: ascending, descending and shuffled.
+    if (const auto bound = MatchWithin(help, "legfeljebb (\\S+) összehasonlítás")) {
+      ++claims;
+      for (int n : {100, 1000}) {
+        std::mt19937 random(static_cast<uint32_t>(n));
+        std::vector<int16_t> values(static_cast<size_t>(n));
+        std::iota(values.begin(), values.end(), int16_t{1});
+        for (int order = 0; order < 3; ++order) {
+          if (order == 1) std::reverse(values.begin(), values.end());
+          if (order == 2) std::shuffle(values.begin(), values.end(), random);
+          ElementArray a;
+          std::copy(values.begin(), values.end(), a.All().begin());
+          EXPECT_LE(CountedSort(method, a, n).Comparisons, CountFor((*bound)[1], n)) << order << ", N = " << n;
+        }
+      }
+    }
+    EXPECT_GT(claims, 0) << "a help text that says nothing of its counts";
   }
 }
 

@@ -386,7 +386,7 @@ TEST(MenuNotes, TheLessonsElementsStayForEveryMethod) {
   s.Run();
   EXPECT_EQ(Describe(s.Shown()), "menu Lépésenként");
   EXPECT_EQ(StepMenuNote(s.Shown()) + " " + StepMenuNote(s.Shown(), 1),
-            "Elemek: 5 3 8 1 9 2. A nézetben V: verseny mindegyikkel, P és egy módszer betűje: a kettő együtt.");
+            "Elemek: 5 3 8 1 9 2. A nézetben V: verseny (választható módszerekkel), P és egy módszer betűje: a kettő együtt.");
 
   Scenario other;
   other.Type("LBA5 3 8 1 9 2\r\x1bJ");

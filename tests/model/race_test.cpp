@@ -27,7 +27,7 @@ std::string PairsAt(const RaceLane& lane, int place) {
   const RecordedStep* kept = StepAt(lane, place);
   if (kept == nullptr) return "";
   const SortStep& step = kept->Step;
-  std::string text = std::to_string(step.First) + (step.Greater ? ">" : "-") + std::to_string(step.Second);
+  std::string text = std::to_string(step.First) + (step.Holds ? ">" : "-") + std::to_string(step.Second);
   if (step.ExchangedComparedPair()) return text + "x";
   if (step.Exchanged())
     text += "+x" + std::to_string(step.Exchange.First) + "-" + std::to_string(step.Exchange.Second);

@@ -51,15 +51,19 @@ long Rearranged(MethodId method, const SortCounts& counts) {
 // shows up here even though the sorted arrays agree. The improved
 // insertion compares as insertion does, and moves each element it passes
 // once, besides setting every element from the second on aside and back.
+// Quick sort compares every element of a part but y with y once, and
+// moves y out and in and each element that crosses to the other side;
+// merge sort moves every element of a merged part to B and back.
 TEST(SortMethods, MakeTheComparisonsAndExchangesOfTheirClassicForms) {
   const CountCase cases[] = {
-      {{5, 1, 4, 2, 3}, {{{10, 6}, {10, 4}, {10, 6}, {9, 6}, {9, 6}, {9, 14}}}},
-      {{2, 3, 4, 5, 1}, {{{10, 4}, {10, 4}, {10, 4}, {10, 4}, {7, 4}, {7, 12}}}},
-      {{1, 2, 3, 4, 5, 6}, {{{15, 0}, {15, 5}, {15, 0}, {5, 0}, {5, 0}, {5, 10}}}},
-      {{6, 5, 4, 3, 2, 1}, {{{15, 15}, {15, 5}, {15, 15}, {15, 15}, {15, 15}, {15, 25}}}},
-      {{3, 3, 1, 3}, {{{6, 1}, {6, 3}, {6, 2}, {4, 2}, {4, 2}, {4, 8}}}},
-      {{7}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
-      {{9, -9}, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 3}}}},
+      {{5, 3, 8, 1, 9, 2}, {{{15, 8}, {15, 5}, {15, 8}, {15, 8}, {11, 8}, {11, 18}, {8, 12}, {11, 32}}}},
+      {{5, 1, 4, 2, 3}, {{{10, 6}, {10, 4}, {10, 6}, {9, 6}, {9, 6}, {9, 14}, {8, 10}, {7, 24}}}},
+      {{2, 3, 4, 5, 1}, {{{10, 4}, {10, 4}, {10, 4}, {10, 4}, {7, 4}, {7, 12}, {6, 8}, {8, 24}}}},
+      {{1, 2, 3, 4, 5, 6}, {{{15, 0}, {15, 5}, {15, 0}, {5, 0}, {5, 0}, {5, 10}, {15, 10}, {9, 32}}}},
+      {{6, 5, 4, 3, 2, 1}, {{{15, 15}, {15, 5}, {15, 15}, {15, 15}, {15, 15}, {15, 25}, {15, 13}, {7, 32}}}},
+      {{3, 3, 1, 3}, {{{6, 1}, {6, 3}, {6, 2}, {4, 2}, {4, 2}, {4, 8}, {4, 5}, {5, 16}}}},
+      {{7}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+      {{9, -9}, {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 3}, {1, 3}, {1, 4}}}},
   };
   for (const CountCase& c : cases) {
     for (MethodId method : AllMethods) {
@@ -167,7 +171,8 @@ long Inversions(const std::vector<int>& values) {
 // Every exchange but minimum selection's puts one out-of-order pair right,
 // so on distinct values they make exactly as many as there are inversions;
 // the improved insertion moves an element once for each, and sets every
-// element from the second on aside and back.
+// element from the second on aside and back. Quick sort's moves follow no
+// such rule; they are counted by hand above.
 TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
   for (const uint32_t seed : TestSeeds({1, 2, 3, 2024, 4242})) {
     SCOPED_TRACE(SeedNote(seed));
@@ -189,7 +194,11 @@ TEST(SortMethods, ExchangeOncePerInversionOnRandomDistinctValues) {
           EXPECT_EQ(counts.Exchanges, n - 1);
         } else if (method == MethodId::ImprovedInsertion) {
           EXPECT_EQ(counts.Moves, inversions + 2L * (n - 1));
-        } else {
+        } else if (method == MethodId::Merge) {
+          // Every element goes to B and back at each merge it is in, in any order.
+          ElementArray ascending = ArrayOf(sorted);
+          EXPECT_EQ(counts.Moves, CountedSort(method, ascending, n).Moves);
+        } else if (method != MethodId::Quick) {
           EXPECT_EQ(counts.Exchanges, inversions);
         }
       }
@@ -209,14 +218,24 @@ struct RecordingWatch : IgnoresWhereItStands {
     Steps.push_back("x" + std::to_string(i) + std::to_string(j));
     std::swap(a[i], a[j]);
   }
-  // "h3": y:=a[3]; "?2y": a[2] > y; "m23": a[3]:=a[2]; "p1": a[1]:=y.
+  // "h3": y:=a[3]; "?2y": a[2] > y, "?2>=y", "?2<=y"; "m23": a[3]:=a[2];
+  // "p1": a[1]:=y; "s21": b[1]:=a[2]; "f12": a[2]:=b[1].
   int16_t Hold(ElementArray& a, int i) {
     Steps.push_back("h" + std::to_string(i));
     return a[i];
   }
-  bool GreaterThanHeld(ElementArray& a, int j, int16_t y) {
-    Steps.push_back("?" + std::to_string(j) + "y");
-    return a[j] > y;
+  bool ComparesWithHeld(ElementArray& a, int j, Relation relation, int16_t y) {
+    const char* sign = relation == Relation::Greater ? "" : relation == Relation::AtLeast ? ">=" : "<=";
+    Steps.push_back("?" + std::to_string(j) + sign + "y");
+    return Holds(a[j], relation, y);
+  }
+  void ToSecond(const ElementArray& a, int i, ElementArray& b, int l) {
+    Steps.push_back("s" + std::to_string(i) + std::to_string(l));
+    b[l] = a[i];
+  }
+  void FromSecond(const ElementArray& b, int l, ElementArray& a, int i) {
+    Steps.push_back("f" + std::to_string(l) + std::to_string(i));
+    a[i] = b[l];
   }
   void Move(ElementArray& a, int from, int to) {
     Steps.push_back("m" + std::to_string(from) + std::to_string(to));
@@ -245,6 +264,10 @@ TEST(SortMethods, TellTheirWatchEveryComparisonAndExchangeByPosition) {
       {MethodId::ImprovedBubble, {1, 2, 3}, {"?12", "?23"}},
       {MethodId::Insertion, {3, 1, 2}, {"?12", "x12", "?23", "x23", "?12"}},
       {MethodId::Insertion, {2, 3, 1}, {"?12", "?23", "x23", "?12", "x12"}},
+      {MethodId::Quick, {3, 1, 2}, {"h1", "?3>=y", "m31", "?2<=y", "p3", "h1", "?2>=y", "m21", "p2"}},
+      {MethodId::Quick, {2, 2}, {"h1", "?2>=y", "p1"}},
+      {MethodId::Merge, {3, 1, 2},
+       {"?12", "s21", "s12", "f11", "f22", "?13", "s11", "?23", "s32", "s23", "f11", "f22", "f33"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.method << " on " << ::testing::PrintToString(c.input));

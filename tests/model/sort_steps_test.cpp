@@ -44,7 +44,7 @@ std::string Notation(const std::vector<SortStep>& steps) {
   std::string text;
   for (const SortStep& step : steps) {
     if (!text.empty()) text += ' ';
-    text += std::to_string(step.First) + (step.Greater ? ">" : "-") + std::to_string(step.Second);
+    text += std::to_string(step.First) + (step.Holds ? ">" : "-") + std::to_string(step.Second);
     if (step.ExchangedComparedPair())
       text += "x";
     else if (step.Exchanged())
@@ -114,22 +114,27 @@ TEST(SortSteps, ReplayedGiveTheSortedArrayAndTheMethodsCounts) {
         const SortCounts expected = CountedSort(method, counted, n);
 
         std::vector<int> replay = values;
+        std::vector<int> second(values.size());  // B, of a method that has it
         int y = 0;  // what the method set aside
+        const auto place = [&](int at) -> int& {
+          if (at == HeldPlace) return y;
+          return InSecond(at) ? second.at(PositionInSecond(at) - 1) : replay.at(at - 1);
+        };
         const auto make = [&](const StepMove& move) {
-          const int moved = move.From == HeldPlace ? y : replay[move.From - 1];
+          const int moved = place(move.From);
           ASSERT_EQ(move.Value, moved);
-          (move.To == HeldPlace ? y : replay[move.To - 1]) = moved;
+          place(move.To) = moved;
         };
         SortCounts counts;
         for (size_t s = 0; s < recorded.Steps.size(); ++s) {
           const SortStep& step = recorded.Steps[s];
           const auto after = step.Moves.begin() + step.MovesBefore;
           for (auto move = step.Moves.begin(); move != after; ++move) make(*move);
-          const int first = replay[step.First - 1], second = step.Second == HeldPlace ? y : replay[step.Second - 1];
+          const int first = place(step.First), compared = place(step.Second);
           ASSERT_EQ(step.FirstValue, first) << "step " << s;
-          ASSERT_EQ(step.SecondValue, second) << "step " << s;
+          ASSERT_EQ(step.SecondValue, compared) << "step " << s;
           ++counts.Comparisons;
-          ASSERT_EQ(step.Greater, first > second) << "step " << s;
+          ASSERT_EQ(step.Holds, Holds(first, step.Asks, compared)) << "step " << s;
           if (step.Exchanged()) {
             const StepExchange& exchange = step.Exchange;
             ASSERT_EQ(exchange.FirstValue, replay[exchange.First - 1]) << "step " << s;

@@ -29,7 +29,7 @@ std::string Trace(const StepRecord& record) {
          {std::pair<std::string, int>{"i", step.Variables.I}, {"j", step.Variables.J}, {third, step.Variables.Third}})
       if (value != NotSet && !name.empty()) text += " " + name + std::to_string(value);
     const std::string first = std::to_string(step.First), second = std::to_string(step.Second);
-    text += " " + first + (step.Greater ? ">" : "-") + second;
+    text += " " + first + (step.Holds ? ">" : "-") + second;
     if (step.ExchangedComparedPair())
       text += "x";
     else if (step.Exchanged())
@@ -81,6 +81,7 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
       const StepRecord record = RecordSteps(method, ValuesOf(values), n);
       ASSERT_FALSE(record.Steps.empty());
       std::vector<int> replay = values;
+      std::vector<int> second(values.size());  // B, of merge sort
       SortCounts counts;
       for (const RecordedStep& kept : record.Steps) {
         const StepExchange& exchange = kept.Step.Exchange;
@@ -93,10 +94,15 @@ TEST(StepRecord, KeepsTheElementsAndCountsOfEveryStep) {
             EXPECT_EQ(move.Value, replay[move.From - 1]) << "y takes the element where it stands";
             continue;
           }
-          replay[move.To - 1] = move.Value;
+          (InSecond(move.To) ? second[PositionInSecond(move.To) - 1] : replay[move.To - 1]) = move.Value;
         }
         ASSERT_EQ(kept.Counts, counts);
         ASSERT_TRUE(std::equal(replay.begin(), replay.end(), kept.Values.begin()));
+        for (size_t p = 0; p < second.size(); ++p) {
+          if (kept.SecondWritten.test(p)) {
+            ASSERT_EQ(kept.Second[p], second[p]) << "B[" << p + 1 << "]";
+          }
+        }
       }
       ElementArray counted;
       std::copy(values.begin(), values.end(), counted.All().begin());
@@ -127,9 +133,12 @@ TEST(AlgorithmTexts, StandAsTheTextbooksWriteThem) {
   EXPECT_EQ(AlgorithmTextOf(MethodId::Insertion).Lines[2].View(), "  Ciklus am\xA1g j\xF2"
                                                 "1 \x82s A[j]>A[j+1]");
   EXPECT_EQ(AlgorithmTextOf(MethodId::SimpleExchange).Lines[0].View(), "Ciklus i=1-t\x93l N-1-ig");
+  // The loops end where the text ends; the recursive methods' text is a procedure's.
   for (MethodId method : AllMethods) {
     const AlgorithmText& text = AlgorithmTextOf(method);
-    EXPECT_EQ(text.Lines[text.LineCount - 1].View(), "Ciklus v\x82ge") << method;
+    if (text.ByParts == Parts::None) {
+      EXPECT_EQ(text.Lines[text.LineCount - 1].View(), "Ciklus v\x82ge") << method;
+    }
   }
   EXPECT_EQ(AlgorithmTextOf(MethodId::MinimumSelection).ThirdVariable, "m");
   EXPECT_EQ(AlgorithmTextOf(MethodId::ImprovedBubble).ThirdVariable, "cs");
@@ -139,11 +148,16 @@ TEST(AlgorithmTexts, TheInOrderPartFollowsEachMethodsRule) {
   struct Case {
     MethodId method;
     int i;
+    PositionSpan part;
     PositionSpan span;
   };
-  for (const Case& c : {Case{MethodId::SimpleExchange, 3, {1, 2}}, Case{MethodId::MinimumSelection, 1, {1, 0}}, Case{MethodId::Bubble, 4, {5, 6}}, Case{MethodId::ImprovedBubble, 6, {7, 6}},
-                        Case{MethodId::ImprovedBubble, 2, {3, 6}}, Case{MethodId::Insertion, 2, {1, 1}}}) {
-    const PositionSpan span = InOrderPart(AlgorithmTextOf(c.method), c.i, 6);
+  const PositionSpan none{1, 0};
+  for (const Case& c : {Case{MethodId::SimpleExchange, 3, none, {1, 2}}, Case{MethodId::MinimumSelection, 1, none, {1, 0}},
+                        Case{MethodId::Bubble, 4, none, {5, 6}}, Case{MethodId::ImprovedBubble, 6, none, {7, 6}},
+                        Case{MethodId::ImprovedBubble, 2, none, {3, 6}}, Case{MethodId::Insertion, 2, none, {1, 1}},
+                        Case{MethodId::Quick, 5, {4, 6}, {1, 3}}, Case{MethodId::Quick, 2, {1, 6}, {1, 0}},
+                        Case{MethodId::Merge, 3, {1, 6}, {1, 0}}}) {
+    const PositionSpan span = InOrderPart(AlgorithmTextOf(c.method), c.i, c.part, 6);
     EXPECT_EQ(span.First, c.span.First) << c.method << " " << c.i;
     EXPECT_EQ(span.Last, c.span.Last) << c.method << " " << c.i;
   }

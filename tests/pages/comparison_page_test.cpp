@@ -120,12 +120,32 @@ TEST(ComparisonPage, NamesEveryMethodTiedForFewestStepsAndEveryOneEquallyFastWit
     std::vector<std::string> lines;
     // Any other method takes more steps and more time than every classic one.
     const MethodMeasures measures = ClassicFigures(c.measures, WithSteps(1000, 1000, 1000));
-    for (const std::string& line : VerdictLines(measures, VerdictWidth)) {
+    for (const std::string& line : VerdictLines(measures, VerdictWidth, 4)) {
       EXPECT_LE(static_cast<int>(line.size()), VerdictWidth) << Utf8(line);
       lines.push_back(Utf8(line));
     }
     EXPECT_EQ(lines, c.lines);
   }
+}
+
+// Every method alike, as under a clock that stands, is "mindegyik"; six
+// alike in both would take five lines where four are left, so the two
+// parts run on together.
+TEST(ComparisonPage, AVerdictNamingManyRunsOnTogetherWithinItsRows) {
+  MethodMeasures measures;
+  for (MethodFigures& figures : measures) figures = WithSteps(3, 0, 10);
+  EXPECT_EQ(VerdictLines(measures, VerdictWidth, 4),
+            (std::vector<std::string>{"Legkevesebb \x94sszehasonl\xA1t\xA0s \x82s mozgat\xA0s egy\x81tt: mindegyik,",
+                                      "leggyorsabb: mindegyik."}));
+  for (int m = 6; m < MethodCount; ++m) measures[m] = WithSteps(9, 0, 20);
+  const std::vector<std::string> lines = VerdictLines(measures, VerdictWidth, 4);
+  ASSERT_EQ(lines.size(), 4u);
+  std::string together;
+  for (const std::string& line : lines) together += (together.empty() ? "" : " ") + Utf8(line);
+  EXPECT_EQ(together,
+            "Legkevesebb összehasonlítás és mozgatás együtt: Egyszerű cserés, Minimumkiválasztásos, Buborék, Javított "
+            "buborék, Beillesztéses és Javított beillesztéses, leggyorsabb: Egyszerű cserés, Minimumkiválasztásos, "
+            "Buborék, Javított buborék, Beillesztéses és Javított beillesztéses.");
 }
 
 // The first row from the top whose text, from column 3 on, starts with the
@@ -247,7 +267,7 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
     const int header = RowStartingWith(page, TableHeader);
     const int barsLabel = RowStartingWith(page, BarsLabel);
     const int verdict = RowStartingWith(page, VerdictStart);
-    ASSERT_GT(header, 2);
+    ASSERT_GE(header, 2) << ScreenText(page);
     EXPECT_GT(barsLabel, header + MethodCount);
     EXPECT_GT(verdict, barsLabel + MethodCount);
     const std::array<int, MethodCount> bars = BarHalfCells(expected, PageBarWidth);
@@ -259,7 +279,7 @@ TEST(ComparisonPage, ListsCountsAndBarsWithinTheFrame) {
                 Padded(Padded(Utf8(MethodName(method)), 23) + BarText(bars[IndexOf(method)], counts), 76));
     }
     // The fake clock stands, so every method is as fast as the fastest.
-    const std::vector<std::string> summary = VerdictLines(expected, VerdictWidth);
+    const std::vector<std::string> summary = VerdictLines(expected, VerdictWidth, 4);
     ASSERT_LE(verdict + static_cast<int>(summary.size()) - 1, 23);
     for (size_t line = 0; line < summary.size(); ++line)
       EXPECT_EQ(CellsText(page, verdict + static_cast<int>(line), 2, 78), Padded(" " + Utf8(summary[line]), 77));

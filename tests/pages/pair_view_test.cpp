@@ -138,4 +138,16 @@ TEST(PairView, LightsEveryLineTheStepRan) {
   }
 }
 
+// Quick sort beside bubble leaves each strip its marks and two rows of
+// values; beside merge sort the two texts leave too few rows, and the view
+// says so instead of drawing the strips over the texts.
+TEST(PairView, TwoLongTextsSayTheyDoNotFitWhereShortOnesStep) {
+  const Screen withBubble = PairAfter("5 3 8 1 9 2", "PB ", MethodId::Quick);
+  EXPECT_EQ(CellsText(withBubble, 2, 3, 21), "Gyorsrendezés(e,u):");
+  EXPECT_EQ(WordsOf(withBubble, 22), (std::vector<std::string>{"3", "5", "8", "1", "9", "2"})) << "bubble after its first exchange";
+  const Screen withMerge = PairAfter("5 3 8 1 9 2", "PF ", MethodId::Quick);
+  EXPECT_EQ(CellsText(withMerge, 2, 2, 38), "Ez a lap nem fér el ekkora képernyőn.") << ScreenText(withMerge);
+  EXPECT_TRUE(CellsText(withMerge, 23, 3, 9) == "Szóköz:") << "the keys stay";
+}
+
 }  // namespace

@@ -27,7 +27,7 @@
 namespace {
 
 // The step view of a method with own elements typed, then the keys: "V"
-// opens the race, "P" and a letter the pair.
+// and Enter open the race of the methods offered, "P" and a letter the pair.
 struct RaceRun {
   RaceRun(MethodId method, const std::string& typed, const std::vector<Key>& keys, bool everyScreen = false) {
     s.StartConsoleOnly();
@@ -84,7 +84,7 @@ int LaneRow(const Screen& screen, MethodId method) {
 // order in green shade) and at the end, with the places and the ranking.
 TEST(RaceView, ShowsTheTextbookExampleAtTheStartAfterTenStepsAndAtTheEnd) {
   for (const auto& [keys, fixture] :
-       {std::pair{"V", "race_start"}, std::pair{"V          ", "race_ten_steps"}, std::pair{"V\r", "race_end"}}) {
+       {std::pair{"V\r", "race_start"}, std::pair{"V\r          ", "race_ten_steps"}, std::pair{"V\r\r", "race_end"}}) {
     SCOPED_TRACE(fixture);
     RaceRun run(MethodId::Bubble, "5 3 8 1 9 2", KeysOf(keys));
     EXPECT_TRUE(run.s.ScriptRanOut);
@@ -144,7 +144,7 @@ TEST(RaceView, RanksTheMethodsByTheirComparisonsWithTies) {
 // with the minimum A[4]: the compared position in yellow, the exchanged
 // pair in red, as the step view shows each.
 TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
-  RaceRun run(MethodId::MinimumSelection, "5 3 8 1 9 2", KeysOf("V     "));
+  RaceRun run(MethodId::MinimumSelection, "5 3 8 1 9 2", KeysOf("V\r     "));
   const Screen& screen = run.s.Shown();
   const int top = LaneRow(screen, MethodId::MinimumSelection);
   ASSERT_GT(top, 0);
@@ -160,12 +160,14 @@ TEST(RaceView, AnExchangeOfItsOwnShowsBesideTheComparisonItRidesWith) {
 // on one row, even ones on the next, as the panel's last two rows.
 TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
   const WidestLesson widest = MakeWidestLesson();
-  RaceRun run(MethodId::SimpleExchange, widest.Typed, KeysOf("V"));
+  RaceRun run(MethodId::SimpleExchange, widest.Typed, KeysOf("V\r"));
   const Screen& screen = run.s.Shown();
+  const std::vector<MethodId>& racers = run.s.Bench.Racers;
+  ASSERT_EQ(racers.size(), static_cast<size_t>(MostRaceLanes));
   // The panels are of one height, the distance between the first two names.
-  const int height = LaneRow(screen, AllMethods[1]) - LaneRow(screen, AllMethods[0]);
+  const int height = LaneRow(screen, racers[1]) - LaneRow(screen, racers[0]);
   ASSERT_GE(height, 3) << "a name row and two of values";
-  for (MethodId method : AllMethods) {
+  for (MethodId method : racers) {
     SCOPED_TRACE(OutputText(MethodName(method), true));
     const int top = LaneRow(screen, method);
     ASSERT_GT(top, 0);
@@ -180,14 +182,14 @@ TEST(RaceView, EveryValueIsReadableAtTwentyFiveElements) {
 // was when the race was opened.
 TEST(RaceView, GoingBackAndForwardShowsTheSameScreensAndEscGoesBack) {
   const int end = 16;  // the four slowest make 15 comparisons
-  std::vector<Key> keys = {Space, Space, {'V', 0}};
+  std::vector<Key> keys = {Space, Space, {'V', 0}, Enter};
   for (const Key& key : {Space, Backspace, Right, Left})
     for (int k = 0; k < end + 1; ++k) keys.push_back(key);
   keys.insert(keys.end(), {End, Home, F1, Space, Esc});
   RaceRun run(MethodId::ImprovedBubble, "5 3 8 1 9 2", keys, true);
   // Before the keys: the view, one screen a key.
   ASSERT_EQ(run.Screens.size(), keys.size() + 1);
-  const size_t race = 3;
+  const size_t race = 4;
   const auto at = [&](size_t key) -> const Screen& { return run.Screens[race + key]; };
   const int pass = end + 1;
   for (int place = 1; place <= end; ++place) EXPECT_FALSE(at(place) == at(place - 1)) << "place " << place;

@@ -54,10 +54,10 @@ struct StepRun {
 };
 
 // Half rows of bar 1..n as drawn, counted up from the bottom row.
-int ShownHalves(const Screen& screen, int position, int n = 25) {
+int ShownHalves(const Screen& screen, int position, int n = 25, BarRows rows = {TopRow, BottomRow}) {
   const BarSpan span = BarColumns(position, n);
   int halves = 0;
-  for (int row = BottomRow; row >= TopRow; --row) {
+  for (int row = rows.Bottom; row >= rows.Top; --row) {
     const uint8_t c = screen.At(span.First, row).Char;
     for (int column = span.First; column <= span.Last; ++column)
       EXPECT_EQ(screen.At(column, row).Char, c) << "all columns of bar " << position;
@@ -106,11 +106,13 @@ TEST(StepView, EnterRunsEachMethodToTheEndWithOneStepPerDelay) {
     EXPECT_EQ(CellsText(screen, StatusRow, 3, 7), "Kész.");
     std::vector<int> sorted = Values;
     std::sort(sorted.begin(), sorted.end());
+    const BarRows rows = BarRowsOf(method);
     for (int position = 1; position <= 25; ++position) {
-      EXPECT_EQ(ShownHalves(screen, position), BarHalves(sorted[position - 1], 0, 30)) << "bar " << position;
-      // In the shade of the part in order, but for the smallest's half row.
-      if (position > 1) {
-        EXPECT_EQ(screen.At(BarColumns(position, 25).First, BottomRow).Char, DarkShade) << position;
+      EXPECT_EQ(ShownHalves(screen, position, 25, rows), BarHalves(sorted[position - 1], 0, 30, rows.Bottom - rows.Top + 1))
+          << "bar " << position;
+      // In the shade of the part in order, but for the bars only half a row tall.
+      if (BarHalves(sorted[position - 1], 0, 30, rows.Bottom - rows.Top + 1) >= 2) {
+        EXPECT_EQ(screen.At(BarColumns(position, 25).First, rows.Bottom).Char, DarkShade) << position;
       }
     }
     // The first step comes with the Enter; every later one and the end

@@ -8,3 +8,4 @@ constexpr Key Space = Key::Char(' '), Backspace = Key::Char(KeyCode::Backspace),
 constexpr Key Right = Key::Extended(ScanCode::Right), Left = Key::Extended(ScanCode::Left);
 constexpr Key Home = Key::Extended(ScanCode::Home), End = Key::Extended(ScanCode::End);
 constexpr Key F1 = Key::Extended(ScanCode::F1);
+constexpr Key Enter = Key::Char(KeyCode::Enter), Up = Key::Extended(ScanCode::Up), Down = Key::Extended(ScanCode::Down);

@@ -71,6 +71,8 @@ test('the step view on typed elements, then the race from it', async () => {
   await ExpectFixture(s, 'step_view_start');
 
   await s.Type('V');
+  await s.WaitForRows(rows => rows[5].includes('Mely módszerek versenyezzenek?'), 'the choice of the racers');
+  await s.Press('Enter');
   await s.WaitForRows(rows => rows[0].includes('Verseny'), 'the race');
   await ExpectFixture(s, 'race_start');
   await s.Press('Enter');
