@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/sort_methods.h"
@@ -87,6 +88,19 @@ TEST(StepView, ShowsTheTextbookExampleBeforeAfterAnExchangeAndAtTheEnd) {
                                       std::pair{"\r", "step_view_end"}}) {
     SCOPED_TRACE(fixture);
     StepRun run(MethodId::Bubble, Own("5 3 8 1 9 2") + keys);
+    EXPECT_TRUE(run.s.ScriptRanOut);
+    EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
+  }
+}
+
+// Quick sort on the textbook's example at its sixth step splits 1..3 with
+// 5..6 waiting, the part before it (none) in order; merge sort at its
+// seventh merges 1..6, k = 3, and B under A holds what the merge wrote.
+TEST(StepView, ShowsQuickSortsPartsAndMergeSortsSecondArray) {
+  for (const auto& [method, keys, fixture] : {std::tuple{MethodId::Quick, "      ", "step_view_quick"},
+                                              std::tuple{MethodId::Merge, "       ", "step_view_merge"}}) {
+    SCOPED_TRACE(fixture);
+    StepRun run(method, Own("5 3 8 1 9 2") + keys);
     EXPECT_TRUE(run.s.ScriptRanOut);
     EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
   }
