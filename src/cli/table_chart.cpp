@@ -32,7 +32,8 @@ constexpr ShortText And = Cp437Text(" és ");
 // One fill's row of two charts, each a plot with room for its ticks and
 // titles and, under them, up to two lines naming the lines that coincide.
 constexpr int PageWidth = 820;
-constexpr int HeaderHeight = 90;
+constexpr int LegendTop = 50;  // the first row of the legend
+constexpr int LegendRowHeight = 22;
 constexpr int RowHeight = 330;
 constexpr int ChartWidth = 410;
 constexpr int PlotLeft = 80;
@@ -280,20 +281,44 @@ void WriteChart(const std::vector<TableRow>& rows, TableFill fill, std::string_v
   out << "</g>\n";
 }
 
-// The methods side by side, each with its line and marker and as wide as
-// its letters need; under them the n² guide.
-void WriteLegend(std::ostream& out) {
-  int left = 10;
+// Where each method stands in the legend: side by side, each as wide as
+// its letters need, on as many rows as the page's width takes.
+struct LegendPlace {
+  int Left;
+  int Middle;  // of its row
+};
+std::array<LegendPlace, MethodCount> LegendPlaces() {
+  std::array<LegendPlace, MethodCount> places{};
+  int left = 10, middle = LegendTop;
   for (MethodId method : AllMethods) {
-    out << "<polyline class=\"legend method-" << NumberOf(method) << "\" points=\"" << left << ",50 " << left + 32
-        << ",50\" fill=\"none\" " << StrokeOf(method) << "/>\n";
-    WriteMarkers(out, method, {{left + 16.0, 50.0}});
-    WriteText(out, left + 38, 54, "start", Utf8(MethodName(method)));
-    left += 38 + LetterWidth * static_cast<int>(MethodName(method).size()) + 16;
+    const int width = 38 + LetterWidth * static_cast<int>(MethodName(method).size());
+    if (left > 10 && left + width > PageWidth - 10) {
+      left = 10;
+      middle += LegendRowHeight;
+    }
+    places[IndexOf(method)] = {left, middle};
+    left += width + 16;
   }
-  out << "<polyline class=\"legend guide\" points=\"10,72 42,72\" fill=\"none\" stroke=\"" << GuideColour
-      << "\" stroke-width=\"1.5\" stroke-dasharray=\"" << GuideDash << "\"/>\n";
-  WriteText(out, 48, 76, "start", Utf8(GuideLegend.View()));
+  return places;
+}
+
+// The n² guide's row, under the methods', and the top of the charts.
+int GuideRowMiddle() { return LegendPlaces().back().Middle + LegendRowHeight; }
+int HeaderHeight() { return GuideRowMiddle() + 18; }
+
+// The methods, each with its line and marker; under them the n² guide.
+void WriteLegend(std::ostream& out) {
+  for (MethodId method : AllMethods) {
+    const auto [left, middle] = LegendPlaces()[IndexOf(method)];
+    out << "<polyline class=\"legend method-" << NumberOf(method) << "\" points=\"" << left << ',' << middle << ' '
+        << left + 32 << ',' << middle << "\" fill=\"none\" " << StrokeOf(method) << "/>\n";
+    WriteMarkers(out, method, {{left + 16.0, static_cast<double>(middle)}});
+    WriteText(out, left + 38, middle + 4, "start", Utf8(MethodName(method)));
+  }
+  const int guide = GuideRowMiddle();
+  out << "<polyline class=\"legend guide\" points=\"10," << guide << " 42," << guide << "\" fill=\"none\" stroke=\""
+      << GuideColour << "\" stroke-width=\"1.5\" stroke-dasharray=\"" << GuideDash << "\"/>\n";
+  WriteText(out, 48, guide + 4, "start", Utf8(GuideLegend.View()));
 }
 
 }  // namespace
@@ -302,7 +327,7 @@ void WriteTableChart(const std::vector<TableRow>& rows, uint32_t seed, std::ostr
   std::vector<TableFill> fills;
   for (const TableRow& row : rows)
     if (std::find(fills.begin(), fills.end(), row.Fill) == fills.end()) fills.push_back(row.Fill);
-  const int height = HeaderHeight + RowHeight * static_cast<int>(fills.size());
+  const int height = HeaderHeight() + RowHeight * static_cast<int>(fills.size());
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << PageWidth << "\" height=\"" << height
       << "\" viewBox=\"0 0 " << PageWidth << ' ' << height
@@ -314,7 +339,7 @@ void WriteTableChart(const std::vector<TableRow>& rows, uint32_t seed, std::ostr
   const Measure time = [](const TableRow& row) { return row.Measure.Microseconds; };
   const Measure comparisons = [](const TableRow& row) { return static_cast<double>(row.Measure.Counts.Comparisons); };
   for (size_t f = 0; f < fills.size(); ++f) {
-    const int top = HeaderHeight + RowHeight * static_cast<int>(f);
+    const int top = HeaderHeight() + RowHeight * static_cast<int>(f);
     WriteChart(rows, fills[f], TimeTitle.View(), TimeAxis.View(), time, 0, top, out);
     WriteChart(rows, fills[f], ComparisonsTitle.View(), ComparisonsAxis.View(), comparisons, ChartWidth, top, out);
   }

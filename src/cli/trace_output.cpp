@@ -91,8 +91,10 @@ std::string PartText(const PositionSpan& part) {
 // The parts waiting, the next to split first: "8..9 11..12".
 std::string WaitingText(const SortStep& step) {
   std::string text;
-  for (auto part = step.Waiting.rbegin(); part != step.Waiting.rend(); ++part)
-    text += (text.empty() ? "" : " ") + PartText(*part);
+  for (auto part = step.Waiting.rbegin(); part != step.Waiting.rend(); ++part) {
+    if (!text.empty()) text += ' ';
+    text += PartText(*part);
+  }
   return text;
 }
 

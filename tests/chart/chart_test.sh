@@ -56,6 +56,18 @@ for k in range(3):
 assert root.find("s:polyline[@class='legend guide']", ns) is not None, "the legend has no n² guide"
 assert "n²" in text_of(root), "the legend does not name the n² guide"
 
+# The legend keeps inside the page, its names at seven units a letter at
+# most, and the charts start under it.
+width = float(root.get("width"))
+legend_bottom = 0
+for line in root.findall("s:polyline", ns):
+    assert all(0 <= x <= width for x, _ in points_of(line)), ("a legend line off the page", line.get("points"))
+    legend_bottom = max([legend_bottom] + [y for _, y in points_of(line)])
+for name in root.findall("s:text", ns):
+    assert float(name.get("x")) + 7 * len("".join(name.itertext())) <= width, ("off the page", "".join(name.itertext()))
+for chart in charts:
+    assert float(chart.get("transform").split(",")[1].rstrip(")")) > legend_bottom, "a chart over the legend"
+
 for chart, axis in zip(charts, ["Idő (µs)", "Összehasonlítás (db)"]):
     texts = ["".join(t.itertext()) for t in chart.iter("{http://www.w3.org/2000/svg}text")]
     assert axis in texts and "Méret (elem)" in texts, texts
