@@ -121,6 +121,11 @@ MethodMeasures MeasureAllMethods(const ElementArray& pattern, int n, MonotonicCl
 // The sort stays inlined in its lambda rather than calling PlainSort, where
 // minimum selection's loop ran slower (docs/PERFORMANCE.md).
 TimedWork FirstSortsOf(MethodId method, const ElementArray& pattern, int n, SortScratch& scratch) {
+  // The other arrays are the pattern's values in other orders: one of
+  // them tells how many comparisons each makes.
+  scratch.Sorting = pattern;
+  Shuffle(scratch.Sorting, n, scratch.Random);
+  const long comparisons = CountedSort(method, scratch.Sorting, n).Comparisons;
   scratch.Sorting = pattern;
   return {[&scratch, n] { Shuffle(scratch.Sorting, n, scratch.Random); },
           [&scratch, &pattern] { scratch.Sorting = pattern; },
@@ -128,7 +133,7 @@ TimedWork FirstSortsOf(MethodId method, const ElementArray& pattern, int n, Sort
             PlainWatch plain;
             SortWith(method, scratch.Sorting, n, plain);
           },
-          UnlearningSorts(n)};
+          UnlearningSorts(comparisons)};
 }
 
 double Median(std::vector<double> values) {
@@ -149,11 +154,9 @@ double SpreadPercent(const std::vector<double>& samples) {
   return 100 * Median(deviations) / median;
 }
 
-int UnlearningSorts(int n) {
-  const long pairs = std::max(1L, static_cast<long>(n) * n);
-  const long smallest = static_cast<long>(MinArraySize) * MinArraySize;
-  const long sorts = (UnlearningElementPairs + pairs - 1) / pairs;
-  return static_cast<int>(std::clamp(sorts, 1L, UnlearningElementPairs / smallest));
+int UnlearningSorts(long comparisonsOfOne) {
+  const long comparisons = std::max(1L, comparisonsOfOne);
+  return static_cast<int>(std::max(1L, (UnlearningComparisons + comparisons - 1) / comparisons));
 }
 
 int64_t ClockTick(MonotonicClock& clock) {

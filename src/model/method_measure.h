@@ -49,9 +49,11 @@ constexpr int64_t SamplingBudgetNanoseconds = 50'000'000;
 
 // A processor remembers the way of some ten thousand comparisons. Sorting
 // 100 elements forgot the last sort of them only after 16 sorts of other
-// arrays, 200 elements after 4: a method sorts other arrays until they
-// have had this many pairs of elements between them.
-constexpr long UnlearningElementPairs = 160'000;
+// arrays, of 4950 comparisons each, 200 elements after 4: a method sorts
+// other arrays until they have made this many comparisons between them.
+// Quick sort and merge sort compare a few hundred times on 100 elements,
+// so they sort a hundred other arrays and more.
+constexpr long UnlearningComparisons = 16 * 4950;
 
 // A clock that stands still between ticks cannot time a sort shorter than
 // a few of them: a browser rounds its time to 5 µs, 100 µs or 1 ms against
@@ -75,9 +77,9 @@ constexpr int64_t CoarseSamplingBudgetNanoseconds = 200'000'000;
 // that moves at every reading, as the system's does.
 int64_t ClockTick(MonotonicClock& clock);
 
-// How many other arrays of n elements a method sorts between two samples:
-// at least one, and no more than an array of MinArraySize needs.
-int UnlearningSorts(int n);
+// How many other arrays a method sorts between two samples when it makes
+// the given comparisons on one: at least one.
+int UnlearningSorts(long comparisonsOfOne);
 
 // The middle value; of an even count, the mean of the two middle ones.
 double Median(std::vector<double> values);

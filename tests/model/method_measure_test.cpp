@@ -159,13 +159,18 @@ TEST(SamplingRule, SamplesEachWorkInTurnEachWithItsOwnBudget) {
   EXPECT_NEAR(times[1].SpreadPercent, 5.00005, 1e-9);
 }
 
-TEST(UnlearningSorts, GiveOtherArraysOneHundredSixtyThousandPairsBetweenTwoSamples) {
+// As many as make 79 200 comparisons between two samples: those of 16
+// sorts of 100 elements by a method that compares every pair, 4 of 200,
+// and more than a hundred of quick sort's 722 on 100.
+TEST(UnlearningSorts, GiveOtherArraysSeventyNineThousandComparisonsBetweenTwoSamples) {
   struct Case {
-    int n, sorts;
+    long comparisons;
+    int sorts;
   };
-  for (const Case& c : {Case{100, 16}, Case{101, 16}, Case{200, 4}, Case{201, 4}, Case{282, 3}, Case{283, 2},
-                        Case{399, 2}, Case{400, 1}, Case{1000, 1}, Case{99, 16}, Case{1, 16}, Case{0, 16}})
-    EXPECT_EQ(UnlearningSorts(c.n), c.sorts) << c.n << " elements";
+  for (const Case& c : {Case{4950, 16}, Case{4949, 17}, Case{19900, 4}, Case{39903, 2}, Case{39600, 2},
+                        Case{39601, 2}, Case{79200, 1}, Case{79201, 1}, Case{499500, 1}, Case{722, 110},
+                        Case{1, 79200}, Case{0, 79200}})
+    EXPECT_EQ(UnlearningSorts(c.comparisons), c.sorts) << c.comparisons << " comparisons";
 }
 
 // The untimed sorts must run the timed sort's own code on other orders of
@@ -182,7 +187,18 @@ TEST(FirstSortsOf, SortsOtherOrdersOfThePatternsValuesAndThenThePatternItself) {
     SCOPED_TRACE(MethodName(method));
     SortScratch scratch;
     const TimedWork work = FirstSortsOf(method, pattern, 150, scratch);
-    EXPECT_EQ(work.UnlearningSorts, UnlearningSorts(150));
+    // As many as the method's comparisons on another order of the values
+    // ask for: those of every pair, 11 175, for the methods that compare
+    // every pair in any order, and many more for the fast ones.
+    const int everyPair = UnlearningSorts(150 * 149 / 2);
+    if (method == MethodId::SimpleExchange || method == MethodId::MinimumSelection || method == MethodId::Bubble) {
+      EXPECT_EQ(work.UnlearningSorts, everyPair);
+    } else {
+      EXPECT_GE(work.UnlearningSorts, everyPair);
+    }
+    if (method == MethodId::Quick || method == MethodId::Merge) {
+      EXPECT_GE(work.UnlearningSorts, 50);
+    }
     const auto first150 = [&scratch] {
       return std::vector<int16_t>(scratch.Sorting.All().begin(), scratch.Sorting.All().begin() + 150);
     };
