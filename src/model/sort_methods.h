@@ -308,12 +308,13 @@ void QuickSort(ElementArray& a, int n, Watch& watch) {
   if (n >= 2) QuickSortPart(a, 1, n, watch);
 }
 
+// The last position of a part's left half.
+constexpr int MiddleOf(const PositionSpan& part) { return (part.First + part.Last) / 2; }
+
 // The part e..u sorted as its two halves, each sorted first, merged into
 // the second array, b, from the front: the smaller of the two first
 // elements left goes next, the left one of equals; the rest of the half
 // left over follows, and the part is copied back.
-// The last position of a part's left half.
-constexpr int MiddleOf(const PositionSpan& part) { return (part.First + part.Last) / 2; }
 
 template <class Watch>
 void MergeSortPart(ElementArray& a, ElementArray& b, int e, int u, Watch& watch) {
