@@ -83,11 +83,6 @@ std::string RelationToken(Relation relation) {
 // Whether the method asks more than ">" of its comparisons.
 bool Relates(const StepRecord& record) { return MethodOf(record.Method).Asks == Question::Stays; }
 
-// A part, "1..6".
-std::string PartText(const PositionSpan& part) {
-  return part.Empty() ? "" : std::to_string(part.First) + ".." + std::to_string(part.Last);
-}
-
 // The parts waiting, the next to split first: "8..9 11..12".
 std::string WaitingText(const SortStep& step) {
   std::string text;

@@ -65,10 +65,6 @@ std::string RangeName(int first, int last, bool byPosition) {
   return array + "[" + positions + "]";
 }
 
-std::string PartText(const PositionSpan& part) {
-  return std::to_string(part.First) + ".." + std::to_string(part.Last);
-}
-
 // "j = 0", or where the step moved it after its comparison, both values
 // ("j = 1, majd 0"), so that the variable beside the message never
 // contradicts the positions the message names.
@@ -223,6 +219,10 @@ std::string ExchangeText(const StepExchange& exchange, bool withValues) {
   const std::string first = element(exchange.First, exchange.FirstValue);
   if (exchange.First == exchange.Second) return first + std::string(WithItself.View());
   return first + std::string(AndBetweenNames.View()) + element(exchange.Second, exchange.SecondValue);
+}
+
+std::string PartText(const PositionSpan& part) {
+  return part.Empty() ? "" : std::to_string(part.First) + ".." + std::to_string(part.Last);
 }
 
 std::string PlaceName(int position) {

@@ -48,6 +48,9 @@ StepScene SceneAt(const StepRecord& record, int place);
 // The place of the end: one past the last step.
 int EndPlace(const StepRecord& record);
 
+// A part of the array, "1..6"; nothing of none.
+std::string PartText(const PositionSpan& part);
+
 // A place a move or a comparison names: "A[3]", "y" for HeldPlace, "B[3]".
 std::string PlaceName(int position);
 
