@@ -243,7 +243,7 @@ std::vector<TextRow> TraceRows(const StepRecord& record) {
     if (parts == Parts::Splits) row.push_back(WaitingText(step));
     // y by name alone: the y column gives its value, and a worksheet's row
     // must fit the page.
-    row.insert(row.end(), {ComparisonText(step, false), ChangedText(step)});
+    row.insert(row.end(), {ComparisonText(step, ComparedValues::NotOfY), ChangedText(step)});
     if (parts == Parts::Merges) row.push_back(SecondArrayText(kept, record.Size));
     row.insert(row.end(), {ArrayText(kept.Values, record.Size), std::to_string(kept.Counts.Comparisons),
                            std::to_string(Rearranged(record, kept.Counts))});

@@ -25,6 +25,7 @@ constexpr int LastBarsRow = 20;
 constexpr int SecondArrayRows = 4;  // bars, l's mark and the values
 constexpr int CountsRow = 21;
 constexpr int StatusRow = 22;
+constexpr int StatusWidth = 76;  // to the frame
 constexpr int ScoreColumn = 57;
 
 constexpr ShortText Done = Cp437Text("Kész.");
@@ -158,7 +159,7 @@ void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds)
   else if (scene.Done)
     console.PutText(Done.View());
   else if (scene.Step != nullptr)
-    console.PutText(StepText(*scene.Step));
+    console.PutText(FittedStepText(*scene.Step, StatusWidth));
   if (scene.Keys.empty()) {
     PutKeys(console, StepKeysRow, delayMilliseconds);
   } else {
@@ -197,10 +198,15 @@ StepScene SceneAt(const StepRecord& record, int place) {
 
 int EndPlace(const StepRecord& record) { return static_cast<int>(record.Steps.size()) + 1; }
 
-std::string ComparisonText(const SortStep& step, bool withValueOfY) {
-  const std::string second = step.Second == HeldPlace && !withValueOfY ? PlaceName(HeldPlace)
-                                                                        : Element(step.Second, step.SecondValue);
-  return Element(step.First, step.FirstValue) + " " + std::string(RelationSign(step.Asks, step.Holds)) + " " + second;
+std::string ComparisonText(const SortStep& step, ComparedValues values) {
+  const auto named = [](int position, int value, bool shown) {
+    return shown ? Element(position, value) : PlaceName(position);
+  };
+  const std::string first = named(step.First, step.FirstValue, values != ComparedValues::None);
+  const std::string second =
+      named(step.Second, step.SecondValue,
+            values == ComparedValues::Both || (values == ComparedValues::NotOfY && step.Second != HeldPlace));
+  return first + " " + std::string(RelationSign(step.Asks, step.Holds)) + " " + second;
 }
 
 std::string_view RelationSign(Relation relation, bool holds) {
@@ -245,20 +251,29 @@ std::string MovesText(std::span<const StepMove> moves, std::string_view between,
   return text;
 }
 
-std::string StepText(const SortStep& step) {
+std::string StepText(const SortStep& step, ComparedValues values) {
   if (step.Moved()) {
     const auto moves = std::span(step.Moves);
     const auto before = moves.first(static_cast<size_t>(step.MovesBefore));
     const auto after = moves.subspan(before.size());
     std::string text = before.empty() ? "" : MovesText(before, ", ") + "; ";
-    text += ComparisonText(step);
+    text += ComparisonText(step, values);
     if (!after.empty()) text += std::string(Then.View()) + MovesText(after, ", ");
     return text;
   }
-  const std::string comparison = ComparisonText(step);
+  const std::string comparison = ComparisonText(step, values);
   if (!step.Exchanged()) return comparison;
   if (step.ExchangedComparedPair()) return comparison + ": csere";
-  return comparison + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, true);
+  return comparison + std::string(ThenExchange.View()) + ExchangeText(step.Exchange, values != ComparedValues::None);
+}
+
+std::string FittedStepText(const SortStep& step, int width) {
+  const auto fits = [width](const std::string& text) { return static_cast<int>(text.size()) <= width; };
+  const std::string full = StepText(step);
+  if (fits(full)) return full;
+  const std::string named = StepText(step, ComparedValues::None);
+  if (fits(named)) return named;
+  return named.substr(0, static_cast<size_t>(std::max(0, width - 3))) + "...";
 }
 
 void DrawAlgorithmText(Console& console, MethodId method, uint16_t lines, int top, int rows) {

@@ -67,8 +67,9 @@ std::string_view RelationSign(Relation relation, bool holds);
 
 // The step's comparison, "A[3] = 17 > A[4] = 12" or "A[2] = 8 > y = 3", in
 // code page 437; y by name alone, "A[2] = 8 > y", where its value stands
-// beside the comparison anyway.
-std::string ComparisonText(const SortStep& step, bool withValueOfY = true);
+// beside the comparison anyway; or by names alone, "A[3] > A[4]".
+enum class ComparedValues { Both, NotOfY, None };
+std::string ComparisonText(const SortStep& step, ComparedValues values = ComparedValues::Both);
 
 // An exchange, "A[1] = 5 és A[4] = 1" or "A[4] = 5 önmagával", or
 // without the values, "A[1] és A[4]".
@@ -77,7 +78,11 @@ std::string ExchangeText(const StepExchange& exchange, bool withValues);
 // The comparison and the exchange that followed it: "A[3] = 17 > A[4] =
 // 12: csere", "A[4] = 1 ≤ A[6] = 2, majd csere: A[1] = 5 és A[4] = 1"; or
 // with the moves around it: "y:=A[2]; A[1] = 5 > y = 3, majd A[2]:=A[1]".
-std::string StepText(const SortStep& step);
+std::string StepText(const SortStep& step, ComparedValues values = ComparedValues::Both);
+
+// The same in at most width cells: without the compared values where they
+// make it longer, which the bars show anyway, and cut short at the last.
+std::string FittedStepText(const SortStep& step, int width);
 
 // The whole view inside the frame, the delay on the keys row.
 void DrawScene(Console& console, const StepScene& scene, int delayMilliseconds);

@@ -16,11 +16,13 @@
 #include "support/element_arrays.h"
 #include "model/step_record.h"
 #include "model/workbench.h"
+#include "pages/page_frame.h"
 #include "pages/step_picture.h"
 #include "support/device_keys.h"
 #include "support/scenario.h"
 #include "support/screen_text.h"
 #include "support/step_view_rows.h"
+#include "support/widest_lesson.h"
 #include "text_screen/key_codes.h"
 
 namespace {
@@ -103,6 +105,69 @@ TEST(StepView, ShowsQuickSortsPartsAndMergeSortsSecondArray) {
     StepRun run(method, Own("5 3 8 1 9 2") + keys);
     EXPECT_TRUE(run.s.ScriptRanOut);
     EXPECT_TRUE(MatchesFixture(run.s.Shown(), fixture));
+  }
+}
+
+// At every step of every method on 25 of the widest values the frame's
+// edges stand whole: what a step did, however many moves, fits the status
+// row, and so does everything else.
+TEST(StepView, EveryStepOfEveryMethodKeepsInsideTheFrameOnTheWidestValues) {
+  const WidestLesson widest = MakeWidestLesson();
+  for (MethodId method : AllMethods) {
+    SCOPED_TRACE(MethodOf(method).Token);
+    Scenario s;
+    s.StartConsoleOnly();
+    SetPattern(s.Bench, Values);
+    s.Type(Own(widest.Typed));
+    // Every step of the longest run, and the end: one screen each.
+    for (int step = 0; step <= MaxStepElements * (MaxStepElements - 1) / 2; ++step) {
+      s.Keys.PauseTyping();
+      s.Press(Space);
+    }
+    int screens = 0;
+    s.Keys.OnShow = [&](const Screen& screen) {
+      ++screens;
+      for (int row = 2; row <= 23; ++row) {
+        ASSERT_EQ(screen.At(1, row).Char, FrameChar) << "row " << row << "\n" << ScreenText(screen);
+        ASSERT_EQ(screen.At(79, row).Char, FrameChar) << "row " << row << "\n" << ScreenText(screen);
+        ASSERT_EQ(screen.At(80, row).Char, ' ') << "row " << row << "\n" << ScreenText(screen);
+      }
+    };
+    s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
+    EXPECT_GT(screens, MaxStepElements);
+  }
+}
+
+// What a step did fits the status row's 76 cells: whole where it fits,
+// else without the compared values, which the bars show, and past that cut
+// short.
+TEST(StepView, AStepsTextFitsTheStatusRow) {
+  SortStep merged;
+  merged.First = 12;
+  merged.Second = 13;
+  merged.FirstValue = 999;
+  merged.SecondValue = -999;
+  merged.Holds = true;
+  merged.Moves = {{13, SecondPlace(12), -999}, {12, SecondPlace(13), 999}, {SecondPlace(11), 11, -999},
+                  {SecondPlace(12), 12, -999}, {SecondPlace(13), 13, 999}};
+  SortStep scattered = merged;
+  for (int k = 0; k < 8; ++k) scattered.Moves.push_back({2 * k + 1, SecondPlace(24 - 2 * k), 5});
+  struct Case {
+    const char* what;
+    const SortStep& step;
+    int width;
+    std::string text;
+  };
+  for (const Case& c : {
+           Case{"whole", merged, 90,
+                "A[12] = 999 > A[13] = -999, majd B[12]:=A[13], B[13]:=A[12], A[11..13]:=B[11..13]"},
+           Case{"by names", merged, 76, "A[12] > A[13], majd B[12]:=A[13], B[13]:=A[12], A[11..13]:=B[11..13]"},
+           Case{"cut short", scattered, 76,
+                "A[12] > A[13], majd B[12]:=A[13], B[13]:=A[12], A[11..13]:=B[11..13], B[2..."},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FittedStepText(c.step, c.width), c.text);
+    EXPECT_LE(static_cast<int>(FittedStepText(c.step, c.width).size()), c.width);
   }
 }
 
