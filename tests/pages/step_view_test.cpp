@@ -125,7 +125,7 @@ TEST(StepView, EveryStepOfEveryMethodKeepsInsideTheFrameOnTheWidestValues) {
       s.Press(Space);
     }
     int screens = 0;
-    s.Keys.OnShow = [&](const Screen& screen) {
+    const auto frameWhole = [&screens](const Screen& screen) {
       ++screens;
       for (int row = 2; row <= 23; ++row) {
         ASSERT_EQ(screen.At(1, row).Char, FrameChar) << "row " << row << "\n" << ScreenText(screen);
@@ -133,7 +133,9 @@ TEST(StepView, EveryStepOfEveryMethodKeepsInsideTheFrameOnTheWidestValues) {
         ASSERT_EQ(screen.At(80, row).Char, ' ') << "row " << row << "\n" << ScreenText(screen);
       }
     };
+    s.Keys.OnShow = frameWhole;
     s.Call([&] { ShowStepView(s.console(), s.Bench, method); });
+    frameWhole(s.Shown());
     EXPECT_GT(screens, MaxStepElements);
   }
 }
@@ -694,5 +696,6 @@ TEST(StepView, CtrlCInTheMiddleIsTheBreakStop) {
     EXPECT_EQ(run.s.Stop->Message, "^C");
   }
 }
+
 
 }  // namespace
