@@ -697,5 +697,4 @@ TEST(StepView, CtrlCInTheMiddleIsTheBreakStop) {
   }
 }
 
-
 }  // namespace
