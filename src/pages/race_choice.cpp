@@ -1,7 +1,12 @@
 #include "pages/race_choice.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "pages/page_frame.h"
 #include "pages/race_picture.h"
@@ -92,10 +97,21 @@ class RacerChoice {
       console_.MoveCursor(TextColumn, FirstMethodRow + row);
       console_.PutText(marked_[row] ? Marked.View() : Unmarked.View());
       if (row == bar_) console_.TextAttribute = ReverseVideo;
-      console_.PutText(Methods[row].MenuText.View());
+      PutName(Methods[row]);
       console_.NormalText();
     }
     Put(ProblemRow, problem_);
+  }
+
+  // The method's name with its hot letter bright, as the step menu shows it.
+  void PutName(const MethodEntry& entry) {
+    const std::string_view name = entry.MenuText.View();
+    const size_t hot = entry.HotPos - 1u;
+    console_.PutText(name.substr(0, hot));
+    console_.BrightText();
+    console_.PutChar(static_cast<uint8_t>(name[hot]));
+    console_.DimText();
+    console_.PutText(name.substr(hot + 1));
   }
 
   // The text from the box's text column, the rest of the row blanked.

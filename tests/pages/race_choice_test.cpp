@@ -61,8 +61,8 @@ std::vector<std::string> LaneNames(const Screen& screen) {
   return names;
 }
 
-// The box lists every method, the school's six marked; hot letters unmark
-// and mark; Enter starts the race of those marked, and the next "V" offers
+// The box lists every method, the school's six marked, each with its hot
+// letter bright; hot letters unmark and mark; Enter starts the race of those marked, and the next "V" offers
 // them again.
 TEST(RaceChoice, OffersTheSchoolsSixAndKeepsTheChoiceForTheNextRace) {
   std::vector<Key> keys = KeysOf("V");
@@ -75,6 +75,12 @@ TEST(RaceChoice, OffersTheSchoolsSixAndKeepsTheChoiceForTheNextRace) {
     EXPECT_EQ(CellsText(offered, FirstMethodRow + row, NameColumn, NameColumn + Utf8Length(OutputText(Methods[row].MenuText.View(), true)) - 1),
               OutputText(Methods[row].MenuText.View(), true));
   EXPECT_EQ(MarksOf(offered), "xxxxxx  ");
+  // Each name's hot letter bright, as in the step menu, and only that.
+  for (int row = 0; row < MethodCount; ++row) {
+    const int hot = NameColumn + Methods[row].HotPos - 1;
+    EXPECT_NE(offered.At(hot, FirstMethodRow + row).Attr & 0x08, 0) << row;
+    EXPECT_EQ(offered.At(hot + 1, FirstMethodRow + row).Attr & 0x08, 0) << row;
+  }
   EXPECT_EQ(MarksOf(at(6)), "  x x x ");
   const Screen& race = at(7);
   EXPECT_EQ(LaneNames(race), (std::vector<std::string>{"Buborék", "Beillesztéses", "Gyorsrendezés"}));
