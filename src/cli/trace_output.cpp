@@ -80,7 +80,8 @@ std::string RelationToken(Relation relation) {
   return "";
 }
 
-// Whether the method asks more than ">" of its comparisons.
+// Whether the method asks more than ">" of its comparisons: quick sort,
+// whose question is whether an element stays on its side of y.
 bool Relates(const StepRecord& record) { return MethodOf(record.Method).Asks == Question::Stays; }
 
 // The parts waiting, the next to split first: "8..9 11..12".
@@ -108,7 +109,6 @@ TextRow Header(const StepRecord& record) {
     header.emplace_back(heading.View());
   return header;
 }
-
 
 // What a step's comparison led to, by positions alone, so that a
 // worksheet's row fits the page: "1↔3" of an exchange, "2:=1 1:=y" of the

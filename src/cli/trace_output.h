@@ -44,5 +44,9 @@ void WriteTraceText(const StepRecord& record, std::optional<uint32_t> seed, bool
 // step,lines,i,j[,m|cs],first,second,first_value,second_value,greater,exchanged,exchanged_first,exchanged_second,array,comparisons,exchanges
 // with 1 and 0 for yes and no, and empty fields where the step has no
 // value; the lines and the array in one field each, separated by blanks.
+// A method that moves has moved and moves for the exchanges' columns; one
+// that works by parts part_first and part_last after its variables, quick
+// sort waiting too and relation and holds for greater, merge sort
+// second_array after the array.
 // Or the same columns in the form a Hungarian spreadsheet opens.
 void WriteTraceCsv(const StepRecord& record, const CsvForm& form, std::ostream& out);
