@@ -127,25 +127,29 @@ PositionSpan SecondShown(const StepScene& scene) {
   return {scene.Step->Part.First, scene.Step->Variables.Third - 1};
 }
 
+// B's bars on its rows: what the step wrote lit, l marked under them.
+void DrawSecondArray(Console& console, const StepScene& scene, const StripRows& rows) {
+  StripContent second{scene.Size, scene.Second, scene.Smallest, scene.Largest, {}, {1, 0}, {}, {}};
+  second.Shown = SecondShown(scene);
+  if (scene.Step != nullptr) {
+    LightUpSecond(second.Lights, *scene.Step);
+    second.Marks = {NotSet, NotSet, scene.Step->Variables.Third};
+  }
+  second.ThirdMark = AlgorithmTextOf(scene.Method).ThirdVariable;
+  DrawStrip(console, rows, second);
+}
+
 void DrawBars(Console& console, const StepScene& scene, int top) {
   const AlgorithmText& text = AlgorithmTextOf(scene.Method);
   const int secondRows = text.ByParts == Parts::Merges ? SecondArrayRows : 0;
   StripContent content{scene.Size, scene.Values, scene.Smallest, scene.Largest, {}, scene.InOrder, {}, {}};
-  StripContent second = content;
-  second.Values = scene.Second;
-  second.InOrder = {1, 0};
-  second.Shown = SecondShown(scene);
   if (scene.Step != nullptr) {
     LightUp(content.Lights, *scene.Step);
-    LightUpSecond(second.Lights, *scene.Step);
     content.Marks = scene.Step->Variables;
-    second.Marks = {NotSet, NotSet, scene.Step->Variables.Third};
   }
   content.ThirdMark = ThirdMarkOf(text);
   DrawStrip(console, {top, LastBarsRow - top + 1 - secondRows, true, true}, content);
-  if (secondRows == 0) return;
-  second.ThirdMark = text.ThirdVariable;
-  DrawStrip(console, {LastBarsRow - secondRows + 1, secondRows, true, false}, second);
+  if (secondRows > 0) DrawSecondArray(console, scene, {LastBarsRow - secondRows + 1, secondRows, true, false});
 }
 
 void DrawStatus(Console& console, const StepScene& scene, int delayMilliseconds) {
